@@ -1,0 +1,61 @@
+#include "framework/Platform.h"
+
+#include "framework/Dialog.h"
+#include "framework/Peer.h"
+
+#include <cstdlib>
+#include <cstdio>
+
+namespace fw {
+
+namespace {
+Backend* g_backend = nullptr;
+}
+
+Backend& GetBackend()
+{
+    if (!g_backend) {
+        std::fputs("quenlar: no toolkit backend installed\n", stderr);
+        std::abort();
+    }
+    return *g_backend;
+}
+
+void SetBackend(Backend* backend)
+{
+    g_backend = backend;
+}
+
+BOOL OpenClipboard(CDialog*)
+{
+    return GetBackend().OpenClipboard() ? TRUE : FALSE;
+}
+
+void EmptyClipboard()
+{
+    GetBackend().EmptyClipboard();
+}
+
+void SetClipboardText(const CString& text)
+{
+    GetBackend().SetClipboardText(text);
+}
+
+void CloseClipboard()
+{
+    GetBackend().CloseClipboard();
+}
+
+int SkinStart(int, int, const char* skinFile)
+{
+    GetBackend().StartSkin(skinFile);
+    return 1;
+}
+
+int SkinStop()
+{
+    GetBackend().StopSkin();
+    return 1;
+}
+
+}  // namespace fw

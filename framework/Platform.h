@@ -1,0 +1,23 @@
+// Clipboard and skin calls, in the order a caller makes them.
+#pragma once
+
+#include "framework/CString.h"
+#include "framework/Types.h"
+
+class CDialog;
+
+namespace fw {
+
+// The clipboard: open (FALSE when none can be had), empty, put text, close. The text goes
+// on as UTF-8 and, as a second format of the same copy, in GBK.
+BOOL OpenClipboard(CDialog* owner);
+void EmptyClipboard();
+void SetClipboardText(const CString& text);
+void CloseClipboard();
+
+// Window skinning: started with the skin file's name before the main window exists, stopped
+// after it has closed. Results do not matter: the program runs the same without a skin.
+int SkinStart(int, int, const char* skinFile);
+int SkinStop();
+
+}  // namespace fw

@@ -1,0 +1,46 @@
+#include "framework/qt/Application.h"
+
+#include "framework/Dialog.h"
+#include "framework/qt/QtBackend.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
+
+namespace fw::qt {
+
+void InstallFontSubstitutes()
+{
+    // Song/Ming-style CJK faces first, then any CJK face.
+    static const QStringList song = {QStringLiteral("AR PL UMing CN"),  QStringLiteral("AR PL SungtiL GB"),
+                                     QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Source Han Serif SC"),
+                                     QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("Noto Sans CJK SC"),
+                                     QStringLiteral("Droid Sans Fallback")};
+    QStringList installed;
+    const QStringList families = QFontDatabase::families();
+    for (const QString& f : song)
+        if (families.contains(f))
+            installed << f;
+    if (!installed.isEmpty())
+        QFont::insertSubstitutions(QStringLiteral("宋体"), installed);
+}
+
+QtBackend& InstallBackend()
+{
+    static QtBackend backend;
+    fw::SetBackend(&backend);
+    return backend;
+}
+
+int RunApplication(CWinApp& app, int argc, char** argv)
+{
+    QApplication qapp(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    InstallFontSubstitutes();
+    InstallBackend();
+    if (app.InitInstance())
+        QApplication::exec();
+    return app.ExitInstance();
+}
+
+}  // namespace fw::qt

@@ -1,0 +1,611 @@
+#include "framework/qt/Controls.h"
+
+#include "framework/NumberField.h"
+#include "framework/qt/DialogWindow.h"
+#include "framework/qt/Encoding.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <climits>
+
+namespace fw::qt {
+
+// ---- common ---------------------------------------------------------------------------
+
+CString ControlBase::GetText() const
+{
+    return m_widget ? FromQString(m_widget->windowTitle()) : CString();
+}
+
+void ControlBase::SetText(const CString& text)
+{
+    if (m_widget)
+        m_widget->setWindowTitle(ToQString(text));
+}
+
+void ControlBase::Enable(bool enable)
+{
+    if (m_widget)
+        m_widget->setEnabled(enable);
+}
+
+bool ControlBase::IsEnabled() const
+{
+    return m_widget && m_widget->isEnabled();
+}
+
+void ControlBase::SetFocus()
+{
+    if (m_widget)
+        m_widget->setFocus(Qt::OtherFocusReason);
+}
+
+// ---- edit -------------------------------------------------------------------------------
+
+MultiLineEdit::MultiLineEdit(bool wantReturn, QWidget* parent) : QPlainTextEdit(parent), m_wantReturn(wantReturn)
+{
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setTabChangesFocus(true);
+}
+
+void MultiLineEdit::keyPressEvent(QKeyEvent* e)
+{
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && !m_wantReturn && !(e->modifiers() & Qt::ControlModifier)) {
+        e->ignore();  // the dialog decides; Ctrl+Enter still breaks the line
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(e);
+}
+
+EditControl::EditControl(const ControlTemplate& t, QWidget* parent) : ControlBase(t, nullptr)
+{
+    if (t.style & kMultiLine) {
+        m_multi = new MultiLineEdit((t.style & kWantReturn) != 0, parent);
+        if (!(t.style & kVScroll))
+            m_multi->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        if (!(t.style & kBorder))
+            m_multi->setFrameShape(QFrame::NoFrame);
+        m_widget = m_multi;
+    } else {
+        m_line = new QLineEdit(parent);
+        m_line->setMaxLength(INT_MAX);  // an edit box takes whatever is typed or pasted
+        m_line->setFrame((t.style & kBorder) != 0);
+        if (t.style & kPassword)
+            m_line->setEchoMode(QLineEdit::Password);
+        m_widget = m_line;
+    }
+}
+
+CString EditControl::GetText() const
+{
+    if (m_line)
+        return FromQString(m_line->text());
+    if (m_multi) {
+        QString text = m_multi->toPlainText();
+        text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+        return FromQString(text);
+    }
+    return {};
+}
+
+void EditControl::SetText(const CString& text)
+{
+    if (m_line) {
+        m_line->setText(ToQString(text));
+        m_line->setCursorPosition(0);
+    } else if (m_multi) {
+        m_multi->setPlainText(ToQString(text));
+    }
+}
+
+void EditControl::SelectAll()
+{
+    if (m_line)
+        m_line->selectAll();
+    else if (m_multi)
+        m_multi->selectAll();
+}
+
+void EditControl::SetModify(bool modified)
+{
+    if (m_line)
+        m_line->setModified(modified);
+    else if (m_multi)
+        m_multi->document()->setModified(modified);
+}
+
+bool EditControl::GetModify() const
+{
+    if (m_line)
+        return m_line->isModified();
+    return m_multi && m_multi->document()->isModified();
+}
+
+// ---- buttons ----------------------------------------------------------------------------
+
+namespace {
+
+QAbstractButton* MakeButton(const ControlTemplate& t, QWidget* parent)
+{
+    const QString text = QString::fromUtf8(t.text.data(), static_cast<qsizetype>(t.text.size()));
+    switch (t.kind) {
+    case ControlKind::CheckBox:
+        return new QCheckBox(text, parent);
+    case ControlKind::RadioButton: {
+        auto* radio = new QRadioButton(text, parent);
+        radio->setAutoExclusive(false);  // exclusivity comes from the template's group
+        return radio;
+    }
+    default: {
+        auto* push = new QPushButton(text, parent);
+        push->setAutoDefault(true);
+        push->setDefault((t.style & kDefault) != 0);
+        return push;
+    }
+    }
+}
+
+}  // namespace
+
+ButtonControl::ButtonControl(const ControlTemplate& t, QWidget* parent, DialogWindow& window)
+    : ControlBase(t, MakeButton(t, parent))
+{
+    const int id = t.id;
+    QObject::connect(Button(), &QAbstractButton::clicked, &window, [&window, id] { window.Command(id); });
+}
+
+QAbstractButton* ButtonControl::Button() const
+{
+    return static_cast<QAbstractButton*>(m_widget.data());
+}
+
+int ButtonControl::GetCheck() const
+{
+    return m_widget && Button()->isChecked() ? 1 : 0;
+}
+
+void ButtonControl::SetCheck(int check)
+{
+    if (!m_widget)
+        return;
+    if (m_group && !check && Button()->isChecked()) {
+        // An exclusive group keeps one button checked; clearing the last one is allowed here.
+        m_group->setExclusive(false);
+        Button()->setChecked(false);
+        m_group->setExclusive(true);
+        return;
+    }
+    Button()->setChecked(check != 0);
+}
+
+// ---- static text, group box, icon ------------------------------------------------------------
+
+namespace {
+
+QWidget* MakeStatic(const ControlTemplate& t, QWidget* parent)
+{
+    const QString text = QString::fromUtf8(t.text.data(), static_cast<qsizetype>(t.text.size()));
+    if (t.kind == ControlKind::GroupBox)
+        return new QGroupBox(text, parent);
+    auto* label = new QLabel(parent);
+    if (t.kind != ControlKind::Icon) {
+        label->setTextFormat(Qt::PlainText);
+        label->setText(text);
+    }
+    return label;
+}
+
+}  // namespace
+
+StaticControl::StaticControl(const ControlTemplate& t, QWidget* parent) : ControlBase(t, MakeStatic(t, parent)) {}
+
+CString StaticControl::GetText() const
+{
+    if (auto* label = qobject_cast<QLabel*>(m_widget.data()))
+        return FromQString(label->text());
+    if (auto* group = qobject_cast<QGroupBox*>(m_widget.data()))
+        return FromQString(group->title());
+    return {};
+}
+
+void StaticControl::SetText(const CString& text)
+{
+    if (auto* label = qobject_cast<QLabel*>(m_widget.data()))
+        label->setText(ToQString(text));
+    else if (auto* group = qobject_cast<QGroupBox*>(m_widget.data()))
+        group->setTitle(ToQString(text));
+}
+
+// ---- list box -------------------------------------------------------------------------------------
+
+namespace {
+
+// Sorted lists order their items without regard to case, as the platform's lists do.
+bool SortsBefore(const QString& a, const QString& b)
+{
+    const int c = QString::compare(a, b, Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : QString::compare(a, b, Qt::CaseSensitive) < 0;
+}
+
+}  // namespace
+
+ListBoxControl::ListBoxControl(const ControlTemplate& t, QWidget* parent)
+    : ControlBase(t, new QListWidget(parent)), m_list(static_cast<QListWidget*>(m_widget.data()))
+{
+    m_list->setUniformItemSizes(true);
+    if (!(t.style & kBorder))
+        m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setVerticalScrollBarPolicy((t.style & kVScroll) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+int ListBoxControl::AddString(const CString& s)
+{
+    const QString text = ToQString(s);
+    std::size_t at = m_items.size();
+    if (m_template.style & kSorted)
+        at = static_cast<std::size_t>(std::upper_bound(m_items.begin(), m_items.end(), text, SortsBefore) - m_items.begin());
+    m_items.insert(m_items.begin() + static_cast<std::ptrdiff_t>(at), text);
+    m_list->insertItem(static_cast<int>(at), text);
+    return static_cast<int>(at);
+}
+
+int ListBoxControl::GetCount() const
+{
+    return static_cast<int>(m_items.size());
+}
+
+CString ListBoxControl::GetItem(int i) const
+{
+    if (i < 0 || i >= GetCount())
+        return {};
+    return FromQString(m_items[static_cast<std::size_t>(i)]);
+}
+
+int ListBoxControl::GetCurSel() const
+{
+    return m_list->currentRow();
+}
+
+int ListBoxControl::SetCurSel(int i)
+{
+    m_list->setCurrentRow(i);
+    return i >= 0 && i < GetCount() ? i : -1;
+}
+
+// ---- combo box ------------------------------------------------------------------------------------
+
+ComboBoxControl::ComboBoxControl(const ControlTemplate& t, QWidget* parent)
+    : ControlBase(t, new QComboBox(parent)), m_combo(static_cast<QComboBox*>(m_widget.data()))
+{
+    m_combo->setEditable(!(t.style & kDropDownList));
+    m_combo->setCurrentIndex(-1);
+}
+
+int ComboBoxControl::AddString(const CString& s)
+{
+    const QString text = ToQString(s);
+    int at = m_combo->count();
+    if (m_template.style & kSorted) {
+        at = 0;
+        while (at < m_combo->count() && !SortsBefore(text, m_combo->itemText(at)))
+            ++at;
+    }
+    const int keep = m_combo->currentIndex();
+    m_combo->insertItem(at, text);
+    // Inserting never selects anything: keep the current item (or none) as it was.
+    m_combo->setCurrentIndex(keep < 0 ? -1 : (keep >= at ? keep + 1 : keep));
+    return at;
+}
+
+int ComboBoxControl::GetCount() const
+{
+    return m_combo->count();
+}
+
+CString ComboBoxControl::GetItem(int i) const
+{
+    if (i < 0 || i >= m_combo->count())
+        return {};
+    return FromQString(m_combo->itemText(i));
+}
+
+int ComboBoxControl::GetCurSel() const
+{
+    return m_combo->currentIndex();
+}
+
+int ComboBoxControl::SetCurSel(int i)
+{
+    if (i < -1 || i >= m_combo->count())
+        i = -1;
+    m_combo->setCurrentIndex(i);
+    return i;
+}
+
+int ComboBoxControl::SelectString(const CString& s)
+{
+    const QString text = ToQString(s);
+    int found = -1;
+    for (int i = 0; i < m_combo->count() && found < 0; ++i)
+        if (m_combo->itemText(i) == text)
+            found = i;
+    for (int i = 0; i < m_combo->count() && found < 0; ++i)
+        if (m_combo->itemText(i).startsWith(text, Qt::CaseInsensitive))
+            found = i;
+    if (found >= 0)
+        m_combo->setCurrentIndex(found);
+    return found;
+}
+
+CString ComboBoxControl::GetText() const
+{
+    return FromQString(m_combo->currentText());
+}
+
+// ---- list view --------------------------------------------------------------------------------------
+
+int RowModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+int RowModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_headings.size());
+}
+
+QVariant RowModel::data(const QModelIndex& index, int role) const
+{
+    if (role != Qt::DisplayRole || !index.isValid())
+        return {};
+    return Cell(index.row(), index.column());
+}
+
+QVariant RowModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal)
+        return {};
+    if (role == Qt::DisplayRole)
+        return m_headings.value(section);
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+    return {};
+}
+
+int RowModel::InsertColumn(int col, const QString& heading)
+{
+    col = std::clamp(col, 0, static_cast<int>(m_headings.size()));
+    beginInsertColumns({}, col, col);
+    m_headings.insert(col, heading);
+    for (auto& row : m_rows)
+        if (static_cast<int>(row.size()) > col)
+            row.insert(row.begin() + col, QString());
+    endInsertColumns();
+    return col;
+}
+
+int RowModel::InsertRow(int row, const QString& text)
+{
+    row = std::clamp(row, 0, static_cast<int>(m_rows.size()));
+    beginInsertRows({}, row, row);
+    m_rows.insert(m_rows.begin() + row, std::vector<QString>{text});
+    endInsertRows();
+    return row;
+}
+
+void RowModel::SetCell(int row, int col, const QString& text)
+{
+    if (row < 0 || row >= static_cast<int>(m_rows.size()) || col < 0 || col >= static_cast<int>(m_headings.size()))
+        return;
+    auto& cells = m_rows[static_cast<std::size_t>(row)];
+    if (static_cast<int>(cells.size()) <= col)
+        cells.resize(static_cast<std::size_t>(col) + 1);
+    cells[static_cast<std::size_t>(col)] = text;
+    emit dataChanged(index(row, col), index(row, col));
+}
+
+QString RowModel::Cell(int row, int col) const
+{
+    if (row < 0 || row >= static_cast<int>(m_rows.size()) || col < 0)
+        return {};
+    const auto& cells = m_rows[static_cast<std::size_t>(row)];
+    return col < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(col)] : QString();
+}
+
+ListViewControl::ListViewControl(const ControlTemplate& t, QWidget* parent)
+    : ControlBase(t, new QTableView(parent)), m_view(static_cast<QTableView*>(m_widget.data())),
+      m_model(new RowModel(m_view))
+{
+    m_view->setModel(m_model);
+    m_view->verticalHeader()->hide();
+    m_view->horizontalHeader()->setStretchLastSection(false);
+    m_view->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_view->horizontalHeader()->setHighlightSections(false);
+    m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 4);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_view->setWordWrap(false);
+    m_view->setTextElideMode(Qt::ElideRight);
+    SetExtendedStyle(0);
+    if (!(t.style & kBorder))
+        m_view->setFrameShape(QFrame::NoFrame);
+}
+
+int ListViewControl::InsertColumn(int col, const CString& heading)
+{
+    return m_model->InsertColumn(col, ToQString(heading));
+}
+
+void ListViewControl::SetColumnWidth(int col, int width)
+{
+    m_view->setColumnWidth(col, width);
+}
+
+int ListViewControl::GetColumnWidth(int col) const
+{
+    return m_view->columnWidth(col);
+}
+
+int ListViewControl::GetColumnCount() const
+{
+    return m_model->columnCount();
+}
+
+CString ListViewControl::GetColumnHeading(int col) const
+{
+    return FromQString(m_model->Heading(col));
+}
+
+void ListViewControl::SetExtendedStyle(unsigned style)
+{
+    m_exStyle = style;
+    m_view->setShowGrid((style & 0x0001u) != 0);  // grid lines
+    m_view->setSelectionBehavior((style & 0x0020u) ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+}
+
+int ListViewControl::GetItemCount() const
+{
+    return m_model->rowCount();
+}
+
+int ListViewControl::InsertItem(int row, const CString& text)
+{
+    return m_model->InsertRow(row, ToQString(text));
+}
+
+void ListViewControl::SetItemText(int row, int col, const CString& text)
+{
+    m_model->SetCell(row, col, ToQString(text));
+}
+
+CString ListViewControl::GetItemText(int row, int col) const
+{
+    return FromQString(m_model->Cell(row, col));
+}
+
+// ---- up-down ---------------------------------------------------------------------------------------
+
+namespace {
+
+class ArrowKeyFilter : public QObject {
+public:
+    ArrowKeyFilter(UpDownControl& updown, QObject* parent) : QObject(parent), m_updown(updown) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(e)->key();
+            if (key == Qt::Key_Up || key == Qt::Key_Down) {
+                m_updown.Step(key == Qt::Key_Up ? 1 : -1);
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    UpDownControl& m_updown;
+};
+
+QWidget* MakeArrows(QWidget* parent)
+{
+    auto* box = new QWidget(parent);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (Qt::ArrowType arrow : {Qt::UpArrow, Qt::DownArrow}) {
+        auto* b = new QToolButton(box);
+        b->setArrowType(arrow);
+        b->setAutoRepeat(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        b->setObjectName(arrow == Qt::UpArrow ? QStringLiteral("up") : QStringLiteral("down"));
+        layout->addWidget(b);
+    }
+    return box;
+}
+
+}  // namespace
+
+UpDownControl::UpDownControl(const ControlTemplate& t, QWidget* parent) : ControlBase(t, MakeArrows(parent))
+{
+    m_widget->setFocusPolicy(Qt::NoFocus);
+    auto* up = m_widget->findChild<QToolButton*>(QStringLiteral("up"));
+    auto* down = m_widget->findChild<QToolButton*>(QStringLiteral("down"));
+    QObject::connect(up, &QToolButton::clicked, m_widget, [this] { Step(1); });
+    QObject::connect(down, &QToolButton::clicked, m_widget, [this] { Step(-1); });
+}
+
+void UpDownControl::SetBuddy(ControlBase* buddy)
+{
+    m_buddy = buddy;
+    if (buddy && buddy->Widget() && (m_template.style & kArrowKeys))
+        buddy->Widget()->installEventFilter(new ArrowKeyFilter(*this, m_widget));
+}
+
+void UpDownControl::SetRange32(int lower, int upper)
+{
+    m_lower = lower;
+    m_upper = upper;
+}
+
+void UpDownControl::GetRange32(int& lower, int& upper) const
+{
+    lower = m_lower;
+    upper = m_upper;
+}
+
+int UpDownControl::CurrentPos() const
+{
+    // The buddy's text is the position when it holds a number in range; otherwise the
+    // last position stands.
+    if (m_buddy && (m_template.style & kSetBuddyInt)) {
+        const std::optional<UINT> read = ParseUnsignedField(m_buddy->GetText());
+        const int lo = std::min(m_lower, m_upper), hi = std::max(m_lower, m_upper);
+        if (read && *read <= static_cast<UINT>(INT_MAX) && static_cast<int>(*read) >= lo && static_cast<int>(*read) <= hi)
+            return static_cast<int>(*read);
+    }
+    return m_pos;
+}
+
+int UpDownControl::GetPos32() const
+{
+    return CurrentPos();
+}
+
+void UpDownControl::SetPos32(int pos)
+{
+    const int lo = std::min(m_lower, m_upper), hi = std::max(m_lower, m_upper);
+    m_pos = std::clamp(pos, lo, hi);
+    // Plain digits: a number this control writes must read back through the same field.
+    if (m_buddy && (m_template.style & kSetBuddyInt))
+        m_buddy->SetText(CString(std::to_string(m_pos)));
+}
+
+void UpDownControl::Step(int delta)
+{
+    if (!IsEnabled())
+        return;
+    // The upper bound is where the up arrow leads, even when it is the smaller number.
+    const int direction = m_upper >= m_lower ? delta : -delta;
+    SetPos32(CurrentPos() + direction);
+}
+
+}  // namespace fw::qt

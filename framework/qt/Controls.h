@@ -1,0 +1,181 @@
+// Control peers on Qt widgets, one class per kind of control.
+#pragma once
+
+#include "framework/Peer.h"
+
+#include <QAbstractTableModel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+#include <vector>
+
+class QButtonGroup;
+class QAbstractButton;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QTableView;
+class QToolButton;
+
+namespace fw::qt {
+
+class DialogWindow;
+
+class ControlBase : public ControlPeer {
+public:
+    ControlBase(const ControlTemplate& t, QWidget* widget) : m_template(t), m_widget(widget) {}
+
+    const ControlTemplate& Template() const override { return m_template; }
+    QWidget* Widget() const { return m_widget; }
+
+    CString GetText() const override;
+    void SetText(const CString& text) override;
+    void Enable(bool enable) override;
+    bool IsEnabled() const override;
+    void SetFocus() override;
+
+protected:
+    const ControlTemplate& m_template;
+    QPointer<QWidget> m_widget;
+};
+
+// Multi-line edit: no line wrapping; Tab moves the focus; without the want-return style
+// Enter is left to the dialog, as a dialog's edit box does.
+class MultiLineEdit : public QPlainTextEdit {
+public:
+    MultiLineEdit(bool wantReturn, QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    bool m_wantReturn;
+};
+
+class EditControl : public ControlBase {
+public:
+    EditControl(const ControlTemplate& t, QWidget* parent);
+    CString GetText() const override;
+    void SetText(const CString& text) override;
+    void SelectAll() override;
+    void SetModify(bool modified) override;
+    bool GetModify() const override;
+
+private:
+    QLineEdit* m_line = nullptr;
+    MultiLineEdit* m_multi = nullptr;
+};
+
+class ButtonControl : public ControlBase {
+public:
+    ButtonControl(const ControlTemplate& t, QWidget* parent, DialogWindow& window);
+    int GetCheck() const override;
+    void SetCheck(int check) override;
+    QAbstractButton* Button() const;
+    void SetGroup(QButtonGroup* group) { m_group = group; }
+
+private:
+    QButtonGroup* m_group = nullptr;
+};
+
+class StaticControl : public ControlBase {
+public:
+    StaticControl(const ControlTemplate& t, QWidget* parent);
+    CString GetText() const override;
+    void SetText(const CString& text) override;
+};
+
+class ListBoxControl : public ControlBase {
+public:
+    ListBoxControl(const ControlTemplate& t, QWidget* parent);
+    int AddString(const CString& s) override;
+    int GetCount() const override;
+    CString GetItem(int i) const override;
+    int GetCurSel() const override;
+    int SetCurSel(int i) override;
+
+private:
+    QListWidget* m_list;
+    std::vector<QString> m_items;  // mirror of the items, for ordered insertion
+};
+
+class ComboBoxControl : public ControlBase {
+public:
+    ComboBoxControl(const ControlTemplate& t, QWidget* parent);
+    int AddString(const CString& s) override;
+    int GetCount() const override;
+    CString GetItem(int i) const override;
+    int GetCurSel() const override;
+    int SetCurSel(int i) override;
+    int SelectString(const CString& s) override;
+    CString GetText() const override;
+
+private:
+    QComboBox* m_combo;
+};
+
+// Rows of a report list view.
+class RowModel : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    int InsertColumn(int col, const QString& heading);
+    int InsertRow(int row, const QString& text);
+    void SetCell(int row, int col, const QString& text);
+    QString Cell(int row, int col) const;
+    QString Heading(int col) const { return m_headings.value(col); }
+
+private:
+    QStringList m_headings;
+    std::vector<std::vector<QString>> m_rows;
+};
+
+class ListViewControl : public ControlBase {
+public:
+    ListViewControl(const ControlTemplate& t, QWidget* parent);
+    int InsertColumn(int col, const CString& heading) override;
+    void SetColumnWidth(int col, int width) override;
+    int GetColumnWidth(int col) const override;
+    int GetColumnCount() const override;
+    CString GetColumnHeading(int col) const override;
+    void SetExtendedStyle(unsigned style) override;
+    unsigned GetExtendedStyle() const override { return m_exStyle; }
+    int GetItemCount() const override;
+    int InsertItem(int row, const CString& text) override;
+    void SetItemText(int row, int col, const CString& text) override;
+    CString GetItemText(int row, int col) const override;
+
+private:
+    QTableView* m_view;
+    RowModel* m_model;
+    unsigned m_exStyle = 0;
+};
+
+// Up-down arrows that move the number in their buddy control.
+class UpDownControl : public ControlBase {
+public:
+    UpDownControl(const ControlTemplate& t, QWidget* parent);
+    void SetBuddy(ControlBase* buddy);
+    void SetRange32(int lower, int upper) override;
+    void GetRange32(int& lower, int& upper) const override;
+    int GetPos32() const override;
+    void SetPos32(int pos) override;
+    void Step(int delta);
+
+private:
+    int CurrentPos() const;
+
+    ControlBase* m_buddy = nullptr;
+    int m_lower = 0;
+    int m_upper = 100;
+    int m_pos = 0;
+};
+
+}  // namespace fw::qt

@@ -1,0 +1,335 @@
+#include "framework/qt/DialogWindow.h"
+
+#include "framework/Dialog.h"
+#include "framework/qt/Encoding.h"
+#include "framework/qt/Icons.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
+
+namespace fw::qt {
+
+namespace {
+
+std::vector<DialogWindow*>& WindowStack()
+{
+    static std::vector<DialogWindow*> stack;
+    return stack;
+}
+
+QString Text(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+int MulDiv(int a, int b, int c)
+{
+    const long long p = static_cast<long long>(a) * b;
+    return static_cast<int>((p >= 0 ? p + c / 2 : p - c / 2) / c);
+}
+
+Qt::WindowFlags FlagsFor(const DialogTemplate& t)
+{
+    Qt::WindowFlags flags = t.appWindow ? Qt::Window : Qt::Dialog;
+    return flags | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+           Qt::WindowCloseButtonHint;
+}
+
+}  // namespace
+
+BaseUnits BaseUnitsOf(const QFont& font)
+{
+    const QFontMetrics fm(font);
+    const int width = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    return {(width / 26 + 1) / 2, fm.height()};
+}
+
+QRect MapDialogRect(const Rect& r, BaseUnits u)
+{
+    return QRect(MulDiv(r.x, u.x, 4), MulDiv(r.y, u.y, 8), MulDiv(r.cx, u.x, 4), MulDiv(r.cy, u.y, 8));
+}
+
+QFont DialogFont(const DialogTemplate& t)
+{
+    QFont font(Text(t.fontFace));
+    font.setPointSize(t.fontPointSize);
+    return font;
+}
+
+DialogWindow::DialogWindow(CDialog& dialog, const DialogTemplate& tmpl, QWidget* owner)
+    : QDialog(owner, FlagsFor(tmpl)), m_dialog(dialog), m_template(tmpl)
+{
+    setObjectName(QStringLiteral("dialog%1").arg(tmpl.id));
+    setProperty("templateId", tmpl.id);
+    setWindowTitle(Text(tmpl.caption));
+    setFont(DialogFont(tmpl));
+    setSizeGripEnabled(false);
+    m_units = BaseUnitsOf(font());
+
+    if (tmpl.menuId)
+        BuildMenu();
+    BuildControls();
+
+    const int top = m_menuBar ? m_menuBar->sizeHint().height() : 0;
+    const QRect client = MapDialogRect({0, 0, tmpl.cx, tmpl.cy}, m_units);
+    if (m_menuBar)
+        m_menuBar->setGeometry(0, 0, client.width(), top);
+    setFixedSize(client.width(), client.height() + top);
+
+    m_systemMenu = new QMenu(this);
+    QAction* close = m_systemMenu->addAction(QStringLiteral("关闭(&C)"));
+    close->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    connect(close, &QAction::triggered, this, [this] { m_dialog.HandleSysCommand(SC_CLOSE, 0); });
+
+    auto* sysMenuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
+    connect(sysMenuKey, &QShortcut::activated, this, &DialogWindow::ShowSystemMenu);
+    if (m_menuBar) {
+        auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+        connect(f10, &QShortcut::activated, this, &DialogWindow::SelectMenuBar);
+    }
+}
+
+DialogWindow::~DialogWindow() = default;
+
+void DialogWindow::BuildMenu()
+{
+    const MenuTemplate* menu = FindMenuTemplate(m_template.menuId);
+    if (!menu)
+        return;
+    m_menuBar = new QMenuBar(this);
+    m_menuBar->setNativeMenuBar(false);
+    std::function<void(QMenu*, const MenuItem&)> add = [&](QMenu* parent, const MenuItem& item) {
+        if (item.children.empty()) {
+            QAction* a = parent->addAction(Text(item.label));
+            const int id = item.id;
+            connect(a, &QAction::triggered, this, [this, id] { Command(id); });
+            return;
+        }
+        QMenu* sub = parent->addMenu(Text(item.label));
+        for (const MenuItem& child : item.children)
+            add(sub, child);
+    };
+    for (const MenuItem& top : menu->items) {
+        QMenu* popup = m_menuBar->addMenu(Text(top.label));
+        for (const MenuItem& child : top.children)
+            add(popup, child);
+    }
+}
+
+void DialogWindow::BuildControls()
+{
+    const int top = m_menuBar ? m_menuBar->sizeHint().height() : 0;
+    QButtonGroup* radioGroup = nullptr;
+    QWidget* previousTabStop = nullptr;
+    ControlBase* previous = nullptr;
+
+    for (const ControlTemplate& t : m_template.controls) {
+        std::unique_ptr<ControlBase> control;
+        switch (t.kind) {
+        case ControlKind::Edit:
+            control = std::make_unique<EditControl>(t, this);
+            break;
+        case ControlKind::PushButton:
+        case ControlKind::CheckBox:
+        case ControlKind::RadioButton:
+            control = std::make_unique<ButtonControl>(t, this, *this);
+            break;
+        case ControlKind::Static:
+        case ControlKind::GroupBox:
+        case ControlKind::Icon:
+            control = std::make_unique<StaticControl>(t, this);
+            break;
+        case ControlKind::ListBox:
+            control = std::make_unique<ListBoxControl>(t, this);
+            break;
+        case ControlKind::ComboBox:
+            control = std::make_unique<ComboBoxControl>(t, this);
+            break;
+        case ControlKind::ListView:
+            control = std::make_unique<ListViewControl>(t, this);
+            break;
+        case ControlKind::UpDown: {
+            auto updown = std::make_unique<UpDownControl>(t, this);
+            if ((t.style & kAutoBuddy) && previous)
+                updown->SetBuddy(previous);
+            control = std::move(updown);
+            break;
+        }
+        }
+        QWidget* w = control->Widget();
+        w->setObjectName(QStringLiteral("control%1").arg(t.id));
+        w->setProperty("controlId", t.id);
+
+        QRect geometry = MapDialogRect(t.rect, m_units).translated(0, top);
+        if (t.kind == ControlKind::ComboBox) {
+            // The template's height includes the dropped-down list.
+            geometry.setHeight(std::min(geometry.height(), w->sizeHint().height()));
+            for (std::string_view item : t.items)
+                control->AddString(CString(item));
+        }
+        w->setGeometry(geometry);
+
+        if (t.style & kGroup)
+            radioGroup = nullptr;
+        if (t.kind == ControlKind::RadioButton) {
+            if (!radioGroup) {
+                radioGroup = new QButtonGroup(this);
+                radioGroup->setExclusive(true);
+            }
+            auto* button = static_cast<ButtonControl*>(control.get());
+            radioGroup->addButton(button->Button());
+            button->SetGroup(radioGroup);
+        }
+
+        const bool passive = t.kind == ControlKind::Static || t.kind == ControlKind::GroupBox || t.kind == ControlKind::Icon;
+        if (passive) {
+            w->setFocusPolicy(Qt::NoFocus);
+            w->setAttribute(Qt::WA_TransparentForMouseEvents);
+            if (t.kind == ControlKind::GroupBox)
+                w->lower();
+            if (t.kind == ControlKind::Icon)
+                static_cast<QLabel*>(w)->setPixmap(ProgramIcon().pixmap(geometry.size()));
+        } else if (t.kind != ControlKind::UpDown) {
+            if (t.style & kTabStop) {
+                w->setFocusPolicy(Qt::StrongFocus);
+                if (previousTabStop)
+                    QWidget::setTabOrder(previousTabStop, w);
+                previousTabStop = w;
+            } else {
+                w->setFocusPolicy(Qt::ClickFocus);
+            }
+        }
+        if (t.style & kDisabled)
+            w->setEnabled(false);
+
+        previous = control.get();
+        m_controls.push_back(std::move(control));
+    }
+}
+
+ControlPeer* DialogWindow::Control(int id)
+{
+    for (auto& c : m_controls)
+        if (c->Template().id == id)
+            return c.get();
+    return nullptr;
+}
+
+QWidget* DialogWindow::ControlWidget(int id)
+{
+    for (auto& c : m_controls)
+        if (c->Template().id == id)
+            return c->Widget();
+    return nullptr;
+}
+
+DialogWindow* DialogWindow::Active()
+{
+    auto& stack = WindowStack();
+    return stack.empty() ? nullptr : stack.back();
+}
+
+int DialogWindow::RunModal()
+{
+    WindowStack().push_back(this);
+    const BOOL defaultFocus = m_dialog.HandleInitDialog();
+    int result = m_result;
+    if (!m_ended) {
+        if (defaultFocus) {
+            for (auto& c : m_controls) {
+                QWidget* w = c->Widget();
+                if ((c->Template().style & kTabStop) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+                    w->setFocus(Qt::TabFocusReason);
+                    if (c->Template().kind == ControlKind::Edit)
+                        c->SelectAll();
+                    break;
+                }
+            }
+        }
+        result = exec();
+    }
+    WindowStack().pop_back();
+    return result;
+}
+
+void DialogWindow::End(int result)
+{
+    m_ended = true;
+    m_result = result;
+    done(result);
+}
+
+void DialogWindow::SetIcon(int, bool)
+{
+    setWindowIcon(ProgramIcon());
+}
+
+void DialogWindow::AppendSystemMenuSeparator()
+{
+    m_systemMenu->addSeparator();
+}
+
+void DialogWindow::AppendSystemMenuItem(UINT id, const CString& text)
+{
+    QAction* a = m_systemMenu->addAction(ToQString(text));
+    connect(a, &QAction::triggered, this, [this, id] { m_dialog.HandleSysCommand(id, 0); });
+}
+
+void DialogWindow::DefaultSysCommand(UINT id)
+{
+    if ((id & 0xFFF0) == SC_CLOSE)
+        m_dialog.HandleClose();
+}
+
+void DialogWindow::Command(int id)
+{
+    m_dialog.HandleCommand(id);
+}
+
+void DialogWindow::ShowSystemMenu()
+{
+    m_systemMenu->popup(mapToGlobal(QPoint(0, 0)));
+}
+
+void DialogWindow::SelectMenuBar()
+{
+    if (!m_menuBar || m_menuBar->actions().isEmpty())
+        return;
+    // Alt pressed and released alone is how the menu bar takes the keyboard.
+    QWidget* target = focusWidget() ? focusWidget() : this;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+}
+
+void DialogWindow::reject()
+{
+    Command(IDCANCEL);
+}
+
+void DialogWindow::closeEvent(QCloseEvent* e)
+{
+    if (m_ended) {
+        e->accept();
+        return;
+    }
+    e->ignore();
+    m_dialog.HandleSysCommand(SC_CLOSE, 0);
+}
+
+void DialogWindow::keyPressEvent(QKeyEvent* e)
+{
+    QDialog::keyPressEvent(e);
+}
+
+}  // namespace fw::qt

@@ -1,0 +1,78 @@
+// A dialog window built from its template: the Qt side of a CDialog.
+#pragma once
+
+#include "framework/Peer.h"
+#include "framework/qt/Controls.h"
+
+#include <QDialog>
+
+#include <memory>
+#include <vector>
+
+class QMenu;
+class QMenuBar;
+
+namespace fw::qt {
+
+// Pixels per dialog unit, from the dialog font as the platform computes them: the average
+// character width and the character height give 4 and 8 dialog units.
+struct BaseUnits {
+    int x = 0;  // average character width
+    int y = 0;  // character height
+};
+BaseUnits BaseUnitsOf(const QFont& font);
+QRect MapDialogRect(const Rect& r, BaseUnits units);
+
+// The font a template names, with its face mapped to an installed font of the same style.
+QFont DialogFont(const DialogTemplate& t);
+
+class DialogWindow : public QDialog, public DialogPeer {
+public:
+    DialogWindow(CDialog& dialog, const DialogTemplate& tmpl, QWidget* owner);
+    ~DialogWindow() override;
+
+    // DialogPeer
+    ControlPeer* Control(int id) override;
+    int RunModal() override;
+    void End(int result) override;
+    void SetIcon(int iconId, bool big) override;
+    void AppendSystemMenuSeparator() override;
+    void AppendSystemMenuItem(UINT id, const CString& text) override;
+    void DefaultSysCommand(UINT id) override;
+
+    // A button click or a menu pick.
+    void Command(int id);
+    // Opens the window's system menu (Alt+Space).
+    void ShowSystemMenu();
+    // Selects the menu bar for the keyboard (F10).
+    void SelectMenuBar();
+
+    const DialogTemplate& Template() const { return m_template; }
+    QWidget* ControlWidget(int id);
+    QMenuBar* MenuBar() const { return m_menuBar; }
+    QMenu* SystemMenu() const { return m_systemMenu; }
+    BaseUnits Units() const { return m_units; }
+
+    // The dialog window whose modal loop runs innermost, or nullptr.
+    static DialogWindow* Active();
+
+protected:
+    void reject() override;
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void BuildControls();
+    void BuildMenu();
+
+    CDialog& m_dialog;
+    const DialogTemplate& m_template;
+    std::vector<std::unique_ptr<ControlBase>> m_controls;
+    QMenuBar* m_menuBar = nullptr;
+    QMenu* m_systemMenu = nullptr;
+    BaseUnits m_units;
+    bool m_ended = false;
+    int m_result = 0;
+};
+
+}  // namespace fw::qt

@@ -1,0 +1,27 @@
+// Conversions at the toolkit and clipboard edges: CString holds UTF-8.
+#pragma once
+
+#include "framework/CString.h"
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+namespace fw::qt {
+
+inline QString ToQString(const CString& s)
+{
+    return QString::fromUtf8(s.str().data(), static_cast<qsizetype>(s.str().size()));
+}
+
+inline CString FromQString(const QString& s)
+{
+    const QByteArray utf8 = s.toUtf8();
+    return CString(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+}
+
+// UTF-8 to GBK; a character GBK cannot hold, or a byte that is not UTF-8, becomes '?'.
+std::string Utf8ToGbk(std::string_view utf8);
+
+}  // namespace fw::qt

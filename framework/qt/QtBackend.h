@@ -1,0 +1,49 @@
+// The toolkit services behind fw::Backend: windows, message boxes, clipboard and skin.
+#pragma once
+
+#include "framework/Peer.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QMimeData;
+
+namespace fw::qt {
+
+class QtBackend : public Backend {
+public:
+    QtBackend();
+    ~QtBackend() override;
+
+    std::unique_ptr<DialogPeer> CreateDialogWindow(CDialog& dialog, const DialogTemplate& tmpl,
+                                                   DialogPeer* owner) override;
+    int MessageBox(DialogPeer* owner, const CString& text, const CString& caption, UINT type) override;
+    CString ExecutableName() const override;
+
+    bool OpenClipboard() override;
+    void EmptyClipboard() override;
+    void SetClipboardText(const CString& text) override;
+    void CloseClipboard() override;
+
+    void StartSkin(const char* skinFile) override;
+    void StopSkin() override;
+
+    // Where the skin file is looked for: beside the program, then in its data folder.
+    QStringList SkinSearchPaths(const QString& fileName) const;
+    // The style sheet in a skin file, or an empty string when the file is unusable.
+    static QString ReadSkin(const QString& path);
+    const QString& AppliedSkin() const { return m_appliedSkin; }
+
+    // For tests: make the clipboard unavailable.
+    void SetClipboardAvailable(bool available) { m_clipboardAvailable = available; }
+
+private:
+    bool m_clipboardAvailable = true;
+    bool m_clipboardOpen = false;
+    std::unique_ptr<QMimeData> m_pending;
+    QString m_appliedSkin;
+};
+
+}  // namespace fw::qt

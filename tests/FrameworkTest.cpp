@@ -1,0 +1,487 @@
+// The dialog framework driven through real windows: nesting, data exchange and the
+// control semantics dialogs rely on.
+#include "framework/Dialog.h"
+#include "framework/qt/DialogWindow.h"
+#include "tests/harness/Driver.h"
+
+#include <QMessageBox>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using harness::Window;
+
+// A dialog on any template whose exchange, initialisation and handlers a test supplies.
+class ProbeDlg : public CDialog {
+public:
+    using Exchange = std::function<void(CDataExchange*)>;
+
+    ProbeDlg(int templateId, Exchange exchange) : CDialog(templateId), m_exchange(std::move(exchange)) {}
+
+    void On(int id, std::function<void()> handler)
+    {
+        m_map.Add({id, [handler](CDialog&) { handler(); }});
+    }
+    std::function<void()> onInit;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        if (m_exchange)
+            m_exchange(pDX);
+    }
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        if (onInit)
+            onInit();
+        return TRUE;
+    }
+    const fw::MessageMap& GetMessageMap() const override { return m_map; }
+
+private:
+    Exchange m_exchange;
+    fw::MessageMap m_map;
+};
+
+// Template ids used as plain windows here: 147 (edits 1099, 1100, button 1101),
+// 151 (edits 1112, 1113, button 1114), 138 (edit 1031), 143 (the SELECT builder's controls).
+
+TEST(Nesting, ThreeDeepReadsBackWhatWasTyped)
+{
+    CString name, sql, conn, object;
+    CString level2Sql;
+    ProbeDlg outer(147, [&](CDataExchange* pDX) {
+        DDX_Text(pDX, 1099, name);
+        DDX_Text(pDX, 1100, sql);
+    });
+    outer.On(1101, [&] {
+        outer.UpdateData(TRUE);
+        ProbeDlg middle(151, [&](CDataExchange* pDX) {
+            DDX_Text(pDX, 1112, conn);
+            DDX_Text(pDX, 1113, level2Sql);
+        });
+        middle.On(1114, [&] {
+            middle.UpdateData(TRUE);
+            ProbeDlg inner(138, [&](CDataExchange* pDX) { DDX_Text(pDX, 1031, object); });
+            if (inner.DoModal() == IDOK) {
+                level2Sql = "[" + object + "]";
+                middle.UpdateData(FALSE);
+            }
+        });
+        if (middle.DoModal() == IDOK) {
+            sql = conn + ":" + level2Sql;
+            outer.UpdateData(FALSE);
+        }
+    });
+
+    harness::Driver driver;
+    CString shownInOuter, shownInMiddle;
+    driver.Expect(147, [&](Window& w) {
+        w.Type(1099, "视图一");
+        w.Click(1101);
+        shownInOuter = w.Text(1100);
+        w.Ok();
+    });
+    driver.Expect(151, [&](Window& w) {
+        w.Type(1112, "conn");
+        w.Click(1114);  // first inner run: cancelled
+        w.Click(1114);  // second: confirmed
+        shownInMiddle = w.Text(1113);
+        w.Ok();
+    });
+    driver.Expect(138, [&](Window& w) {
+        w.Type(1031, "not taken");
+        w.Cancel();
+    });
+    driver.Expect(138, [&](Window& w) {
+        w.Type(1031, "a'b\"c & 中");
+        w.Ok();
+    });
+
+    EXPECT_EQ(outer.DoModal(), IDOK);
+    EXPECT_TRUE(driver.Problems().empty()) << driver.Problems().front();
+    EXPECT_EQ(driver.Pending(), 0u);
+    EXPECT_EQ(shownInMiddle.str(), "[a'b\"c & 中]");
+    EXPECT_EQ(shownInOuter.str(), "conn:[a'b\"c & 中]");
+    EXPECT_EQ(name.str(), "视图一");
+    EXPECT_EQ(sql.str(), "conn:[a'b\"c & 中]");
+}
+
+TEST(Nesting, CancelAndCloseReturnIdCancelAndKeepMembers)
+{
+    for (int way = 0; way < 3; ++way) {
+        CString object = "seed";
+        ProbeDlg dlg(138, [&](CDataExchange* pDX) { DDX_Text(pDX, 1031, object); });
+        harness::Driver driver;
+        driver.Expect(138, [&](Window& w) {
+            w.Type(1031, "typed");
+            if (way == 0)
+                w.Cancel();
+            else if (way == 1)
+                w.Key(1031, Qt::Key_Escape);
+            else
+                w.Dialog()->close();
+        });
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL) << way;
+        EXPECT_EQ(object.str(), "seed") << way;
+    }
+}
+
+TEST(DataExchange, EnterInAnEditPressesTheDefaultButton)
+{
+    CString object;
+    ProbeDlg dlg(138, [&](CDataExchange* pDX) { DDX_Text(pDX, 1031, object); });
+    harness::Driver driver;
+    driver.Expect(138, [&](Window& w) {
+        w.Type(1031, "rs");
+        w.Key(1031, Qt::Key_Return);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(object.str(), "rs");
+}
+
+TEST(DataExchange, SingleLineEditKeepsLineBreaksThroughWriteAndRead)
+{
+    CString value = "SELECT \r\na\r\n FROM t\r\n";
+    ProbeDlg dlg(138, [&](CDataExchange* pDX) { DDX_Text(pDX, 1031, value); });
+    harness::Driver driver;
+    driver.Expect(138, [&](Window& w) { w.Ok(); });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(value.str(), "SELECT \r\na\r\n FROM t\r\n");
+}
+
+TEST(DataExchange, FirstTabStopHasFocusWithItsTextSelected)
+{
+    CString server = "localhost";
+    ProbeDlg dlg(152, [&](CDataExchange* pDX) { DDX_Text(pDX, 1115, server); });
+    harness::Driver driver;
+    bool focused = false;
+    driver.Expect(152, [&](Window& w) {
+        focused = w.HasFocus(1115);
+        w.Key(1115, Qt::Key_X);  // typing replaces the selected text
+        w.Ok();
+    });
+    dlg.DoModal();
+    EXPECT_TRUE(focused);
+    EXPECT_EQ(server.str(), "x");
+}
+
+TEST(DataExchange, RadioGroupStartsUncheckedAndReadsTheCheckedIndex)
+{
+    int mode = -1;
+    std::vector<int> read;
+    ProbeDlg dlg(149, [&](CDataExchange* pDX) { DDX_Radio(pDX, 1108, mode); });
+    dlg.On(1107, [&] {
+        dlg.UpdateData(TRUE);
+        read.push_back(mode);
+    });
+    harness::Driver driver;
+    bool noneChecked = false;
+    driver.Expect(149, [&](Window& w) {
+        noneChecked = !w.Checked(1108) && !w.Checked(3);
+        w.Click(1107);
+        w.Click(3);
+        w.Click(1107);
+        w.Click(1108);
+        w.Click(1107);
+        w.Ok();
+    });
+    dlg.DoModal();
+    EXPECT_TRUE(noneChecked);
+    EXPECT_EQ(read, (std::vector<int>{-1, 1, 0}));
+}
+
+TEST(DataExchange, RadioWriteChecksOneOrNone)
+{
+    int mode = 1;
+    ProbeDlg dlg(149, [&](CDataExchange* pDX) { DDX_Radio(pDX, 1108, mode); });
+    dlg.On(1107, [&] {
+        mode = -1;
+        dlg.UpdateData(FALSE);
+    });
+    harness::Driver driver;
+    bool second = false, cleared = false;
+    driver.Expect(149, [&](Window& w) {
+        second = w.Checked(3) && !w.Checked(1108);
+        w.Click(1107);
+        cleared = !w.Checked(3) && !w.Checked(1108);
+        w.Cancel();
+    });
+    dlg.DoModal();
+    EXPECT_TRUE(second);
+    EXPECT_TRUE(cleared);
+}
+
+TEST(DataExchange, TenRadioButtonsAreOneGroupAndTheLabelAfterThemStartsAnother)
+{
+    // Dialog 143: ten condition kinds from 1059 to 1081, then a label that starts a group.
+    ProbeDlg dlg(143, nullptr);
+    harness::Driver driver;
+    std::vector<bool> after;
+    driver.Expect(143, [&](Window& w) {
+        w.Click(1059);
+        w.Click(1085);  // "Not In": no tab stop, still in the group
+        w.Click(1081);
+        for (int id : {1059, 1085, 1081})
+            after.push_back(w.Checked(id));
+        w.Cancel();
+    });
+    dlg.DoModal();
+    EXPECT_EQ(after, (std::vector<bool>{false, false, true}));
+}
+
+TEST(DataExchange, ComboStringSelectsByTextAndReadsTheSelection)
+{
+    // Dialog 145: operators 1095 (unsorted), connectors 1097 (unsorted).
+    CString op = "IS NOT NULL", connector = "OR";
+    int index = 6;
+    std::vector<CString> read;
+    ProbeDlg dlg(145, [&](CDataExchange* pDX) {
+        DDX_CBString(pDX, 1095, op);
+        DDX_CBString(pDX, 1097, connector);
+        DDX_CBIndex(pDX, 1095, index);
+    });
+    dlg.On(1011, [&] {
+        dlg.UpdateData(TRUE);
+        read = {op, connector, CString(std::to_string(index))};
+    });
+    harness::Driver driver;
+    QString shownOp;
+    std::vector<QString> items;
+    driver.Expect(145, [&](Window& w) {
+        shownOp = w.ComboSelection(1095);
+        items = w.Items(1095);
+        w.Choose(1095, "IN");
+        w.Click(1011);
+        w.Cancel();
+    });
+    dlg.DoModal();
+    EXPECT_EQ(shownOp, "IS NOT NULL");
+    EXPECT_EQ(items, (std::vector<QString>{"=", ">", "<", ">=", "<=", "IS NULL", "IS NOT NULL", "IN", "NOT IN"}));
+    ASSERT_EQ(read.size(), 3u);
+    EXPECT_EQ(read[0].str(), "IN");
+    EXPECT_EQ(read[1].str(), "OR");
+    EXPECT_EQ(read[2].str(), "7");
+}
+
+TEST(DataExchange, ComboWithNothingSelectedReadsEmptyAndIndexMinusOne)
+{
+    // Dialog 143: operator combo 1063 with no selection at start.
+    CString op = "unchanged";
+    int index = 5;
+    ProbeDlg dlg(143, [&](CDataExchange* pDX) {
+        DDX_CBIndex(pDX, 1063, index);
+        DDX_Text(pDX, 1063, op);
+    });
+    dlg.On(1073, [&] { dlg.UpdateData(TRUE); });
+    index = -1;
+    harness::Driver driver;
+    driver.Expect(143, [&](Window& w) {
+        w.Click(1073);
+        w.Cancel();
+    });
+    dlg.DoModal();
+    EXPECT_EQ(index, -1);
+    EXPECT_EQ(op.str(), "");
+}
+
+TEST(DataExchange, SortedComboOrdersItsTemplateItems)
+{
+    // Dialog 133: operators 1025 and connectors 1026 are sorted.
+    ProbeDlg dlg(133, nullptr);
+    harness::Driver driver;
+    std::vector<QString> ops, connectors;
+    QString selected = "?";
+    driver.Expect(133, [&](Window& w) {
+        ops = w.Items(1025);
+        connectors = w.Items(1026);
+        selected = w.ComboSelection(1026);
+        w.Cancel();
+    });
+    dlg.DoModal();
+    EXPECT_EQ(ops, (std::vector<QString>{"<", "<=", "=", ">", ">=", "IS NOT NULL", "IS NULL"}));
+    EXPECT_EQ(connectors.size(), 3u);
+    EXPECT_EQ(connectors[0], "AND");
+    EXPECT_EQ(connectors[1], "OR");
+    EXPECT_EQ(selected, "");  // nothing selected at start
+}
+
+TEST(Controls, SortedListBoxInsertsInOrderAndReturnsThePosition)
+{
+    CListBox tables;
+    std::vector<int> positions;
+    ProbeDlg dlg(143, [&](CDataExchange* pDX) { DDX_Control(pDX, 1047, tables); });
+    dlg.onInit = [&] {
+        for (const char* t : {"t2", "t1 AS u", "B", "a", "t10"})
+            positions.push_back(tables.AddString(t));
+    };
+    harness::Driver driver;
+    std::vector<QString> shown;
+    driver.Expect(143, [&](Window& w) {
+        shown = w.Items(1047);
+        w.Cancel();
+    });
+    dlg.DoModal();
+    EXPECT_EQ(shown, (std::vector<QString>{"a", "B", "t1 AS u", "t10", "t2"}));
+    EXPECT_EQ(positions, (std::vector<int>{0, 0, 0, 0, 3}));
+    EXPECT_FALSE(tables.IsAttached());  // detached once the window has gone
+}
+
+TEST(Controls, ReportListViewColumnsAndRows)
+{
+    CListCtrl list;
+    ProbeDlg dlg(132, [&](CDataExchange* pDX) { DDX_Control(pDX, 1009, list); });
+    dlg.onInit = [&] {
+        list.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
+        list.InsertColumn(0, "字段名", LVCFMT_LEFT);
+        list.SetColumnWidth(0, 100);
+        list.InsertColumn(1, "值", LVCFMT_LEFT);
+        list.SetColumnWidth(1, 100);
+        for (int i = 0; i < 2; ++i) {
+            const int n = list.GetItemCount();
+            list.InsertItem(n, i ? "b" : "a");
+            list.SetItemText(n, 1, i ? "'x'" : "5");
+        }
+    };
+    harness::Driver driver;
+    std::vector<QString> headings;
+    std::vector<std::vector<QString>> rows;
+    int width = 0;
+    driver.Expect(132, [&](Window& w) {
+        headings = w.Headings(1009);
+        rows = w.Rows(1009);
+        width = list.GetColumnWidth(1);
+        w.Cancel();
+    });
+    dlg.DoModal();
+    EXPECT_EQ(headings, (std::vector<QString>{"字段名", "值"}));
+    EXPECT_EQ(rows, (std::vector<std::vector<QString>>{{"a", "5"}, {"b", "'x'"}}));
+    EXPECT_EQ(width, 100);
+}
+
+TEST(Controls, EnableWindowAndChecks)
+{
+    CEdit refTable;
+    BOOL foreignKey = FALSE;
+    ProbeDlg dlg(136, [&](CDataExchange* pDX) {
+        DDX_Control(pDX, 1040, refTable);
+        DDX_Check(pDX, 1039, foreignKey);
+    });
+    dlg.onInit = [&] { refTable.EnableWindow(FALSE); };
+    dlg.On(1039, [&] {
+        dlg.UpdateData(TRUE);
+        refTable.EnableWindow(foreignKey);
+    });
+    harness::Driver driver;
+    std::vector<bool> enabled;
+    driver.Expect(136, [&](Window& w) {
+        enabled.push_back(w.Enabled(1040));
+        w.Click(1039);
+        enabled.push_back(w.Enabled(1040));
+        w.Click(1039);
+        enabled.push_back(w.Enabled(1040));
+        w.Cancel();
+    });
+    dlg.DoModal();
+    EXPECT_EQ(enabled, (std::vector<bool>{false, true, false}));
+}
+
+TEST(Controls, LabelWithIdMinusOneIsBoundBothWays)
+{
+    CString url, label = "首页地址";
+    ProbeDlg dlg(139, [&](CDataExchange* pDX) {
+        DDX_Text(pDX, 1031, url);
+        DDX_Text(pDX, -1, label);
+    });
+    harness::Driver driver;
+    CString shown;
+    driver.Expect(139, [&](Window& w) {
+        shown = w.Text(-1);
+        w.Ok();
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(shown.str(), "首页地址");
+    EXPECT_EQ(label.str(), "首页地址");
+}
+
+TEST(Controls, UpDownArrowsStopAtTheRangeAndWritePlainDigits)
+{
+    CSpinButtonCtrl spin;
+    UINT delay = 0;
+    ProbeDlg dlg(140, [&](CDataExchange* pDX) {
+        DDX_Control(pDX, 1033, spin);
+        DDX_Text(pDX, 1032, delay);
+    });
+    dlg.onInit = [&] { spin.SetRange32(0, 1000); };
+    harness::Driver driver;
+    std::vector<std::string> seen;
+    driver.Expect(140, [&](Window& w) {
+        w.Key(1032, Qt::Key_Down);
+        seen.push_back(w.Text(1032).str());
+        w.Type(1032, "999");
+        w.Key(1032, Qt::Key_Up);
+        w.Key(1032, Qt::Key_Up);
+        w.Key(1032, Qt::Key_Up);
+        seen.push_back(w.Text(1032).str());
+        w.Ok();
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(seen, (std::vector<std::string>{"0", "1000"}));
+    EXPECT_EQ(delay, 1000u);
+}
+
+TEST(DataExchange, RefusedNumberShowsOneMessageSelectsTheFieldAndKeepsTheDialogOpen)
+{
+    CString page;
+    UINT delay = 7;
+    std::vector<BOOL> results;
+    ProbeDlg dlg(140, [&](CDataExchange* pDX) {
+        DDX_Text(pDX, 1031, page);
+        DDX_Text(pDX, 1032, delay);
+    });
+    dlg.On(IDOK, [&] {
+        const BOOL ok = dlg.UpdateData(TRUE);
+        results.push_back(ok);
+        if (ok)
+            dlg.EndDialog(IDOK);
+    });
+    harness::Driver driver;
+    QString message, title;
+    int icon = -1;
+    bool focused = false, selected = false, open = false;
+    driver.Expect(140, [&](Window& w) {
+        w.Type(1031, "index.html");
+        w.Type(1032, "1,000");
+        w.Ok();
+        auto* edit = qobject_cast<QLineEdit*>(w.Widget(1032));
+        focused = w.HasFocus(1032);
+        selected = edit && edit->selectedText() == "1,000";
+        open = w.Dialog()->isVisible();
+        w.Type(1032, " 30 ");
+        w.Ok();
+    });
+    driver.ExpectMessageBox([&](Window& box) {
+        message = box.MessageText();
+        title = box.Caption();
+        icon = box.MessageIcon();
+        box.Accept();
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_TRUE(driver.Problems().empty()) << driver.Problems().front();
+    EXPECT_EQ(driver.WindowsSeen(), 2);  // the dialog and one message box
+    EXPECT_EQ(message, "“请填入一个正整数。”");
+    EXPECT_EQ(title, "framework_tests");
+    EXPECT_EQ(icon, static_cast<int>(QMessageBox::Warning));
+    EXPECT_TRUE(focused);
+    EXPECT_TRUE(selected);
+    EXPECT_TRUE(open);
+    EXPECT_EQ(results, (std::vector<BOOL>{FALSE, TRUE}));
+    EXPECT_EQ(page.str(), "index.html");
+    EXPECT_EQ(delay, 30u);
+}
+
+}  // namespace

@@ -1,0 +1,319 @@
+// The main window: menu, output-pane contract, keyboard, About box and clipboard.
+#include "app/GeneratorDlg.h"
+#include "framework/qt/DialogWindow.h"
+#include "framework/qt/MimeTypes.h"
+#include "framework/qt/QtBackend.h"
+#include "tests/harness/Driver.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPlainTextEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using harness::Window;
+constexpr int kOutput = CGeneratorDlg::IDC_OUTPUT;
+constexpr int kCopy = CGeneratorDlg::IDC_COPY;
+
+// Runs the main dialog with one script; returns DoModal's result.
+int RunMain(CGeneratorDlg& dlg, harness::Script script, harness::Driver& driver)
+{
+    driver.Expect(res::IDD_MAIN, std::move(script));
+    return dlg.DoModal();
+}
+
+std::string MenuTree(const QList<QAction*>& actions, int depth = 0)
+{
+    std::string out;
+    for (QAction* a : actions) {
+        out += std::string(static_cast<std::size_t>(depth) * 2, ' ') + a->text().toStdString();
+        if (a->isSeparator())
+            out += "<separator>";
+        if (!a->isEnabled())
+            out += " <disabled>";
+        out += "\n";
+        if (a->menu())
+            out += MenuTree(a->menu()->actions(), depth + 1);
+    }
+    return out;
+}
+
+TEST(MainWindow, HasTheWholeMenuEveryItemEnabled)
+{
+    CGeneratorDlg dlg;
+    harness::Driver driver;
+    std::string tree, caption;
+    bool outputFocused = false;
+    RunMain(dlg, [&](Window& w) {
+        caption = w.Caption().toStdString();
+        tree = MenuTree(w.Dialog()->MenuBar()->actions());
+        outputFocused = w.HasFocus(kOutput);
+        w.Key(0, Qt::Key_Escape);
+    }, driver);
+    EXPECT_EQ(caption, "Quenlar");
+    EXPECT_TRUE(outputFocused);
+    EXPECT_EQ(tree,
+              "文件\n"
+              "  退出(&X)\n"
+              "SQL代码\n"
+              "  数据定义语言\n"
+              "    创建数据库\n"
+              "    创建表\n"
+              "    创建视图\n"
+              "  数据操作语言\n"
+              "    Insert插入纪录...\n"
+              "    Update更新纪录...\n"
+              "    Delete删除纪录...\n"
+              "  Select语句\n"
+              "JavaScript代码\n"
+              "  时间日期\n"
+              "    数字化时钟\n"
+              "    六风格时间\n"
+              "    停留时间\n"
+              "    全中文日期显示\n"
+              "  添加到收藏夹\n"
+              "  设为首页\n"
+              "  去掉连接的下划线\n"
+              "  自动刷新网页\n"
+              "  刷新本页\n"
+              "  返回上一页\n"
+              "  给网页加保护\n"
+              "  固定字号大小\n"
+              "  全屏显示\n"
+              "ADO/ASP代码\n"
+              "  连接数据库\n"
+              "    ACCESS(ASP)\n"
+              "    ACCESS(VB)\n"
+              "    SQL Server(ASP)\n"
+              "    Oracle(ASP)\n"
+              "  创建对象\n"
+              "    Command(ASP)\n"
+              "    Recordset(ASP)\n"
+              "    浏览器兼容组件\n"
+              "    广告轮播组件\n"
+              "    文件存取组件\n"
+              "    内容链接组件\n"
+              "    访问权限检测组件\n"
+              "  ASP打开表\n"
+              "  执行SQL语句\n"
+              "    插入记录\n"
+              "    删除纪录\n"
+              "    更新纪录\n"
+              "PHP/JSP代码\n"
+              "  PHP连接到MYSQL Server\n"
+              "  JSP连接到MYSQL Server\n"
+              "  JSP打开数据表\n");
+    EXPECT_TRUE(driver.Problems().empty());
+}
+
+TEST(MainWindow, EndsByEscapeExitAndCloseBox)
+{
+    for (int way = 0; way < 3; ++way) {
+        CWinApp app;
+        CGeneratorDlg dlg;
+        app.m_pMainWnd = &dlg;
+        harness::Driver driver;
+        const int result = RunMain(dlg, [&](Window& w) {
+            if (way == 0)
+                w.Key(kOutput, Qt::Key_Escape);
+            else if (way == 1)
+                w.Menu({"文件", "退出(&X)"});
+            else
+                w.Dialog()->close();
+        }, driver);
+        EXPECT_EQ(result, IDCANCEL) << way;
+        EXPECT_TRUE(driver.Problems().empty()) << way;
+    }
+}
+
+TEST(MainWindow, EnterInTheOutputBoxNeitherBreaksTheLineNorEndsTheProgram)
+{
+    CGeneratorDlg dlg;
+    harness::Driver driver;
+    bool stillOpen = false;
+    std::string text;
+    RunMain(dlg, [&](Window& w) {
+        w.Menu({"JavaScript代码", "返回上一页"});
+        w.Widget(kOutput)->setFocus();
+        w.Key(kOutput, Qt::Key_Return);
+        w.Key(kOutput, Qt::Key_Enter, Qt::KeypadModifier);
+        stillOpen = w.Dialog()->isVisible();
+        text = w.Text(kOutput).str();
+        w.Key(kOutput, Qt::Key_Escape);
+    }, driver);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(text, "<a href=\"javascript:history.back(-1)\">返回上一页</a>");
+    EXPECT_TRUE(driver.Problems().empty());
+}
+
+TEST(MainWindow, TabMovesBetweenTheBoxAndTheCopyButton)
+{
+    CGeneratorDlg dlg;
+    harness::Driver driver;
+    bool onCopy = false, backOnBox = false;
+    std::string text;
+    RunMain(dlg, [&](Window& w) {
+        w.Key(kOutput, Qt::Key_Tab);
+        onCopy = w.HasFocus(kCopy);
+        w.Key(kCopy, Qt::Key_Tab);
+        backOnBox = w.HasFocus(kOutput);
+        text = w.Text(kOutput).str();
+        w.Key(0, Qt::Key_Escape);
+    }, driver);
+    EXPECT_TRUE(onCopy);
+    EXPECT_TRUE(backOnBox);
+    EXPECT_EQ(text, "");  // no tab character went into the box
+}
+
+TEST(MainWindow, EveryCommandReplacesTheWholeOutput)
+{
+    CGeneratorDlg dlg;
+    harness::Driver driver;
+    std::string shown;
+    RunMain(dlg, [&](Window& w) {
+        w.Menu({"JavaScript代码", "时间日期", "六风格时间"});
+        w.Menu({"JavaScript代码", "返回上一页"});
+        shown = w.Text(kOutput).str();
+        w.Key(0, Qt::Key_Escape);
+    }, driver);
+    EXPECT_EQ(dlg.Output().str(), "<a href=\"javascript:history.back(-1)\">返回上一页</a>");
+    EXPECT_EQ(shown, dlg.Output().str());
+}
+
+TEST(MainWindow, SystemMenuOpensTheAboutBox)
+{
+    CGeneratorDlg dlg;
+    harness::Driver driver;
+    std::vector<std::string> entries;
+    std::string aboutCaption;
+    driver.Expect(res::IDD_MAIN, [&](Window& w) {
+        for (QAction* a : w.Dialog()->SystemMenu()->actions())
+            entries.push_back(a->isSeparator() ? "-" : a->text().toStdString());
+        w.SystemMenu("关于 Quenlar(&A)...");
+        w.Key(0, Qt::Key_Escape);
+    });
+    driver.Expect(res::IDD_ABOUTBOX, [&](Window& w) {
+        aboutCaption = w.Caption().toStdString();
+        w.Ok();
+    });
+    dlg.DoModal();
+    EXPECT_EQ(entries, (std::vector<std::string>{"关闭(&C)", "-", "关于 Quenlar(&A)..."}));
+    EXPECT_EQ(aboutCaption, "关于 Quenlar");
+    EXPECT_TRUE(driver.Problems().empty());
+    EXPECT_EQ(driver.Pending(), 0u);
+}
+
+TEST(MainWindow, AltSpaceOpensTheSystemMenu)
+{
+    CGeneratorDlg dlg;
+    harness::Driver driver;
+    bool shown = false;
+    RunMain(dlg, [&](Window& w) {
+        w.Key(kOutput, Qt::Key_Space, Qt::AltModifier);
+        QMenu* menu = w.Dialog()->SystemMenu();
+        shown = menu->isVisible();
+        menu->close();
+        w.Key(0, Qt::Key_Escape);
+    }, driver);
+    EXPECT_TRUE(shown);
+}
+
+// ---- clipboard ------------------------------------------------------------------------------
+
+struct Copied {
+    std::string utf8;
+    QByteArray gbk;
+    bool hasGbk = false;
+};
+
+Copied ReadClipboard()
+{
+    Copied c;
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data)
+        return c;
+    c.utf8 = data->text().toStdString();
+    c.hasGbk = data->hasFormat(fw::qt::kMimeTextGbk);
+    c.gbk = data->data(fw::qt::kMimeTextGbk);
+    return c;
+}
+
+TEST(Clipboard, CopiesTheGeneratedTextNotHandEditsInBothFormats)
+{
+    QGuiApplication::clipboard()->setText("something else");
+    CGeneratorDlg dlg;
+    harness::Driver driver;
+    RunMain(dlg, [&](Window& w) {
+        w.Menu({"JavaScript代码", "返回上一页"});
+        w.Type(kOutput, "edited by hand 手改");
+        w.Click(kCopy);
+        w.Key(0, Qt::Key_Escape);
+    }, driver);
+    const Copied c = ReadClipboard();
+    EXPECT_EQ(c.utf8, "<a href=\"javascript:history.back(-1)\">返回上一页</a>");
+    ASSERT_TRUE(c.hasGbk);
+    // "返回上一页" in GBK.
+    EXPECT_EQ(c.gbk, QByteArray("<a href=\"javascript:history.back(-1)\">"
+                                "\xB7\xB5\xBB\xD8\xC9\xCF\xD2\xBB\xD2\xB3"
+                                "</a>"));
+}
+
+TEST(Clipboard, EmptyOutputPutsAnEmptyText)
+{
+    QGuiApplication::clipboard()->setText("previous");
+    CGeneratorDlg dlg;
+    harness::Driver driver;
+    RunMain(dlg, [&](Window& w) {
+        w.Click(kCopy);
+        w.Key(0, Qt::Key_Escape);
+    }, driver);
+    const Copied c = ReadClipboard();
+    EXPECT_EQ(c.utf8, "");
+    EXPECT_TRUE(c.hasGbk);
+    EXPECT_TRUE(c.gbk.isEmpty());
+}
+
+TEST(Clipboard, KeepsLineBreaksAndMarksWhatGbkCannotHold)
+{
+    CGeneratorDlg dlg;
+    harness::Driver driver;
+    RunMain(dlg, [&](Window& w) {
+        w.Menu({"JavaScript代码", "全屏显示"});
+        w.Click(kCopy);
+        w.Key(0, Qt::Key_Escape);
+    }, driver);
+    Copied c = ReadClipboard();
+    EXPECT_EQ(c.utf8,
+              "<input type=\"BUTTON\" name=\"FullScreen\" \r\n"
+              "value=\"全屏显示\" onClick=\"window.open(document.location,\r\n"
+              " 'dustrel', 'fullscreen')\">\n      ");
+    EXPECT_EQ(c.gbk, QByteArray("<input type=\"BUTTON\" name=\"FullScreen\" \r\n"
+                                "value=\"\xC8\xAB\xC6\xC1\xCF\xD4\xCA\xBE\" onClick=\"window.open(document.location,\r\n"
+                                " 'dustrel', 'fullscreen')\">\n      "));
+}
+
+TEST(Clipboard, NoClipboardMeansNothingCopiedAndNothingReported)
+{
+    QGuiApplication::clipboard()->setText("kept");
+    auto& backend = dynamic_cast<fw::qt::QtBackend&>(fw::GetBackend());
+    backend.SetClipboardAvailable(false);
+    CGeneratorDlg dlg;
+    harness::Driver driver;
+    RunMain(dlg, [&](Window& w) {
+        w.Menu({"JavaScript代码", "返回上一页"});
+        w.Click(kCopy);
+        w.Key(0, Qt::Key_Escape);
+    }, driver);
+    backend.SetClipboardAvailable(true);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "kept");
+    EXPECT_TRUE(driver.Problems().empty());  // no message box appeared
+}
+
+}  // namespace

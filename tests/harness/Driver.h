@@ -1,0 +1,104 @@
+// Drives modal dialogs as a user would: each window that opens is handed to the next
+// script in the queue, which types, ticks and clicks by control id. A script that opens a
+// nested dialog (by clicking) simply continues when that dialog has ended, so nested
+// windows are the next entries in the queue.
+#pragma once
+
+#include "framework/CString.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QMessageBox;
+
+namespace fw::qt {
+class DialogWindow;
+}
+
+namespace harness {
+
+inline constexpr int kMessageBox = 0;  // the template id scripts use for a message box
+
+// One open window as a script sees it.
+class Window {
+public:
+    explicit Window(QWidget* window) : m_window(window) {}
+
+    int TemplateId() const;
+    QString Caption() const;
+    QWidget* Widget(int id) const;
+
+    // Replaces the control's text as typing would (focus, select all, insert).
+    void Type(int id, const CString& text);
+    void Click(int id);
+    void Key(int id, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Picks an item of a combo box by its text.
+    void Choose(int id, const CString& item);
+    // Picks a menu command by its labels, from the menu bar down.
+    bool Menu(const std::vector<QString>& path);
+    // Picks an entry of the window's system menu by its label.
+    bool SystemMenu(const QString& label);
+    void Ok() { Click(1); }
+    void Cancel() { Click(2); }
+
+    CString Text(int id) const;
+    bool Checked(int id) const;
+    bool Enabled(int id) const;
+    bool HasFocus(int id) const;
+    QString ComboSelection(int id) const;
+    std::vector<QString> Items(int id) const;  // list box or combo box items in display order
+    std::vector<std::vector<QString>> Rows(int id) const;  // list view rows
+    std::vector<QString> Headings(int id) const;
+
+    // Message boxes.
+    QString MessageText() const;
+    int MessageIcon() const;  // QMessageBox::Icon
+    void Accept();
+
+    fw::qt::DialogWindow* Dialog() const;
+
+private:
+    QPointer<QWidget> m_window;
+};
+
+using Script = std::function<void(Window&)>;
+
+class Driver {
+public:
+    Driver();
+    ~Driver();
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+
+    // The next window to open must have this template id; the script then acts on it.
+    Driver& Expect(int templateId, Script script);
+    Driver& ExpectMessageBox(Script script) { return Expect(kMessageBox, std::move(script)); }
+
+    // Scripts not yet used, and what went wrong (a window that no script expected, a window
+    // of another template than expected, a script that left its window open).
+    std::size_t Pending() const { return m_queue.size(); }
+    const std::vector<std::string>& Problems() const { return m_problems; }
+    int WindowsSeen() const { return m_seen; }
+
+    // Used by the event filter.
+    void WindowShown(QWidget* window);
+
+private:
+    struct Step {
+        int templateId;
+        Script script;
+    };
+    std::deque<Step> m_queue;
+    std::vector<std::string> m_problems;
+    int m_seen = 0;
+    class Filter;
+    Filter* m_filter;
+};
+
+}  // namespace harness
