@@ -139,6 +139,7 @@ TEST(MainWindow, EnterInTheOutputBoxNeitherBreaksTheLineNorEndsTheProgram)
     harness::Driver driver;
     bool stillOpen = false;
     std::string text;
+    QGuiApplication::clipboard()->setText("untouched");
     RunMain(dlg, [&](Window& w) {
         w.Menu({"JavaScript代码", "返回上一页"});
         w.Widget(kOutput)->setFocus();
@@ -150,6 +151,7 @@ TEST(MainWindow, EnterInTheOutputBoxNeitherBreaksTheLineNorEndsTheProgram)
     }, driver);
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(text, "<a href=\"javascript:history.back(-1)\">返回上一页</a>");
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "untouched");  // nothing copied
     EXPECT_TRUE(driver.Problems().empty());
 }
 
@@ -314,6 +316,25 @@ TEST(Clipboard, NoClipboardMeansNothingCopiedAndNothingReported)
     backend.SetClipboardAvailable(true);
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "kept");
     EXPECT_TRUE(driver.Problems().empty());  // no message box appeared
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MainWindow, EnterOnTheFocusedCopyButtonCopies)
+{
+    QGuiApplication::clipboard()->setText("before");
+    CGeneratorDlg dlg;
+    harness::Driver driver;
+    RunMain(dlg, [&](Window& w) {
+        w.Menu({"JavaScript代码", "返回上一页"});
+        w.Widget(kCopy)->setFocus();
+        w.Key(kCopy, Qt::Key_Return);
+        w.Key(0, Qt::Key_Escape);
+    }, driver);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+              "<a href=\"javascript:history.back(-1)\">返回上一页</a>");
 }
 
 }  // namespace

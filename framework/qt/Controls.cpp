@@ -153,7 +153,9 @@ QAbstractButton* MakeButton(const ControlTemplate& t, QWidget* parent)
     }
     default: {
         auto* push = new QPushButton(text, parent);
-        push->setAutoDefault(true);
+        // Enter is the dialog's to route (DialogWindow::keyPressEvent); Qt must not make a
+        // button the default on its own.
+        push->setAutoDefault(false);
         push->setDefault((t.style & kDefault) != 0);
         return push;
     }

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QShortcut>
 
 namespace fw::qt {
@@ -107,6 +108,7 @@ void DialogWindow::BuildMenu()
         return;
     m_menuBar = new QMenuBar(this);
     m_menuBar->setNativeMenuBar(false);
+    m_menuBar->setFont(QApplication::font());  // menus use the system's menu font, as their pop-ups do
     std::function<void(QMenu*, const MenuItem&)> add = [&](QMenu* parent, const MenuItem& item) {
         if (item.children.empty()) {
             QAction* a = parent->addAction(Text(item.label));
@@ -329,7 +331,26 @@ void DialogWindow::closeEvent(QCloseEvent* e)
 
 void DialogWindow::keyPressEvent(QKeyEvent* e)
 {
-    QDialog::keyPressEvent(e);
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    const bool plain = !e->modifiers() || (e->modifiers() == Qt::KeypadModifier && e->key() == Qt::Key_Enter);
+    if (!enter || !plain) {
+        QDialog::keyPressEvent(e);
+        return;
+    }
+    // Enter presses the push button that has the focus, else the default button; a dialog
+    // without a default button leaves Enter alone.
+    if (auto* focused = qobject_cast<QPushButton*>(focusWidget())) {
+        if (focused->isEnabled())
+            focused->click();
+        return;
+    }
+    for (auto& c : m_controls) {
+        if (c->Template().kind == ControlKind::PushButton && (c->Template().style & kDefault)) {
+            if (c->Widget()->isVisible() && c->Widget()->isEnabled())
+                static_cast<QPushButton*>(c->Widget())->click();
+            return;
+        }
+    }
 }
 
 }  // namespace fw::qt
