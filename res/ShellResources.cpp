@@ -15,7 +15,7 @@ const std::vector<DialogTemplate>& ShellDialogs()
          {
              IconCtl({11, 17, 20, 20}),
              Label("Quenlar 1.0 版", {40, 10, 119, 8}, kNoPrefix),
-             Label("SQL、ASP、PHP、JSP 与网页特效代码生成器", {40, 25, 119, 8}),
+             Label("网页与数据库代码生成工具", {40, 25, 119, 8}),
              DefButton(IDOK, "确定", {178, 7, 50, 14}),
          }},
         {IDD_MAIN, "Quenlar", 320, 200, "宋体", 9, IDR_MAIN_MENU, true,

@@ -35,6 +35,7 @@ QtBackend& InstallBackend()
 int RunApplication(CWinApp& app, int argc, char** argv)
 {
     QApplication qapp(argc, argv);
+    QApplication::setApplicationVersion(QStringLiteral(QUENLAR_VERSION));
     QApplication::setQuitOnLastWindowClosed(false);
     InstallFontSubstitutes();
     InstallBackend();
