@@ -21,12 +21,6 @@ namespace fw::qt {
 
 namespace {
 
-std::vector<DialogWindow*>& WindowStack()
-{
-    static std::vector<DialogWindow*> stack;
-    return stack;
-}
-
 QString Text(std::string_view s)
 {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -234,15 +228,8 @@ QWidget* DialogWindow::ControlWidget(int id)
     return nullptr;
 }
 
-DialogWindow* DialogWindow::Active()
-{
-    auto& stack = WindowStack();
-    return stack.empty() ? nullptr : stack.back();
-}
-
 int DialogWindow::RunModal()
 {
-    WindowStack().push_back(this);
     const BOOL defaultFocus = m_dialog.HandleInitDialog();
     int result = m_result;
     if (!m_ended) {
@@ -259,7 +246,6 @@ int DialogWindow::RunModal()
         }
         result = exec();
     }
-    WindowStack().pop_back();
     return result;
 }
 

@@ -53,9 +53,6 @@ public:
     QMenu* SystemMenu() const { return m_systemMenu; }
     BaseUnits Units() const { return m_units; }
 
-    // The dialog window whose modal loop runs innermost, or nullptr.
-    static DialogWindow* Active();
-
 protected:
     void reject() override;
     void closeEvent(QCloseEvent* e) override;
