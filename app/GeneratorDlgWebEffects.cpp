@@ -1,6 +1,7 @@
 // Commands of the "JavaScript代码" menu.
 #include "app/GeneratorDlg.h"
 #include "webeffects/FixedScripts.h"
+#include "webeffects/SnippetDialogs.h"
 
 void CGeneratorDlg::OnDigitalClock()
 {
@@ -56,8 +57,41 @@ void CGeneratorDlg::OnFullScreen()
     UpdateData(FALSE);
 }
 
-// The page snippets with a parameter dialog are not built yet.
-void CGeneratorDlg::OnAddFavorite() {}
-void CGeneratorDlg::OnSetHomePage() {}
-void CGeneratorDlg::OnAutoRefresh() {}
-void CGeneratorDlg::OnRefreshLink() {}
+void CGeneratorDlg::OnAddFavorite()
+{
+    CAddFavoriteDlg dlg;
+    if (dlg.DoModal() == IDOK) {
+        m_strOutput = dlg.m_strCode;
+        UpdateData(FALSE);
+    }
+}
+
+void CGeneratorDlg::OnSetHomePage()
+{
+    CSetHomePageDlg dlg;
+    dlg.m_strAddressLabel = "首页地址";
+    if (dlg.DoModal() == IDOK) {
+        m_strOutput = dlg.m_strCode;
+        UpdateData(FALSE);
+    }
+}
+
+void CGeneratorDlg::OnAutoRefresh()
+{
+    CAutoRefreshDlg dlg;
+    if (dlg.DoModal() == IDOK) {
+        m_strOutput = dlg.m_strCode;
+        UpdateData(FALSE);
+    }
+}
+
+void CGeneratorDlg::OnRefreshLink()
+{
+    CRefreshLinkDlg dlg;
+    if (dlg.DoModal() == IDOK) {
+        m_strOutput = "<a href=\"javascript:location.reload()\" target=\"_self\">";
+        m_strOutput += dlg.m_strLinkText;
+        m_strOutput += "</a>";
+        UpdateData(FALSE);
+    }
+}

@@ -1,0 +1,358 @@
+// The page snippets with a parameter dialog: favourites link, home-page link, automatic
+// refresh with its delay field and arrows, and the reload link, driven through the real
+// dialogs, mostly from the main window's menu.
+#include "app/GeneratorDlg.h"
+#include "framework/qt/DialogWindow.h"
+#include "framework/qt/Encoding.h"
+#include "tests/harness/Driver.h"
+#include "webeffects/SnippetDialogs.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using harness::Window;
+constexpr int kOutput = CGeneratorDlg::IDC_OUTPUT;
+constexpr int kDelay = 1032;
+constexpr int kSpin = 1033;
+
+// What the main window shows after one command of the "JavaScript代码" menu.
+struct Outcome {
+    std::string output;  // m_strOutput
+    std::string shown;   // the output pane's text
+};
+
+// Runs the main window, picks `label` from the "JavaScript代码" menu and hands the dialog
+// that opens (template `templateId`) to `script`.
+Outcome RunCommand(const QString& label, int templateId, harness::Script script)
+{
+    CGeneratorDlg dlg;
+    harness::Driver driver;
+    Outcome outcome;
+    driver.Expect(res::IDD_MAIN, [&](Window& w) {
+        EXPECT_TRUE(w.Menu({"JavaScript代码", label}));
+        outcome.shown = w.Text(kOutput).str();
+        w.Key(kOutput, Qt::Key_Escape);
+    });
+    driver.Expect(templateId, std::move(script));
+    dlg.DoModal();
+    EXPECT_TRUE(driver.Problems().empty()) << driver.Problems().front();
+    EXPECT_EQ(driver.Pending(), 0u);
+    outcome.output = dlg.Output().str();
+    return outcome;
+}
+
+void Arrow(Window& w, const char* which)
+{
+    auto* button = w.Widget(kSpin)->findChild<QToolButton*>(QString::fromLatin1(which));
+    ASSERT_NE(button, nullptr) << which;
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// ---- the four texts -----------------------------------------------------------------------
+
+TEST(PageSnippets, FavouritesLinkTakesTheAddressOnly)
+{
+    const Outcome o = RunCommand("添加到收藏夹", 137, [](Window& w) {
+        EXPECT_EQ(w.Caption(), "添加到收藏夹");
+        w.Type(1032, "常用网站");
+        w.Type(1002, "示例站点");
+        w.Type(1031, "http://www.example.cn/");
+        w.Ok();
+    });
+    EXPECT_EQ(o.output,
+              "<span style=\"CURSOR: hand\"\r\n onClick=\"window.external.addFavorite('\r\n"
+              "http://www.example.cn/','网页特效集锦')\"\r\n"
+              "title=\"网页特效集锦\">收藏本站</span>");
+    EXPECT_EQ(o.shown, o.output);
+}
+
+TEST(PageSnippets, FavouritesDialogOpensOnOkAndEnterGivesAnEmptyAddress)
+{
+    bool okFocused = false;
+    const Outcome o = RunCommand("添加到收藏夹", 137, [&](Window& w) {
+        okFocused = w.HasFocus(IDOK);
+        QTest::keyClick(w.Dialog()->focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_TRUE(okFocused);
+    EXPECT_EQ(o.output,
+              "<span style=\"CURSOR: hand\"\r\n onClick=\"window.external.addFavorite('\r\n"
+              "','网页特效集锦')\"\r\n"
+              "title=\"网页特效集锦\">收藏本站</span>");
+}
+
+TEST(PageSnippets, HomePageLinkIsLabelledAndTakesTheAddressUnescaped)
+{
+    QString label;
+    const Outcome o = RunCommand("设为首页", 139, [&](Window& w) {
+        EXPECT_EQ(w.Caption(), "设为首页");
+        label = fw::qt::ToQString(w.Text(-1));
+        w.Type(1031, "http://www.example.cn/?a='1'&b=\"<2>\"");
+        w.Ok();
+    });
+    EXPECT_EQ(label, "首页地址");
+    EXPECT_EQ(o.output,
+              "<span onclick=\"var strHref=window.location.href;\r\n"
+              "this.style.behavior='url(#default#homepage)';\r\n"
+              "this.setHomePage('http://www.example.cn/?a='1'&b=\"<2>\"');\"\r\n"
+              "style=\"CURSOR: hand\">设为首页</span>");
+    EXPECT_EQ(o.shown, o.output);
+}
+
+TEST(PageSnippets, HomePageLabelIsReadBackOnOk)
+{
+    CSetHomePageDlg dlg;
+    dlg.m_strAddressLabel = "主页地址";
+    harness::Driver driver;
+    QString shown;
+    driver.Expect(139, [&](Window& w) {
+        shown = fw::qt::ToQString(w.Text(-1));
+        qobject_cast<QLabel*>(w.Widget(-1))->setText("新标签");
+        w.Ok();
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_TRUE(driver.Problems().empty());
+    EXPECT_EQ(shown, "主页地址");
+    EXPECT_EQ(dlg.m_strAddressLabel.str(), "新标签");
+}
+
+TEST(PageSnippets, AutoRefreshWritesTheDelayAndThePage)
+{
+    const Outcome o = RunCommand("自动刷新网页", 140, [](Window& w) {
+        EXPECT_EQ(w.Caption(), "自动刷新");
+        w.Type(1031, "news/今日.html");
+        w.Type(kDelay, "15");
+        w.Ok();
+    });
+    EXPECT_EQ(o.output, "<meta http-equiv=\"refresh\" content=\"15;url=news/今日.html\">");
+    EXPECT_EQ(o.shown, o.output);
+}
+
+TEST(PageSnippets, AutoRefreshOpensWithZeroAndAnEmptyPageGivesAnEmptyUrl)
+{
+    std::string page, delay;
+    const Outcome o = RunCommand("自动刷新网页", 140, [&](Window& w) {
+        page = w.Text(1031).str();
+        delay = w.Text(kDelay).str();
+        w.Ok();
+    });
+    EXPECT_EQ(page, "");
+    EXPECT_EQ(delay, "0");
+    EXPECT_EQ(o.output, "<meta http-equiv=\"refresh\" content=\"0;url=\">");
+}
+
+TEST(PageSnippets, ReloadLinkTakesTheTextUnchanged)
+{
+    const Outcome o = RunCommand("刷新本页", 141, [](Window& w) {
+        EXPECT_EQ(w.Caption(), "刷新网页");
+        w.Type(1031, " 点击 这里 刷新 ");
+        w.Ok();
+    });
+    EXPECT_EQ(o.output, "<a href=\"javascript:location.reload()\" target=\"_self\"> 点击 这里 刷新 </a>");
+    EXPECT_EQ(o.shown, o.output);
+}
+
+TEST(PageSnippets, CancelLeavesTheOutputAsItWas)
+{
+    struct Command {
+        QString label;
+        int templateId;
+        int field;
+    };
+    const Command commands[] = {
+        {"添加到收藏夹", 137, 1031},
+        {"设为首页", 139, 1031},
+        {"自动刷新网页", 140, 1031},
+        {"刷新本页", 141, 1031},
+    };
+    const std::string before = "<a href=\"javascript:location.reload()\" target=\"_self\">旧</a>";
+    for (const Command& c : commands) {
+        for (bool byEscape : {false, true}) {
+            CGeneratorDlg dlg;
+            harness::Driver driver;
+            std::string shown;
+            driver.Expect(res::IDD_MAIN, [&](Window& w) {
+                w.Menu({"JavaScript代码", "刷新本页"});
+                w.Menu({"JavaScript代码", c.label});
+                shown = w.Text(kOutput).str();
+                w.Key(kOutput, Qt::Key_Escape);
+            });
+            driver.Expect(141, [](Window& w) {
+                w.Type(1031, "旧");
+                w.Ok();
+            });
+            driver.Expect(c.templateId, [&](Window& w) {
+                w.Type(c.field, "new");
+                if (byEscape)
+                    w.Key(c.field, Qt::Key_Escape);
+                else
+                    w.Cancel();
+            });
+            dlg.DoModal();
+            EXPECT_TRUE(driver.Problems().empty()) << c.templateId;
+            EXPECT_EQ(dlg.Output().str(), before) << c.templateId << " " << byEscape;
+            EXPECT_EQ(shown, before) << c.templateId << " " << byEscape;
+        }
+    }
+}
+
+// ---- the delay field ----------------------------------------------------------------------
+
+struct DelayCase {
+    std::string typed;
+    bool refused;
+    const char* code;  // what OK composes; for a refused value, after "30" has been typed
+};
+
+std::ostream& operator<<(std::ostream& os, const DelayCase& c)
+{
+    return os << '"' << c.typed << '"';
+}
+
+const DelayCase kDelayCases[] = {
+    {"0", false, "<meta http-equiv=\"refresh\" content=\"0;url=a.html\">"},
+    {" 12 ", false, "<meta http-equiv=\"refresh\" content=\"12;url=a.html\">"},
+    {"\t5\t", false, "<meta http-equiv=\"refresh\" content=\"5;url=a.html\">"},
+    {"+7", false, "<meta http-equiv=\"refresh\" content=\"7;url=a.html\">"},
+    {"007", false, "<meta http-equiv=\"refresh\" content=\"7;url=a.html\">"},
+    {"5000", false, "<meta http-equiv=\"refresh\" content=\"5000;url=a.html\">"},
+    {"4294967295", false, "<meta http-equiv=\"refresh\" content=\"4294967295;url=a.html\">"},
+    {"99999999999", false, "<meta http-equiv=\"refresh\" content=\"4294967295;url=a.html\">"},
+    // 40 characters: only the first 31 are read.
+    {"7" + std::string(30, ' ') + "abcdefghi", false, "<meta http-equiv=\"refresh\" content=\"7;url=a.html\">"},
+    {std::string(39, '0') + "5", false, "<meta http-equiv=\"refresh\" content=\"0;url=a.html\">"},
+    {"", true, "<meta http-equiv=\"refresh\" content=\"30;url=a.html\">"},
+    {"   ", true, "<meta http-equiv=\"refresh\" content=\"30;url=a.html\">"},
+    {"abc", true, "<meta http-equiv=\"refresh\" content=\"30;url=a.html\">"},
+    {"-3", true, "<meta http-equiv=\"refresh\" content=\"30;url=a.html\">"},
+    {"+0", true, "<meta http-equiv=\"refresh\" content=\"30;url=a.html\">"},
+    {"1,000", true, "<meta http-equiv=\"refresh\" content=\"30;url=a.html\">"},
+    {"12a", true, "<meta http-equiv=\"refresh\" content=\"30;url=a.html\">"},
+    {"1 2", true, "<meta http-equiv=\"refresh\" content=\"30;url=a.html\">"},
+    {"7" + std::string(29, ' ') + "x" + std::string(9, ' '), true,
+     "<meta http-equiv=\"refresh\" content=\"30;url=a.html\">"},
+};
+
+TEST(DelayField, IsReadOrRefusedThroughTheDialog)
+{
+    for (const DelayCase& c : kDelayCases) {
+        SCOPED_TRACE(::testing::PrintToString(c));
+        CAutoRefreshDlg dlg;
+        harness::Driver driver;
+        QString message, title;
+        int icon = -1;
+        bool open = false, focused = false, selected = false, composed = true;
+        UINT kept = 1;
+        driver.Expect(140, [&](Window& w) {
+            w.Type(1031, "a.html");
+            w.Type(kDelay, c.typed);
+            w.Ok();
+            if (!c.refused)
+                return;
+            open = w.Dialog()->isVisible();
+            focused = w.HasFocus(kDelay);
+            auto* edit = qobject_cast<QLineEdit*>(w.Widget(kDelay));
+            selected = edit && edit->selectedText() == edit->text() && edit->text() == fw::qt::ToQString(c.typed);
+            composed = !dlg.m_strCode.IsEmpty();
+            kept = dlg.m_nDelay;
+            w.Type(kDelay, "30");
+            w.Ok();
+        });
+        if (c.refused)
+            driver.ExpectMessageBox([&](Window& box) {
+                message = box.MessageText();
+                title = box.Caption();
+                icon = box.MessageIcon();
+                box.Accept();
+            });
+        EXPECT_EQ(dlg.DoModal(), IDOK);
+        EXPECT_TRUE(driver.Problems().empty()) << driver.Problems().front();
+        EXPECT_EQ(driver.Pending(), 0u);
+        EXPECT_EQ(driver.WindowsSeen(), c.refused ? 2 : 1);
+        EXPECT_EQ(dlg.m_strCode.str(), c.code);
+        if (c.refused) {
+            EXPECT_EQ(message, "“请填入一个正整数。”");
+            EXPECT_EQ(title, "webeffects_tests");
+            EXPECT_EQ(icon, static_cast<int>(QMessageBox::Warning));
+            EXPECT_TRUE(open);
+            EXPECT_TRUE(focused);
+            EXPECT_TRUE(selected);
+            EXPECT_FALSE(composed);
+            EXPECT_EQ(kept, 0u);
+        }
+    }
+}
+
+TEST(DelayField, RefusedFromTheMenuThenCancelledLeavesTheOutputAlone)
+{
+    CGeneratorDlg dlg;
+    harness::Driver driver;
+    bool openAfterRefusal = false;
+    driver.Expect(res::IDD_MAIN, [](Window& w) {
+        w.Menu({"JavaScript代码", "刷新本页"});
+        w.Menu({"JavaScript代码", "自动刷新网页"});
+        w.Key(kOutput, Qt::Key_Escape);
+    });
+    driver.Expect(141, [](Window& w) {
+        w.Type(1031, "旧");
+        w.Ok();
+    });
+    driver.Expect(140, [&](Window& w) {
+        w.Type(1031, "a.html");
+        w.Type(kDelay, "1,000");
+        w.Ok();
+        openAfterRefusal = w.Dialog()->isVisible();
+        w.Cancel();
+    });
+    driver.ExpectMessageBox([](Window& box) { box.Accept(); });
+    dlg.DoModal();
+    EXPECT_TRUE(driver.Problems().empty()) << driver.Problems().front();
+    EXPECT_EQ(driver.Pending(), 0u);
+    EXPECT_EQ(driver.WindowsSeen(), 4);  // main window, 141, 140 and one message box
+    EXPECT_TRUE(openAfterRefusal);
+    EXPECT_EQ(dlg.Output().str(), "<a href=\"javascript:location.reload()\" target=\"_self\">旧</a>");
+}
+
+// ---- the arrows ---------------------------------------------------------------------------
+
+TEST(DelayArrows, ButtonsAndKeysStopAtZeroAndAThousand)
+{
+    std::vector<std::string> seen;
+    const Outcome o = RunCommand("自动刷新网页", 140, [&](Window& w) {
+        auto note = [&] { seen.push_back(w.Text(kDelay).str()); };
+        w.Key(kDelay, Qt::Key_Down);
+        note();
+        Arrow(w, "down");
+        note();
+        Arrow(w, "up");
+        note();
+        w.Key(kDelay, Qt::Key_Up);
+        note();
+        w.Type(kDelay, "998");
+        Arrow(w, "up");
+        w.Key(kDelay, Qt::Key_Up);
+        note();
+        Arrow(w, "up");
+        note();
+        w.Key(kDelay, Qt::Key_Up);
+        note();
+        Arrow(w, "down");
+        note();
+        w.Key(kDelay, Qt::Key_Up);
+        note();
+        w.Ok();  // "1000", as the arrows wrote it, is read back without a message
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"0", "0", "1", "2", "1000", "1000", "1000", "999", "1000"}));
+    EXPECT_EQ(o.output, "<meta http-equiv=\"refresh\" content=\"1000;url=\">");
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include "webeffects/SnippetDialogs.h"
+
+#include "framework/NumberField.h"
+
+// ---- favourites link ------------------------------------------------------------------------
+
+void CAddFavoriteDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Text(pDX, 1032, m_strFolder);
+    DDX_Text(pDX, 1002, m_strSiteName);
+    DDX_Text(pDX, 1031, m_strSiteUrl);
+}
+
+// The folder and the site name are asked for but not written.
+void CAddFavoriteDlg::OnOK()
+{
+    if (!UpdateData(TRUE))
+        return;
+    m_strCode = "<span style=\"CURSOR: hand\"\r\n onClick=\"window.external.addFavorite('\r\n";
+    m_strCode += m_strSiteUrl;
+    m_strCode += "','网页特效集锦')\"\r\n";
+    m_strCode += "title=\"网页特效集锦\">收藏本站</span>";
+    EndDialog(IDOK);
+}
+
+// ---- home-page link -------------------------------------------------------------------------
+
+void CSetHomePageDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Text(pDX, 1031, m_strSiteUrl);
+    DDX_Text(pDX, -1, m_strAddressLabel);
+}
+
+void CSetHomePageDlg::OnOK()
+{
+    if (!UpdateData(TRUE))
+        return;
+    m_strCode = "<span onclick=\"var strHref=window.location.href;\r\n";
+    m_strCode += "this.style.behavior='url(#default#homepage)';\r\n";
+    m_strCode += "this.setHomePage('";
+    m_strCode += m_strSiteUrl;
+    m_strCode += "');\"\r\n";
+    m_strCode += "style=\"CURSOR: hand\">设为首页</span>";
+    EndDialog(IDOK);
+}
+
+// ---- automatic refresh ----------------------------------------------------------------------
+
+void CAutoRefreshDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, 1033, m_spinDelay);
+    DDX_Text(pDX, 1031, m_strPage);
+    DDX_Text(pDX, 1032, m_nDelay);
+}
+
+BOOL CAutoRefreshDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    m_spinDelay.SetRange32(0, 1000);
+    return TRUE;
+}
+
+void CAutoRefreshDlg::OnOK()
+{
+    // A refused delay has shown its message and selected the field.
+    if (!UpdateData(TRUE))
+        return;
+    m_strCode = "<meta http-equiv=\"refresh\" content=\"";
+    m_strCode += fw::FormatUnsigned(m_nDelay);
+    m_strCode += ";url=";
+    m_strCode += m_strPage;
+    m_strCode += "\">";
+    EndDialog(IDOK);
+}
+
+// ---- reload link ----------------------------------------------------------------------------
+
+void CRefreshLinkDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Text(pDX, 1031, m_strLinkText);
+}
