@@ -4,6 +4,8 @@
 #include "framework/qt/DialogWindow.h"
 #include "tests/harness/Driver.h"
 
+#include <QGroupBox>
+#include <QImage>
 #include <QMessageBox>
 
 #include <gtest/gtest.h>
@@ -406,6 +408,45 @@ TEST(Controls, LabelWithIdMinusOneIsBoundBothWays)
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(shown.str(), "首页地址");
     EXPECT_EQ(label.str(), "首页地址");
+}
+
+TEST(Controls, GroupBoxFrameRunsThroughItsTitleAndLaterBoxesLieAbove)
+{
+    // Dialog 143: group "选择表" has an edit just below its top; "以添加条件" starts on the
+    // line where "添加条件" ends.
+    ProbeDlg dlg(143, nullptr);
+    harness::Driver driver;
+    int lineRow = -1, titleHeight = 0;
+    std::vector<int> stacking;  // positions among the window's children, bottom first
+    driver.Expect(143, [&](Window& w) {
+        QGroupBox* tables = nullptr;
+        QObjectList kids = w.Dialog()->children();
+        auto position = [&](const QObject* o) { return static_cast<int>(kids.indexOf(o)); };
+        for (QGroupBox* box : w.Dialog()->findChildren<QGroupBox*>()) {
+            if (box->title() == "选择表")
+                tables = box;
+            if (box->title() == "添加条件")
+                stacking.insert(stacking.begin(), position(box));
+            if (box->title() == "以添加条件")
+                stacking.push_back(position(box));
+        }
+        stacking.push_back(position(w.Widget(1059)));
+        ASSERT_TRUE(tables);
+        const QImage image = tables->grab().toImage();
+        const int x = image.width() / 2;
+        const QColor above = image.pixelColor(x, 0);  // the title does not reach the middle
+        for (int y = 1; y < image.height() && lineRow < 0; ++y)
+            if (image.pixelColor(x, y) != above)
+                lineRow = y;
+        titleHeight = tables->fontMetrics().height();
+        w.Cancel();
+    });
+    dlg.DoModal();
+    EXPECT_GE(lineRow, 0);
+    EXPECT_LT(lineRow, titleHeight) << lineRow;
+    ASSERT_EQ(stacking.size(), 3u);
+    EXPECT_LT(stacking[0], stacking[1]);
+    EXPECT_LT(stacking[1], stacking[2]);
 }
 
 TEST(Controls, UpDownArrowsStopAtTheRangeAndWritePlainDigits)

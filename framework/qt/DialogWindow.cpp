@@ -190,8 +190,6 @@ void DialogWindow::BuildControls()
         if (passive) {
             w->setFocusPolicy(Qt::NoFocus);
             w->setAttribute(Qt::WA_TransparentForMouseEvents);
-            if (t.kind == ControlKind::GroupBox)
-                w->lower();
             if (t.kind == ControlKind::Icon)
                 static_cast<QLabel*>(w)->setPixmap(ProgramIcon().pixmap(geometry.size()));
         } else if (t.kind != ControlKind::UpDown) {
@@ -210,6 +208,12 @@ void DialogWindow::BuildControls()
         previous = control.get();
         m_controls.push_back(std::move(control));
     }
+
+    // Group boxes lie beneath the other controls, a later one above an earlier one, so a
+    // title keeps its ground where the box before it ends on the title's line.
+    for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it)
+        if ((*it)->Template().kind == ControlKind::GroupBox)
+            (*it)->Widget()->lower();
 }
 
 ControlPeer* DialogWindow::Control(int id)

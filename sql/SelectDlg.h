@@ -1,0 +1,81 @@
+// The SELECT builder (dialog 143): columns, tables and conditions added one at a time,
+// joined into one statement on OK. Run from the menu and, nested, by every dialog that
+// needs a SELECT text, itself included (subqueries).
+#pragma once
+
+#include "framework/Dialog.h"
+
+class CSelectDlg : public CDialog {
+public:
+    static constexpr int IDD = 143;
+
+    // The condition kinds, in the order of m_nConditionKind's values.
+    enum ConditionKind : int {
+        Compare = 0,
+        IsNotNull = 1,
+        IsNull = 2,
+        Between = 3,
+        NotBetween = 4,
+        Like = 5,
+        In = 6,
+        Exists = 7,
+        NotExists = 8,
+        NotIn = 9,
+    };
+
+    explicit CSelectDlg(CDialog* parent = nullptr);
+
+    CComboBox m_comboOperator;
+    CListCtrl m_listConditions;
+    CListBox m_listInValues;
+    CListCtrl m_listColumns;
+    CListBox m_listTables;
+    CString m_strTable;
+    CString m_strTableAlias;
+    BOOL m_bDistinct;
+    CString m_strColumn;
+    CString m_strColumnAlias;
+    CString m_strBetweenLow;
+    CString m_strBetweenHigh;
+    CString m_strSubquery;
+    CString m_strInValue;
+    CString m_strLikePattern;
+    CString m_strCondColumn;
+    int m_nOperator;
+    CString m_strCompareValue;
+    BOOL m_bOrWithOthers;
+    BOOL m_bHostVariable;
+    CString m_strOperator;
+    CString m_strStatement;  // the composed statement; set only by OnOK
+    CString m_strTables;     // running FROM list
+    CString m_strColumns;    // running select list
+    CString m_strWhere;      // running condition chain
+    CString m_strInList;     // running IN value list, shared by IN and NOT IN
+    int m_nConditionKind;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    const fw::MessageMap& GetMessageMap() const override;
+
+    void OnAddTable();
+    void OnAddColumn();
+    void OnKindCompare();
+    void OnKindNotNull();
+    void OnKindNull();
+    void OnKindBetween();
+    void OnKindNotBetween();
+    void OnKindLike();
+    void OnKindIn();
+    void OnKindExists();
+    void OnKindNotExists();
+    void OnKindNotIn();
+    void OnAddCondition();
+    void OnAddInValue();
+    void OnSubquery();
+
+private:
+    // The part of the current condition after its column, for the chosen kind.
+    CString RenderCondition() const;
+};
