@@ -1,0 +1,86 @@
+// Value rendering and the row lists shared by the INSERT, UPDATE, DELETE and CREATE TABLE
+// builders.
+#include "sql/RowLists.h"
+
+#include "framework/Dialog.h"
+#include "tests/harness/Driver.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct RenderCase {
+    const char* value;
+    BOOL isString;
+    BOOL hostVariable;
+    const char* rendered;
+};
+
+const RenderCase kRenderCases[] = {
+    {"abc", FALSE, FALSE, "abc"},
+    {"abc", TRUE, FALSE, "'abc'"},
+    {"abc", FALSE, TRUE, "\" & abc & \""},
+    {"abc", TRUE, TRUE, "' \" & abc & \" ' "},
+    {"", FALSE, FALSE, ""},
+    {"", TRUE, FALSE, "''"},
+    {"", FALSE, TRUE, "\" &  & \""},
+    {"", TRUE, TRUE, "' \" &  & \" ' "},
+    {"O'Brien", TRUE, FALSE, "'O'Brien'"},
+    {"say \"hi\"", TRUE, FALSE, "'say \"hi\"'"},
+    {" a b ", FALSE, FALSE, " a b "},
+    {" a b ", TRUE, FALSE, "' a b '"},
+    {"x & y", FALSE, TRUE, "\" & x & y & \""},
+    {"a&b", TRUE, TRUE, "' \" & a&b & \" ' "},
+    {"1,2,3", TRUE, FALSE, "'1,2,3'"},
+    {"行\r\n二", TRUE, FALSE, "'行\r\n二'"},
+};
+
+TEST(RenderValue, WritesEachFlagCombinationPieceByPiece)
+{
+    for (const RenderCase& c : kRenderCases)
+        EXPECT_EQ(RenderValue(c.value, c.isString, c.hostVariable).str(), c.rendered)
+            << '"' << c.value << "\" string=" << c.isString << " host=" << c.hostVariable;
+}
+
+class ListDlg : public CDialog {
+public:
+    ListDlg() : CDialog(145) {}
+    CListCtrl m_list;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, 1018, m_list); }
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        SetUpRowList(m_list, {"字段名", "条件", "值"});
+        AppendRow(m_list, {"id", "IN", "1,2"});
+        AppendRow(m_list, {"name", "IS NULL", ""});
+        AppendRow(m_list, {"", "", ""});
+        return TRUE;
+    }
+};
+
+TEST(RowList, SetUpGivesGridFullRowAndHundredPixelColumnsAndRowsAppendAtTheEnd)
+{
+    ListDlg dlg;
+    harness::Driver driver;
+    std::vector<QString> headings;
+    std::vector<std::vector<QString>> rows;
+    unsigned style = 0;
+    std::vector<int> widths;
+    driver.Expect(145, [&](harness::Window& w) {
+        headings = w.Headings(1018);
+        rows = w.Rows(1018);
+        style = dlg.m_list.GetExtendedStyle();
+        for (int i = 0; i < 3; ++i)
+            widths.push_back(dlg.m_list.GetColumnWidth(i));
+        w.Cancel();
+    });
+    dlg.DoModal();
+    EXPECT_EQ(headings, (std::vector<QString>{"字段名", "条件", "值"}));
+    EXPECT_EQ(rows, (std::vector<std::vector<QString>>{{"id", "IN", "1,2"}, {"name", "IS NULL", ""}, {"", "", ""}}));
+    EXPECT_EQ(style, LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
+    EXPECT_EQ(widths, (std::vector<int>{100, 100, 100}));
+}
+
+}  // namespace
