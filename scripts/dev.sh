@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Set-up, build and run on Debian 12.
 #   scripts/dev.sh run    install what is missing, build, start the program
-#   scripts/dev.sh test   install what is missing, build from scratch, run every test
+#   scripts/dev.sh test   install what is missing, build from scratch, run every test, then
+#                         run them all again in a build with AddressSanitizer,
+#                         LeakSanitizer and UndefinedBehaviorSanitizer
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$here/build"
+sanitized="$here/build-sanitize"
 
 # Debian packages the build, the tests and the program need.
 packages=(
@@ -49,10 +52,12 @@ case "${1:-}" in
     ;;
   test)
     install_missing
-    rm -rf "$build"
+    rm -rf "$build" "$sanitized"
     configure_and_build
-    cd "$build"
-    ctest --output-on-failure -j "$(jobs_to_use)"
+    (cd "$build" && ctest --output-on-failure -j "$(jobs_to_use)")
+    cmake -S "$here" -B "$sanitized" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUENLAR_SANITIZE=ON
+    cmake --build "$sanitized" -j "$(jobs_to_use)"
+    (cd "$sanitized" && ctest --output-on-failure -j "$(jobs_to_use)")
     ;;
   *)
     echo "usage: $0 run|test" >&2

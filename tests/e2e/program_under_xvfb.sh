@@ -13,7 +13,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() {
+  echo "FAIL: $*" >&2
+  [ -s "$work/program.log" ] && sed 's/^/program: /' "$work/program.log" | tail -n 40 >&2
+  exit 1
+}
 
 # A free display, chosen by the server itself.
 exec 3> "$work/display"
