@@ -1,0 +1,137 @@
+#include "serverpages/ConnectionDialogs.h"
+
+// ---- Access -------------------------------------------------------------------------------
+
+void CAccessConnDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Text(pDX, 1002, m_strDatabase);
+    DDX_Text(pDX, 1004, m_strConnStr);
+    DDX_Text(pDX, 1003, m_strConn);
+    DDX_Check(pDX, 1007, m_bRelativePath);
+}
+
+// ---- SQL Server (ASP) ---------------------------------------------------------------------
+
+void CSqlServerConnDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Text(pDX, 1118, m_strDatabase);
+    DDX_Text(pDX, 1117, m_strPassword);
+    DDX_Text(pDX, 1115, m_strServer);
+    DDX_Text(pDX, 1116, m_strUser);
+}
+
+// The connection object is always "cnn".
+void CSqlServerConnDlg::OnOK()
+{
+    UpdateData(TRUE);
+    m_strCode = "set cnn = server.createobject(\"ADODB.Connection\")\r\n";
+    m_strCode += "cnn.open \"PROVIDER=SQLOLEDB;DATA SOURCE=";
+    m_strCode += m_strServer;
+    m_strCode += ";UID=";
+    m_strCode += m_strUser;
+    m_strCode += ";PWD=";
+    m_strCode += m_strPassword;
+    m_strCode += ";DATABASE=";
+    m_strCode += m_strDatabase;
+    m_strCode += "\"";
+    CDialog::OnOK();
+}
+
+// ---- Oracle (ASP) -------------------------------------------------------------------------
+
+void COracleConnDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Text(pDX, 1118, m_strDatabase);
+    DDX_Text(pDX, 1117, m_strPassword);
+    DDX_Text(pDX, 1115, m_strServer);
+    DDX_Text(pDX, 1116, m_strUser);
+}
+
+// The connection object is always "adocon"; the server is written as address.database.
+void COracleConnDlg::OnOK()
+{
+    UpdateData(TRUE);
+    m_strCode = "set adocon=Server.Createobject(\"adodb.connection\")\r\n";
+    m_strCode += "adocon.open\"Driver={microsoft odbc for oracle};server=";
+    m_strCode += m_strServer;
+    m_strCode += ".";
+    m_strCode += m_strDatabase;
+    m_strCode += ";uid=";
+    m_strCode += m_strUser;
+    m_strCode += ";pwd=";
+    m_strCode += m_strPassword;
+    m_strCode += ";\"";
+    CDialog::OnOK();
+}
+
+// ---- MySQL (PHP) --------------------------------------------------------------------------
+
+void CPhpMySqlConnDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Text(pDX, 1118, m_strDatabase);
+    DDX_Text(pDX, 1117, m_strPassword);
+    DDX_Text(pDX, 1115, m_strServer);
+    DDX_Text(pDX, 1116, m_strUser);
+    DDX_Text(pDX, 1105, m_strConn);
+}
+
+void CPhpMySqlConnDlg::OnOK()
+{
+    UpdateData(TRUE);
+    m_strCode = "$";
+    m_strCode += m_strConn;
+    m_strCode += "=";
+    m_strCode += "mysql_connect (\"";
+    m_strCode += m_strServer;
+    m_strCode += "\", \"";
+    m_strCode += m_strUser;
+    m_strCode += "\",\"";
+    m_strCode += m_strPassword;
+    m_strCode += "\");\r\n";
+    m_strCode += "mysql_select_db(\"";
+    m_strCode += m_strDatabase;
+    m_strCode += "\");\r\n";
+    CDialog::OnOK();
+}
+
+// ---- MySQL (JSP) --------------------------------------------------------------------------
+
+void CJspMySqlConnDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Text(pDX, 1105, m_strConn);
+    DDX_Text(pDX, 1118, m_strDatabase);
+    DDX_Text(pDX, 1117, m_strPassword);
+    DDX_Text(pDX, 1115, m_strServer);
+    DDX_Text(pDX, 1116, m_strUser);
+}
+
+// The first catch block ends without a line break: the URL declaration follows on its line.
+void CJspMySqlConnDlg::OnOK()
+{
+    UpdateData(TRUE);
+    m_strCode = "<%@ page import=\"java.sql.*\"%>\r\n<%\r\ntry{\r\n";
+    m_strCode += "Class.forName(\"com.mysql.jdbc.Driver\").newInstance();\r\n";
+    m_strCode += "}catch (Exception ex){\r\n\tout.println(ex.toString());\r\n}";
+    m_strCode += "String xDb_Conn_Str = \"jdbc:mysql://";
+    m_strCode += m_strServer;
+    m_strCode += ":3306/";
+    m_strCode += m_strDatabase;
+    m_strCode += "\";\r\n";
+    m_strCode += "Connection ";
+    m_strCode += m_strConn;
+    m_strCode += " = null;\r\ntry{\r\n";
+    m_strCode += m_strConn;
+    m_strCode += "= DriverManager.getConnection(xDb_Conn_Str,\"";
+    m_strCode += m_strUser;
+    m_strCode += "\",\"";
+    m_strCode += m_strPassword;
+    m_strCode += "\");\r\n";
+    m_strCode += "}catch (SQLException ex){\r\n";
+    m_strCode += "out.println(ex.toString());\r\n}\r\n%>\r\n";
+    CDialog::OnOK();
+}

@@ -1,0 +1,87 @@
+// Database connection code: Access for ASP and VB (131), SQL Server (152) and Oracle (162)
+// for ASP, MySQL for PHP (156) and JSP (157).
+#pragma once
+
+#include "framework/Dialog.h"
+
+// The handlers of both Access commands compose their text from these fields; OK is the
+// framework's.
+class CAccessConnDlg : public CDialog {
+public:
+    enum { IDD = 131 };
+    explicit CAccessConnDlg(CDialog* parent = nullptr) : CDialog(IDD, parent) {}
+
+    CString m_strDatabase;  // file name, or a path relative to the web site
+    CString m_strConnStr;   // variable holding the connection string
+    CString m_strConn;      // connection object variable
+    BOOL m_bRelativePath = FALSE;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+};
+
+class CSqlServerConnDlg : public CDialog {
+public:
+    enum { IDD = 152 };
+    explicit CSqlServerConnDlg(CDialog* parent = nullptr) : CDialog(IDD, parent) {}
+
+    CString m_strDatabase;
+    CString m_strPassword;
+    CString m_strServer;
+    CString m_strUser;
+    CString m_strCode;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnOK() override;
+};
+
+class COracleConnDlg : public CDialog {
+public:
+    enum { IDD = 162 };
+    explicit COracleConnDlg(CDialog* parent = nullptr) : CDialog(IDD, parent) {}
+
+    CString m_strDatabase;
+    CString m_strPassword;
+    CString m_strServer;
+    CString m_strUser;
+    CString m_strCode;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnOK() override;
+};
+
+class CPhpMySqlConnDlg : public CDialog {
+public:
+    enum { IDD = 156 };
+    explicit CPhpMySqlConnDlg(CDialog* parent = nullptr) : CDialog(IDD, parent) {}
+
+    CString m_strDatabase;
+    CString m_strPassword;
+    CString m_strServer;
+    CString m_strUser;
+    CString m_strConn;  // without the leading "$"
+    CString m_strCode;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnOK() override;
+};
+
+class CJspMySqlConnDlg : public CDialog {
+public:
+    enum { IDD = 157 };
+    explicit CJspMySqlConnDlg(CDialog* parent = nullptr) : CDialog(IDD, parent) {}
+
+    CString m_strConn;
+    CString m_strDatabase;
+    CString m_strPassword;
+    CString m_strServer;
+    CString m_strUser;
+    CString m_strCode;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnOK() override;
+};

@@ -1,0 +1,465 @@
+// Server-page connection code and server objects, driven through the real dialogs from the
+// main window's menu.
+#include "app/GeneratorDlg.h"
+#include "framework/qt/DialogWindow.h"
+#include "framework/qt/Encoding.h"
+#include "tests/harness/Driver.h"
+
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using harness::Window;
+constexpr int kOutput = CGeneratorDlg::IDC_OUTPUT;
+
+using MenuPath = std::vector<QString>;
+const MenuPath kAccessAsp = {"ADO/ASP代码", "连接数据库", "ACCESS(ASP)"};
+const MenuPath kAccessVb = {"ADO/ASP代码", "连接数据库", "ACCESS(VB)"};
+const MenuPath kSqlServer = {"ADO/ASP代码", "连接数据库", "SQL Server(ASP)"};
+const MenuPath kOracle = {"ADO/ASP代码", "连接数据库", "Oracle(ASP)"};
+const MenuPath kPhp = {"PHP/JSP代码", "PHP连接到MYSQL Server"};
+const MenuPath kJsp = {"PHP/JSP代码", "JSP连接到MYSQL Server"};
+
+MenuPath ObjectCommand(const QString& label) { return {"ADO/ASP代码", "创建对象", label}; }
+
+// Access dialog 131.
+constexpr int kDatabase = 1002, kConn = 1003, kConnStr = 1004, kRelative = 1007;
+// Connection dialogs 152, 162, 156 and 157.
+constexpr int kConnName = 1105, kServer = 1115, kUser = 1116, kPassword = 1117, kDbName = 1118;
+// Object dialog 138.
+constexpr int kObject = 1031;
+
+// One menu command and what the user does in the window it opens.
+struct Command {
+    MenuPath menu;
+    int templateId;
+    harness::Script script;
+};
+
+// After each command: the output text and what the output pane shows.
+struct Session {
+    std::vector<std::string> output;
+    std::vector<std::string> shown;
+};
+
+// Runs the main window and picks the commands one after the other.
+Session RunSession(std::vector<Command> commands)
+{
+    CGeneratorDlg dlg;
+    harness::Driver driver;
+    Session s;
+    driver.Expect(res::IDD_MAIN, [&](Window& w) {
+        for (const Command& c : commands) {
+            EXPECT_TRUE(w.Menu(c.menu));
+            s.output.push_back(dlg.Output().str());
+            s.shown.push_back(w.Text(kOutput).str());
+        }
+        w.Key(kOutput, Qt::Key_Escape);
+    });
+    for (Command& c : commands)
+        driver.Expect(c.templateId, std::move(c.script));
+    dlg.DoModal();
+    EXPECT_TRUE(driver.Problems().empty()) << driver.Problems().front();
+    EXPECT_EQ(driver.Pending(), 0u);
+    return s;
+}
+
+// Runs one command; returns the output text, checking that the pane shows it.
+std::string RunOne(const MenuPath& menu, int templateId, harness::Script script)
+{
+    const Session s = RunSession({{menu, templateId, std::move(script)}});
+    if (s.output.size() != 1)
+        return {};
+    EXPECT_EQ(s.shown[0], s.output[0]);
+    return s.output[0];
+}
+
+// ---- Access -------------------------------------------------------------------------------
+
+struct AccessCase {
+    const char* name;
+    const char* database;
+    const char* conn;     // nullptr: the seeded name is kept
+    const char* connStr;  // nullptr: the seeded name is kept
+    bool relative;
+    const char* asp;
+    const char* vb;
+};
+
+std::ostream& operator<<(std::ostream& os, const AccessCase& c) { return os << c.name; }
+
+const AccessCase kAccessCases[] = {
+    {"accepted at once", "", nullptr, nullptr, false,
+     "Set conn=Server.CreateObject(\"ADODB.Connection\")\r\n"
+     "connstr=\"DBQ=\"+\";\r\n"
+     "DefaultDir=;DRIVER={Microsoft Access Driver (*.mdb)}\"\r\n"
+     "conn.Open connstr",
+     "dim conn As ADODB.Connection\r\n"
+     "Set conn= New ADODB.Connection\r\n"
+     "conn.Open \"provider=Microsoft.Jet.OLEDB.4.0;\"&\"Data Source = ;\""},
+    {"database file", "shop.mdb", nullptr, nullptr, false,
+     "Set conn=Server.CreateObject(\"ADODB.Connection\")\r\n"
+     "connstr=\"DBQ=shop.mdb\"+\";\r\n"
+     "DefaultDir=;DRIVER={Microsoft Access Driver (*.mdb)}\"\r\n"
+     "conn.Open connstr",
+     "dim conn As ADODB.Connection\r\n"
+     "Set conn= New ADODB.Connection\r\n"
+     "conn.Open \"provider=Microsoft.Jet.OLEDB.4.0;\"&\"Data Source = shop.mdb;\""},
+    {"relative path", "data/shop.mdb", nullptr, nullptr, true,
+     "Set conn=Server.CreateObject(\"ADODB.Connection\")\r\n"
+     "connstr=\"DBQ=\"+server.mappath(\"data/shop.mdb\")+\";\r\n"
+     "DefaultDir=;DRIVER={Microsoft Access Driver (*.mdb)}\"\r\n"
+     "conn.Open connstr",
+     "dim conn As ADODB.Connection\r\n"
+     "Set conn= New ADODB.Connection\r\n"
+     "conn.Open \"provider=Microsoft.Jet.OLEDB.4.0;\"&\"Data Source = data/shop.mdb;\""},
+    {"relative path, empty name", "", nullptr, nullptr, true,
+     "Set conn=Server.CreateObject(\"ADODB.Connection\")\r\n"
+     "connstr=\"DBQ=\"+server.mappath(\"\")+\";\r\n"
+     "DefaultDir=;DRIVER={Microsoft Access Driver (*.mdb)}\"\r\n"
+     "conn.Open connstr",
+     "dim conn As ADODB.Connection\r\n"
+     "Set conn= New ADODB.Connection\r\n"
+     "conn.Open \"provider=Microsoft.Jet.OLEDB.4.0;\"&\"Data Source = ;\""},
+    {"renamed variables", "d:\\网站\\数据 库.mdb", "adoConn", "strConn", false,
+     "Set adoConn=Server.CreateObject(\"ADODB.Connection\")\r\n"
+     "strConn=\"DBQ=d:\\网站\\数据 库.mdb\"+\";\r\n"
+     "DefaultDir=;DRIVER={Microsoft Access Driver (*.mdb)}\"\r\n"
+     "adoConn.Open strConn",
+     "dim adoConn As ADODB.Connection\r\n"
+     "Set adoConn= New ADODB.Connection\r\n"
+     "adoConn.Open \"provider=Microsoft.Jet.OLEDB.4.0;\"&\"Data Source = d:\\网站\\数据 库.mdb;\""},
+    {"renamed, relative, blanks kept", " db.mdb ", " c ", "", true,
+     "Set  c =Server.CreateObject(\"ADODB.Connection\")\r\n"
+     "=\"DBQ=\"+server.mappath(\" db.mdb \")+\";\r\n"
+     "DefaultDir=;DRIVER={Microsoft Access Driver (*.mdb)}\"\r\n"
+     " c .Open ",
+     "dim  c  As ADODB.Connection\r\n"
+     "Set  c = New ADODB.Connection\r\n"
+     " c .Open \"provider=Microsoft.Jet.OLEDB.4.0;\"&\"Data Source =  db.mdb ;\""},
+};
+
+harness::Script FillAccess(const AccessCase& c)
+{
+    return [&c](Window& w) {
+        EXPECT_EQ(w.Caption(), "连接到ACCESS数据库");
+        w.Type(kDatabase, c.database);
+        if (c.conn)
+            w.Type(kConn, c.conn);
+        if (c.connStr)
+            w.Type(kConnStr, c.connStr);
+        if (c.relative)
+            w.Click(kRelative);
+        EXPECT_EQ(w.Checked(kRelative), c.relative);
+        w.Ok();
+    };
+}
+
+TEST(AccessConnection, AspAndVbTexts)
+{
+    for (const AccessCase& c : kAccessCases) {
+        SCOPED_TRACE(::testing::PrintToString(c));
+        EXPECT_EQ(RunOne(kAccessAsp, 131, FillAccess(c)), c.asp);
+        EXPECT_EQ(RunOne(kAccessVb, 131, FillAccess(c)), c.vb);
+    }
+}
+
+TEST(AccessConnection, VbIgnoresTheConnectionStringNameAndTheBox)
+{
+    struct Variant {
+        const char* connStr;
+        bool relative;
+    };
+    const Variant variants[] = {{"connstr", false}, {"connstr", true}, {"cs", false}, {"", true}};
+    for (const Variant& v : variants) {
+        SCOPED_TRACE(v.connStr);
+        const std::string text = RunOne(kAccessVb, 131, [&](Window& w) {
+            w.Type(kDatabase, "shop.mdb");
+            w.Type(kConn, "cn");
+            w.Type(kConnStr, v.connStr);
+            if (v.relative)
+                w.Click(kRelative);
+            w.Ok();
+        });
+        EXPECT_EQ(text,
+                  "dim cn As ADODB.Connection\r\n"
+                  "Set cn= New ADODB.Connection\r\n"
+                  "cn.Open \"provider=Microsoft.Jet.OLEDB.4.0;\"&\"Data Source = shop.mdb;\"");
+    }
+}
+
+// Each run of dialog 131 starts from the seeds, whatever was typed, ticked or cancelled
+// before, and from either command.
+TEST(AccessConnection, OpensWithTheSeedsEveryTime)
+{
+    struct Seen {
+        std::string database, conn, connStr;
+        bool relative;
+    };
+    std::vector<Seen> seen;
+    auto note = [&](Window& w) {
+        seen.push_back({w.Text(kDatabase).str(), w.Text(kConn).str(), w.Text(kConnStr).str(), w.Checked(kRelative)});
+    };
+    auto typeOthers = [&](Window& w) {
+        note(w);
+        w.Type(kDatabase, "other.mdb");
+        w.Type(kConn, "cn");
+        w.Type(kConnStr, "cs");
+        w.Click(kRelative);
+    };
+    const Session s = RunSession({
+        {kAccessAsp, 131, [&](Window& w) { typeOthers(w); w.Ok(); }},
+        {kAccessAsp, 131, [&](Window& w) { typeOthers(w); w.Cancel(); }},
+        {kAccessVb, 131, [&](Window& w) { typeOthers(w); w.Ok(); }},
+        {kAccessAsp, 131, [&](Window& w) { note(w); w.Ok(); }},
+    });
+    ASSERT_EQ(seen.size(), 4u);
+    for (const Seen& x : seen) {
+        EXPECT_EQ(x.database, "");
+        EXPECT_EQ(x.conn, "conn");
+        EXPECT_EQ(x.connStr, "connstr");
+        EXPECT_FALSE(x.relative);
+    }
+    ASSERT_EQ(s.output.size(), 4u);
+    EXPECT_EQ(s.output[0],
+              "Set cn=Server.CreateObject(\"ADODB.Connection\")\r\n"
+              "cs=\"DBQ=\"+server.mappath(\"other.mdb\")+\";\r\n"
+              "DefaultDir=;DRIVER={Microsoft Access Driver (*.mdb)}\"\r\n"
+              "cn.Open cs");
+    EXPECT_EQ(s.output[1], s.output[0]);
+    EXPECT_EQ(s.output[2],
+              "dim cn As ADODB.Connection\r\n"
+              "Set cn= New ADODB.Connection\r\n"
+              "cn.Open \"provider=Microsoft.Jet.OLEDB.4.0;\"&\"Data Source = other.mdb;\"");
+    EXPECT_EQ(s.output[3],
+              "Set conn=Server.CreateObject(\"ADODB.Connection\")\r\n"
+              "connstr=\"DBQ=\"+\";\r\n"
+              "DefaultDir=;DRIVER={Microsoft Access Driver (*.mdb)}\"\r\n"
+              "conn.Open connstr");
+    EXPECT_EQ(s.shown, s.output);
+}
+
+// ---- SQL Server, Oracle, PHP and JSP ------------------------------------------------------
+
+struct ConnCase {
+    const char* name;
+    MenuPath menu;
+    int templateId;
+    const char* caption;
+    bool hasConnName;  // 156 and 157
+    bool empty;        // accept at once; otherwise fill every field with a distinct value
+    const char* expected;
+};
+
+std::ostream& operator<<(std::ostream& os, const ConnCase& c) { return os << c.name; }
+
+const ConnCase kConnCases[] = {
+    {"SQL Server", kSqlServer, 152, "ASP连接SQL Server数据库", false, false,
+     "set cnn = server.createobject(\"ADODB.Connection\")\r\n"
+     "cnn.open \"PROVIDER=SQLOLEDB;DATA SOURCE=192.168.0.7;UID=sa;PWD=Pa55 \"w0rd;DATABASE=商城\""},
+    {"SQL Server, empty", kSqlServer, 152, "ASP连接SQL Server数据库", false, true,
+     "set cnn = server.createobject(\"ADODB.Connection\")\r\n"
+     "cnn.open \"PROVIDER=SQLOLEDB;DATA SOURCE=;UID=;PWD=;DATABASE=\""},
+    {"Oracle", kOracle, 162, "ASP连接Oracle数据库", false, false,
+     "set adocon=Server.Createobject(\"adodb.connection\")\r\n"
+     "adocon.open\"Driver={microsoft odbc for oracle};server=192.168.0.7.商城;uid=sa;pwd=Pa55 \"w0rd;\""},
+    {"Oracle, empty", kOracle, 162, "ASP连接Oracle数据库", false, true,
+     "set adocon=Server.Createobject(\"adodb.connection\")\r\n"
+     "adocon.open\"Driver={microsoft odbc for oracle};server=.;uid=;pwd=;\""},
+    {"PHP", kPhp, 156, "连接MySQL Server数据库", true, false,
+     "$link=mysql_connect (\"192.168.0.7\", \"sa\",\"Pa55 \"w0rd\");\r\n"
+     "mysql_select_db(\"商城\");\r\n"},
+    {"PHP, empty", kPhp, 156, "连接MySQL Server数据库", true, true,
+     "$=mysql_connect (\"\", \"\",\"\");\r\n"
+     "mysql_select_db(\"\");\r\n"},
+    {"JSP", kJsp, 157, "连接MySQL Server数据库", true, false,
+     "<%@ page import=\"java.sql.*\"%>\r\n"
+     "<%\r\n"
+     "try{\r\n"
+     "Class.forName(\"com.mysql.jdbc.Driver\").newInstance();\r\n"
+     "}catch (Exception ex){\r\n"
+     "\tout.println(ex.toString());\r\n"
+     "}String xDb_Conn_Str = \"jdbc:mysql://192.168.0.7:3306/商城\";\r\n"
+     "Connection link = null;\r\n"
+     "try{\r\n"
+     "link= DriverManager.getConnection(xDb_Conn_Str,\"sa\",\"Pa55 \"w0rd\");\r\n"
+     "}catch (SQLException ex){\r\n"
+     "out.println(ex.toString());\r\n"
+     "}\r\n"
+     "%>\r\n"},
+    {"JSP, empty", kJsp, 157, "连接MySQL Server数据库", true, true,
+     "<%@ page import=\"java.sql.*\"%>\r\n"
+     "<%\r\n"
+     "try{\r\n"
+     "Class.forName(\"com.mysql.jdbc.Driver\").newInstance();\r\n"
+     "}catch (Exception ex){\r\n"
+     "\tout.println(ex.toString());\r\n"
+     "}String xDb_Conn_Str = \"jdbc:mysql://:3306/\";\r\n"
+     "Connection  = null;\r\n"
+     "try{\r\n"
+     "= DriverManager.getConnection(xDb_Conn_Str,\"\",\"\");\r\n"
+     "}catch (SQLException ex){\r\n"
+     "out.println(ex.toString());\r\n"
+     "}\r\n"
+     "%>\r\n"},
+};
+
+TEST(ConnectionCode, Texts)
+{
+    for (const ConnCase& c : kConnCases) {
+        SCOPED_TRACE(::testing::PrintToString(c));
+        std::vector<std::string> atOpen;
+        const std::string text = RunOne(c.menu, c.templateId, [&](Window& w) {
+            EXPECT_EQ(w.Caption(), c.caption);
+            std::vector<int> fields = {kServer, kUser, kPassword, kDbName};
+            if (c.hasConnName)
+                fields.push_back(kConnName);
+            for (int id : fields)
+                atOpen.push_back(w.Text(id).str());
+            if (!c.empty) {
+                if (c.hasConnName)
+                    w.Type(kConnName, "link");
+                w.Type(kServer, "192.168.0.7");
+                w.Type(kUser, "sa");
+                w.Type(kPassword, "Pa55 \"w0rd");
+                w.Type(kDbName, "商城");
+            }
+            w.Ok();
+        });
+        EXPECT_EQ(text, c.expected);
+        for (const std::string& t : atOpen)
+            EXPECT_EQ(t, "");
+    }
+}
+
+// Typed passwords are shown masked; the other fields show what was typed.
+TEST(ConnectionCode, PasswordIsMasked)
+{
+    const struct {
+        MenuPath menu;
+        int templateId;
+    } dialogs[] = {{kSqlServer, 152}, {kOracle, 162}, {kPhp, 156}, {kJsp, 157}};
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.templateId);
+        bool passwordMasked = false, othersPlain = true;
+        RunOne(d.menu, d.templateId, [&](Window& w) {
+            w.Type(kPassword, "tiger");
+            auto* password = qobject_cast<QLineEdit*>(w.Widget(kPassword));
+            ASSERT_NE(password, nullptr);
+            passwordMasked = password->echoMode() == QLineEdit::Password && password->text() == "tiger" &&
+                             !password->displayText().contains("tiger");
+            for (int id : {kServer, kUser, kDbName}) {
+                w.Type(id, "scott");
+                auto* edit = qobject_cast<QLineEdit*>(w.Widget(id));
+                othersPlain = othersPlain && edit && edit->displayText() == "scott";
+            }
+            w.Cancel();
+        });
+        EXPECT_TRUE(passwordMasked);
+        EXPECT_TRUE(othersPlain);
+    }
+}
+
+// ---- server objects -----------------------------------------------------------------------
+
+struct ObjectCase {
+    QString label;
+    const char* name;
+    const char* expected;
+    const char* expectedUnnamed;
+};
+
+const ObjectCase kObjectCases[] = {
+    {"Command(ASP)", "cmd", "Set cmd=Server.CreateObject(\"ADODB.Command\")",
+     "Set =Server.CreateObject(\"ADODB.Command\")"},
+    {"Recordset(ASP)", "rs", "Set rs=Server.CreateObject(\"ADODB.Recordset\")",
+     "Set =Server.CreateObject(\"ADODB.Recordset\")"},
+    {"浏览器兼容组件", "bc", "Set bc=Server.CreateObject(\"MSWC.BrowserType\")",
+     "Set =Server.CreateObject(\"MSWC.BrowserType\")"},
+    {"广告轮播组件", " ad ", "Set  ad =Server.CreateObject(\"MSWC.Adrotator\")",
+     "Set =Server.CreateObject(\"MSWC.Adrotator\")"},
+    {"文件存取组件", "fso", "Set fso=Server.CreateObject(\"Scripting.FileSystemObject\")",
+     "Set =Server.CreateObject(\"Scripting.FileSystemObject\")"},
+    {"内容链接组件", "链接", "Set 链接=Server.CreateObject(\"MSWC.NextLink\")",
+     "Set =Server.CreateObject(\"MSWC.NextLink\")"},
+    {"访问权限检测组件", "pc", "Set pc=Server.CreateObject(\"MSWC.PermissionChecker\")",
+     "Set =Server.CreateObject(\"MSWC.PermissionChecker\")"},
+};
+
+// All seven in one session, so each dialog opens right after another of the family.
+TEST(ServerObjects, EachCommandWritesItsStatementAndTheDialogOpensEmpty)
+{
+    for (bool named : {true, false}) {
+        SCOPED_TRACE(named ? "named" : "unnamed");
+        std::vector<Command> commands;
+        std::vector<std::string> atOpen;
+        for (const ObjectCase& c : kObjectCases)
+            commands.push_back({ObjectCommand(c.label), 138, [&, named](Window& w) {
+                                    EXPECT_EQ(w.Caption(), "创建对象");
+                                    atOpen.push_back(w.Text(kObject).str());
+                                    if (named)
+                                        w.Type(kObject, c.name);
+                                    w.Ok();
+                                }});
+        const Session s = RunSession(std::move(commands));
+        ASSERT_EQ(s.output.size(), std::size(kObjectCases));
+        for (std::size_t i = 0; i < s.output.size(); ++i) {
+            const ObjectCase& c = kObjectCases[i];
+            EXPECT_EQ(s.output[i], named ? c.expected : c.expectedUnnamed) << c.label.toStdString();
+            EXPECT_EQ(s.shown[i], s.output[i]) << c.label.toStdString();
+            EXPECT_EQ(atOpen[i], "") << c.label.toStdString();
+        }
+    }
+}
+
+// ---- cancel -------------------------------------------------------------------------------
+
+TEST(ServerPageCommands, CancelLeavesTheOutputAsItWas)
+{
+    struct Case {
+        MenuPath menu;
+        int templateId;
+        int field;
+    };
+    std::vector<Case> cases = {
+        {kAccessAsp, 131, kDatabase}, {kAccessVb, 131, kDatabase}, {kSqlServer, 152, kServer},
+        {kOracle, 162, kServer},      {kPhp, 156, kConnName},      {kJsp, 157, kConnName},
+    };
+    for (const ObjectCase& c : kObjectCases)
+        cases.push_back({ObjectCommand(c.label), 138, kObject});
+
+    enum class Way { Button, Escape, CloseBox };
+    const std::string before = "Set 旧=Server.CreateObject(\"ADODB.Command\")";
+    for (const Case& c : cases) {
+        for (Way way : {Way::Button, Way::Escape, Way::CloseBox}) {
+            SCOPED_TRACE(c.menu.back().toStdString() + " " + std::to_string(static_cast<int>(way)));
+            const Session s = RunSession({
+                {ObjectCommand("Command(ASP)"), 138,
+                 [](Window& w) {
+                     w.Type(kObject, "旧");
+                     w.Ok();
+                 }},
+                {c.menu, c.templateId,
+                 [&](Window& w) {
+                     w.Type(c.field, "new");
+                     if (way == Way::Escape)
+                         w.Key(c.field, Qt::Key_Escape);
+                     else if (way == Way::CloseBox)
+                         w.Dialog()->close();
+                     else
+                         w.Cancel();
+                 }},
+            });
+            ASSERT_EQ(s.output.size(), 2u);
+            EXPECT_EQ(s.output[1], before);
+            EXPECT_EQ(s.shown[1], before);
+        }
+    }
+}
+
+}  // namespace
