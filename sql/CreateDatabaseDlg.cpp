@@ -1,0 +1,28 @@
+#include "sql/CreateDatabaseDlg.h"
+
+namespace {
+
+constexpr int IDC_DATABASE_NAME = 1027;
+
+}  // namespace
+
+CCreateDatabaseDlg::CCreateDatabaseDlg(CDialog* parent) : CDialog(IDD, parent)
+{
+    m_strStatement = "";
+}
+
+void CCreateDatabaseDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Text(pDX, IDC_DATABASE_NAME, m_strStatement);
+}
+
+void CCreateDatabaseDlg::OnOK()
+{
+    UpdateData(TRUE);
+    m_strStatement = "CREATE DATABASE " + m_strStatement + ";";
+    // The name and the statement share one member and CDialog::OnOK reads the edit once
+    // more: show the statement first, or that read would put the bare name back.
+    UpdateData(FALSE);
+    CDialog::OnOK();
+}

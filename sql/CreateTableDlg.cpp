@@ -1,0 +1,167 @@
+#include "sql/CreateTableDlg.h"
+
+#include "sql/RowLists.h"
+
+namespace {
+
+// Controls of dialog 136.
+constexpr int IDC_COLUMN_LIST = 1009;
+constexpr int IDC_ADD = 1011;
+constexpr int IDC_TABLE = 1014;
+constexpr int IDC_FIELD = 1034;
+constexpr int IDC_TYPE = 1035;
+constexpr int IDC_NOT_NULL = 1036;
+constexpr int IDC_UNIQUE = 1037;
+constexpr int IDC_PRIMARY_KEY = 1038;
+constexpr int IDC_FOREIGN_KEY = 1039;
+constexpr int IDC_REF_TABLE = 1040;
+constexpr int IDC_DEFAULT = 1041;
+constexpr int IDC_CHECK = 1042;
+constexpr int IDC_REF_FIELD = 1044;
+constexpr int IDC_ON_DELETE = 1046;
+
+constexpr char kRestrict[] = "RESTRICT";
+
+CString Yes(BOOL flag)
+{
+    return flag ? "是" : "";
+}
+
+}  // namespace
+
+CCreateTableDlg::CCreateTableDlg(CDialog* parent) : CDialog(IDD, parent)
+{
+    m_strCheck = "";
+    m_strType = "";
+    m_strDefault = "";
+    m_bForeignKey = FALSE;
+    m_bNotNull = FALSE;
+    m_bPrimaryKey = FALSE;
+    m_strRefTable = "";
+    m_strTable = "";
+    m_bUnique = FALSE;
+    m_strField = "";
+    m_strRefField = "";
+    m_strOnDelete = kRestrict;
+    m_strStatement = "";
+    m_strUniqueKeys = "";
+    m_strPrimaryKeys = "";
+    m_strForeignKeys = "";
+}
+
+void CCreateTableDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_ON_DELETE, m_comboOnDelete);
+    DDX_Control(pDX, IDC_REF_FIELD, m_editRefField);
+    DDX_Control(pDX, IDC_REF_TABLE, m_editRefTable);
+    DDX_Control(pDX, IDC_COLUMN_LIST, m_listColumns);
+    DDX_Text(pDX, IDC_CHECK, m_strCheck);
+    DDX_Text(pDX, IDC_TYPE, m_strType);
+    DDX_Text(pDX, IDC_DEFAULT, m_strDefault);
+    DDX_Check(pDX, IDC_FOREIGN_KEY, m_bForeignKey);
+    DDX_Check(pDX, IDC_NOT_NULL, m_bNotNull);
+    DDX_Check(pDX, IDC_PRIMARY_KEY, m_bPrimaryKey);
+    DDX_Text(pDX, IDC_REF_TABLE, m_strRefTable);
+    DDX_Text(pDX, IDC_TABLE, m_strTable);
+    DDX_Check(pDX, IDC_UNIQUE, m_bUnique);
+    DDX_Text(pDX, IDC_FIELD, m_strField);
+    DDX_Text(pDX, IDC_REF_FIELD, m_strRefField);
+    DDX_CBString(pDX, IDC_ON_DELETE, m_strOnDelete);
+}
+
+const fw::MessageMap& CCreateTableDlg::GetMessageMap() const
+{
+    static const fw::MessageMap map = {
+        fw::On(IDC_ADD, &CCreateTableDlg::OnAdd),
+        fw::On(IDC_FOREIGN_KEY, &CCreateTableDlg::OnForeignKey),
+    };
+    return map;
+}
+
+BOOL CCreateTableDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    SetUpRowList(m_listColumns, {"字段名", "数据类型及长度", "非空", "唯一", "主键", "外键", "默认值", "检查约束"});
+    m_editRefTable.EnableWindow(m_bForeignKey);
+    m_editRefField.EnableWindow(m_bForeignKey);
+    m_comboOnDelete.EnableWindow(m_bForeignKey);
+    return TRUE;
+}
+
+void CCreateTableDlg::OnForeignKey()
+{
+    UpdateData(TRUE);
+    m_editRefTable.EnableWindow(m_bForeignKey);
+    m_editRefField.EnableWindow(m_bForeignKey);
+    m_comboOnDelete.EnableWindow(m_bForeignKey);
+}
+
+void CCreateTableDlg::OnAdd()
+{
+    UpdateData(TRUE);
+
+    CString definition = m_strField + " " + m_strType;
+    if (m_bNotNull)
+        definition += " NOT NULL";
+    if (!m_strDefault.IsEmpty())
+        definition += " DEFAULT " + m_strDefault;
+    if (!m_strCheck.IsEmpty())
+        definition += " CHECK(" + m_strCheck + ")";
+    if (!m_strStatement.IsEmpty())
+        m_strStatement += ",";
+    definition += "\r\n";
+    m_strStatement += definition;
+
+    if (m_bPrimaryKey) {
+        if (!m_strPrimaryKeys.IsEmpty())
+            m_strPrimaryKeys += ",";
+        m_strPrimaryKeys += m_strField;
+    }
+    if (m_bUnique) {
+        if (!m_strUniqueKeys.IsEmpty())
+            m_strUniqueKeys += ",";
+        m_strUniqueKeys += m_strField;
+    }
+    if (m_bForeignKey) {
+        CString constraint = "FOREIGN KEY(" + m_strField + ") REFERENCES " + m_strRefTable + "(" + m_strRefField + ")";
+        // RESTRICT, the initial choice, and the empty item write no clause.
+        if (!m_strOnDelete.IsEmpty() && m_strOnDelete != kRestrict)
+            constraint += " ON DELETE " + m_strOnDelete;
+        if (m_strForeignKeys.IsEmpty())
+            m_strForeignKeys = constraint;
+        else
+            m_strForeignKeys += "\r\n," + constraint;
+    }
+
+    AppendRow(m_listColumns, {m_strField, m_strType, Yes(m_bNotNull), Yes(m_bUnique), Yes(m_bPrimaryKey),
+                              Yes(m_bForeignKey), m_strDefault, m_strCheck});
+
+    m_strCheck.Empty();
+    m_strType.Empty();
+    m_strDefault.Empty();
+    m_strRefTable.Empty();
+    m_strField.Empty();
+    m_strRefField.Empty();
+    m_bForeignKey = FALSE;
+    m_bNotNull = FALSE;
+    m_bPrimaryKey = FALSE;
+    m_bUnique = FALSE;
+    m_strOnDelete = kRestrict;
+    // The reference controls keep their enabled state until the FOREIGN KEY box is clicked.
+    UpdateData(FALSE);
+}
+
+void CCreateTableDlg::OnOK()
+{
+    UpdateData(TRUE);
+    m_strStatement = "CREATE TABLE " + m_strTable + "(" + m_strStatement + "\t\n";
+    if (!m_strPrimaryKeys.IsEmpty())
+        m_strStatement += ",PRIMARY KEY(" + m_strPrimaryKeys + ")";
+    if (!m_strForeignKeys.IsEmpty())
+        m_strStatement += "," + m_strForeignKeys;
+    if (!m_strUniqueKeys.IsEmpty())
+        m_strStatement += ",UNIQUE(" + m_strUniqueKeys + ")";
+    m_strStatement += ");";
+    CDialog::OnOK();
+}

@@ -1,0 +1,42 @@
+// CREATE TABLE (dialog 136): columns added one at a time with their options; on OK the
+// column definitions and then the PRIMARY KEY, FOREIGN KEY and UNIQUE constraints.
+#pragma once
+
+#include "framework/Dialog.h"
+
+class CCreateTableDlg : public CDialog {
+public:
+    static constexpr int IDD = 136;
+
+    explicit CCreateTableDlg(CDialog* parent = nullptr);
+
+    CComboBox m_comboOnDelete;
+    CEdit m_editRefField;
+    CEdit m_editRefTable;
+    CListCtrl m_listColumns;
+    CString m_strCheck;
+    CString m_strType;  // data type with its length, e.g. char(10)
+    CString m_strDefault;
+    BOOL m_bForeignKey;
+    BOOL m_bNotNull;
+    BOOL m_bPrimaryKey;
+    CString m_strRefTable;
+    CString m_strTable;
+    BOOL m_bUnique;
+    CString m_strField;
+    CString m_strRefField;
+    CString m_strOnDelete;
+    CString m_strStatement;    // running column definitions; OnOK turns it into the statement
+    CString m_strUniqueKeys;   // running UNIQUE column list
+    CString m_strPrimaryKeys;  // running PRIMARY KEY column list
+    CString m_strForeignKeys;  // running FOREIGN KEY constraints
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    const fw::MessageMap& GetMessageMap() const override;
+
+    void OnAdd();
+    void OnForeignKey();
+};

@@ -1,0 +1,24 @@
+// CREATE VIEW (dialog 147): a view name and its SELECT text, typed or made by the SELECT
+// builder, optionally WITH CHECK OPTION.
+#pragma once
+
+#include "framework/Dialog.h"
+
+class CCreateViewDlg : public CDialog {
+public:
+    static constexpr int IDD = 147;
+
+    explicit CCreateViewDlg(CDialog* parent = nullptr);
+
+    CString m_strStatement;  // the composed statement; set only by OnOK
+    CString m_strViewSql;
+    CString m_strViewName;
+    BOOL m_bCheckOption;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnOK() override;
+    const fw::MessageMap& GetMessageMap() const override;
+
+    void OnGenerateSql();
+};
