@@ -17,6 +17,7 @@ packages=(
   libgtest-dev
   fonts-arphic-uming
   xvfb xauth xdotool xclip
+  desktop-file-utils appstream dpkg-dev file
 )
 
 install_missing() {

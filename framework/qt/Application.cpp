@@ -36,6 +36,8 @@ int RunApplication(CWinApp& app, int argc, char** argv)
 {
     QApplication qapp(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(QUENLAR_VERSION));
+    // Ties the windows to the installed desktop entry (window icon and name on Wayland).
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUENLAR_APP_ID));
     QApplication::setQuitOnLastWindowClosed(false);
     InstallFontSubstitutes();
     InstallBackend();
