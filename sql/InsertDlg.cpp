@@ -76,7 +76,8 @@ void CSqlInsertDlg::OnQuery()
 {
     UpdateData(TRUE);  // keep what is typed so far through the write-back below
     CSelectDlg dlg;
-    if (dlg.DoModal() != IDOK) return;
+    if (dlg.DoModal() != IDOK)
+        return;
     m_strValue = "(" + dlg.m_strStatement + ")";
     UpdateData(FALSE);
 }

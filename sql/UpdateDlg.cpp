@@ -112,7 +112,8 @@ void CSqlUpdateDlg::Query(CString& value)
 {
     UpdateData(TRUE);  // keep what is typed so far through the write-back below
     CSelectDlg dlg;
-    if (dlg.DoModal() != IDOK) return;
+    if (dlg.DoModal() != IDOK)
+        return;
     value = "(" + dlg.m_strStatement + ")";
     UpdateData(FALSE);
 }
