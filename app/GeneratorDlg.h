@@ -113,6 +113,16 @@ protected:
     // Shows `text` as the new output: the output-pane contract.
     void ShowOutput(const CString& text);
 
+    // A command whose dialog composes the text: run the dialog on this handler's stack and,
+    // when it ends with OK, show the member it composed. Cancel changes nothing.
+    template <class Dlg>
+    void RunAndShow(CString Dlg::*composed)
+    {
+        Dlg dlg;
+        if (dlg.DoModal() == IDOK)
+            ShowOutput(dlg.*composed);
+    }
+
     CButton m_btnCopy;
     CEdit m_editOutput;
     CString m_strOutput;

@@ -1,47 +1,44 @@
-// Commands of the "SQL代码" menu.
+// Commands of the "SQL代码" menu: each runs its builder and shows the statement it composed.
 #include "app/GeneratorDlg.h"
 #include "sql/CreateDatabaseDlg.h"
 #include "sql/CreateTableDlg.h"
 #include "sql/CreateViewDlg.h"
+#include "sql/DeleteDlg.h"
+#include "sql/InsertDlg.h"
 #include "sql/SelectDlg.h"
+#include "sql/UpdateDlg.h"
 
 void CGeneratorDlg::OnCreateDatabase()
 {
-    CCreateDatabaseDlg dlg;
-    if (dlg.DoModal() == IDOK) {
-        m_strOutput = dlg.m_strStatement;
-        UpdateData(FALSE);
-    }
+    RunAndShow(&CCreateDatabaseDlg::m_strStatement);
 }
 
 void CGeneratorDlg::OnCreateTable()
 {
-    CCreateTableDlg dlg;
-    if (dlg.DoModal() == IDOK) {
-        m_strOutput = dlg.m_strStatement;
-        UpdateData(FALSE);
-    }
+    RunAndShow(&CCreateTableDlg::m_strStatement);
 }
 
 void CGeneratorDlg::OnCreateView()
 {
-    CCreateViewDlg dlg;
-    if (dlg.DoModal() == IDOK) {
-        m_strOutput = dlg.m_strStatement;
-        UpdateData(FALSE);
-    }
+    RunAndShow(&CCreateViewDlg::m_strStatement);
 }
 
-// The data-manipulation builders are not built yet.
-void CGeneratorDlg::OnSqlInsert() {}
-void CGeneratorDlg::OnSqlUpdate() {}
-void CGeneratorDlg::OnSqlDelete() {}
+void CGeneratorDlg::OnSqlInsert()
+{
+    RunAndShow(&CSqlInsertDlg::m_strStatement);
+}
+
+void CGeneratorDlg::OnSqlUpdate()
+{
+    RunAndShow(&CSqlUpdateDlg::m_strStatement);
+}
+
+void CGeneratorDlg::OnSqlDelete()
+{
+    RunAndShow(&CSqlDeleteDlg::m_strStatement);
+}
 
 void CGeneratorDlg::OnSqlSelect()
 {
-    CSelectDlg dlg;
-    if (dlg.DoModal() == IDOK) {
-        m_strOutput = dlg.m_strStatement;
-        UpdateData(FALSE);
-    }
+    RunAndShow(&CSelectDlg::m_strStatement);
 }

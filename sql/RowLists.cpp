@@ -11,6 +11,20 @@ CString RenderValue(const CString& value, BOOL isString, BOOL hostVariable)
     return value;
 }
 
+CString ConditionLeft(const CString& field, const CString& op)
+{
+    if (op == kIsNull || op == kIsNotNull)
+        return field + " " + op;
+    return field + op;
+}
+
+CString ConditionText(const CString& field, const CString& op, const CString& renderedValue)
+{
+    if (op == kIn || op == kNotIn)
+        return field + " " + op + "(" + renderedValue + ")";
+    return ConditionLeft(field, op) + renderedValue;
+}
+
 void SetUpRowList(CListCtrl& list, std::initializer_list<const char*> headers)
 {
     list.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);

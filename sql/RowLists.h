@@ -22,4 +22,15 @@ void AppendRow(CListCtrl& list, std::initializer_list<CString> texts);
 // Operators offered by the UPDATE and DELETE builders, and the connectors.
 inline constexpr char kIsNull[] = "IS NULL";
 inline constexpr char kIsNotNull[] = "IS NOT NULL";
+inline constexpr char kIn[] = "IN";
+inline constexpr char kNotIn[] = "NOT IN";
 inline constexpr char kNoConnector[] = "无（第一个条件）";
+inline constexpr char kAnd[] = "AND";
+
+// The left part of a condition: field and operator joined directly, with one blank before
+// IS NULL and IS NOT NULL (id>=, name IS NULL).
+CString ConditionLeft(const CString& field, const CString& op);
+
+// A whole condition on a rendered value: its left part followed directly by the value, or
+// for IN and NOT IN the field, a blank, the operator and the value in parentheses.
+CString ConditionText(const CString& field, const CString& op, const CString& renderedValue);

@@ -42,6 +42,35 @@ TEST(RenderValue, WritesEachFlagCombinationPieceByPiece)
             << '"' << c.value << "\" string=" << c.isString << " host=" << c.hostVariable;
 }
 
+struct ConditionCase {
+    const char* field;
+    const char* op;
+    const char* value;  // already rendered
+    const char* left;
+    const char* text;
+};
+
+const ConditionCase kConditionCases[] = {
+    {"id", ">=", "5", "id>=", "id>=5"},
+    {"id", "=", "'x'", "id=", "id='x'"},
+    {"name", "IS NULL", "", "name IS NULL", "name IS NULL"},
+    {"name", "IS NOT NULL", "", "name IS NOT NULL", "name IS NOT NULL"},
+    {"name", "IS NULL", "v", "name IS NULL", "name IS NULLv"},
+    {"id", "IN", "1,2,3", "idIN", "id IN(1,2,3)"},
+    {"id", "NOT IN", "1,2", "idNOT IN", "id NOT IN(1,2)"},
+    {"id", "in", "1", "idin", "idin1"},
+    {"id", "IN", "", "idIN", "id IN()"},
+    {"", "=", "", "=", "="},
+};
+
+TEST(ConditionText, JoinsFieldOperatorAndValueWithTheBlanksOfEachOperator)
+{
+    for (const ConditionCase& c : kConditionCases) {
+        EXPECT_EQ(ConditionLeft(c.field, c.op).str(), c.left) << c.field << ' ' << c.op;
+        EXPECT_EQ(ConditionText(c.field, c.op, c.value).str(), c.text) << c.field << ' ' << c.op;
+    }
+}
+
 class ListDlg : public CDialog {
 public:
     ListDlg() : CDialog(145) {}

@@ -1,0 +1,97 @@
+#include "sql/DeleteDlg.h"
+
+#include "sql/RowLists.h"
+#include "sql/SelectDlg.h"
+
+namespace {
+
+// Controls of dialog 145.
+constexpr int IDC_FIELD = 1002;
+constexpr int IDC_ADD = 1011;
+constexpr int IDC_VALUE = 1013;
+constexpr int IDC_TABLE = 1014;
+constexpr int IDC_CONDITION_LIST = 1018;
+constexpr int IDC_HOST_VARIABLE = 1092;
+constexpr int IDC_QUERY = 1094;
+constexpr int IDC_OPERATOR = 1095;
+constexpr int IDC_IS_STRING = 1096;
+constexpr int IDC_CONNECTOR = 1097;
+
+}  // namespace
+
+using D = CSqlDeleteDlg;
+
+CSqlDeleteDlg::CSqlDeleteDlg(CDialog* parent) : CDialog(IDD, parent)
+{
+    m_strStatement = "";
+    m_strConnector = kNoConnector;
+    m_bHostVariable = FALSE;
+    m_bIsString = FALSE;
+    m_strField = "";
+    m_strTable = "";
+    m_strValue = "";
+    m_strOperator = "=";
+}
+
+void CSqlDeleteDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_CONDITION_LIST, m_listConditions);
+    DDX_CBString(pDX, IDC_CONNECTOR, m_strConnector);
+    DDX_Check(pDX, IDC_HOST_VARIABLE, m_bHostVariable);
+    DDX_Check(pDX, IDC_IS_STRING, m_bIsString);
+    DDX_Text(pDX, IDC_FIELD, m_strField);
+    DDX_Text(pDX, IDC_TABLE, m_strTable);
+    DDX_Text(pDX, IDC_VALUE, m_strValue);
+    DDX_CBString(pDX, IDC_OPERATOR, m_strOperator);
+}
+
+const fw::MessageMap& CSqlDeleteDlg::GetMessageMap() const
+{
+    static const fw::MessageMap map = {
+        fw::On(IDC_QUERY, &D::OnQuery),
+        fw::On(IDC_ADD, &D::OnAdd),
+    };
+    return map;
+}
+
+BOOL CSqlDeleteDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    SetUpRowList(m_listConditions, {"字段名", "条件", "值"});
+    return TRUE;
+}
+
+void CSqlDeleteDlg::OnAdd()
+{
+    UpdateData(TRUE);
+    const CString value = RenderValue(m_strValue, m_bIsString, m_bHostVariable);
+    AppendRow(m_listConditions, {m_strField, m_strOperator, value});
+    const CString condition = ConditionText(m_strField, m_strOperator, value);
+    if (m_strStatement.IsEmpty()) {
+        m_strStatement = condition + "\r\n";  // the first condition has no connector
+    } else {
+        // "None" only makes sense for the first condition; between two it would break the
+        // statement, so a later condition still showing it is joined with AND.
+        const CString connector = m_strConnector == kNoConnector ? CString(kAnd) : m_strConnector;
+        m_strStatement += " " + connector + " " + condition + "\r\n";
+    }
+    // Nothing is cleared: the boxes keep the condition just added.
+}
+
+void CSqlDeleteDlg::OnQuery()
+{
+    UpdateData(TRUE);  // keep what is typed so far through the write-back below
+    CSelectDlg dlg;
+    if (dlg.DoModal() != IDOK)
+        return;
+    m_strValue = dlg.m_strStatement;  // unframed: IN and NOT IN add the parentheses
+    UpdateData(FALSE);
+}
+
+void CSqlDeleteDlg::OnOK()
+{
+    UpdateData(TRUE);
+    m_strStatement = "DELETE FROM " + m_strTable + " WHERE " + m_strStatement;
+    CDialog::OnOK();
+}

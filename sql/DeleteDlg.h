@@ -1,0 +1,31 @@
+// The DELETE builder (dialog 145): conditions added one at a time, each a line of the
+// running text that OK completes into the statement.
+#pragma once
+
+#include "framework/Dialog.h"
+
+class CSqlDeleteDlg : public CDialog {
+public:
+    static constexpr int IDD = 145;
+
+    explicit CSqlDeleteDlg(CDialog* parent = nullptr);
+
+    CString m_strStatement;  // the condition lines while the dialog runs; the statement after OnOK
+    CListCtrl m_listConditions;
+    CString m_strConnector;
+    BOOL m_bHostVariable;
+    BOOL m_bIsString;
+    CString m_strField;
+    CString m_strTable;
+    CString m_strValue;
+    CString m_strOperator;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    const fw::MessageMap& GetMessageMap() const override;
+
+    void OnQuery();
+    void OnAdd();
+};

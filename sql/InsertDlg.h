@@ -1,0 +1,31 @@
+// The INSERT builder (dialog 132): field-value pairs added one at a time, a value optionally
+// filled from the SELECT builder, joined into one statement on OK.
+#pragma once
+
+#include "framework/Dialog.h"
+
+class CSqlInsertDlg : public CDialog {
+public:
+    static constexpr int IDD = 132;
+
+    explicit CSqlInsertDlg(CDialog* parent = nullptr);
+
+    CListCtrl m_listFields;
+    BOOL m_bHostVariable;
+    BOOL m_bIsString;
+    CString m_strField;
+    CString m_strValue;
+    CString m_strTable;
+    CString m_strStatement;    // the composed statement; set only by OnOK
+    CStringArray m_arrValues;  // rendered values, in the order of adding
+    CStringArray m_arrFields;  // field names, parallel to m_arrValues
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    const fw::MessageMap& GetMessageMap() const override;
+
+    void OnAdd();
+    void OnQuery();
+};

@@ -1,0 +1,46 @@
+// The UPDATE builder (dialog 133): conditions and assignments added one at a time, either
+// value optionally filled from the SELECT builder, joined into one statement on OK.
+#pragma once
+
+#include "framework/Dialog.h"
+
+class CSqlUpdateDlg : public CDialog {
+public:
+    static constexpr int IDD = 133;
+
+    explicit CSqlUpdateDlg(CDialog* parent = nullptr);
+
+    CListCtrl m_listSet;
+    CListCtrl m_listConditions;
+    BOOL m_bCondIsString;
+    BOOL m_bCondHostVariable;
+    CString m_strCondField;
+    CString m_strCondValue;
+    CString m_strTable;
+    BOOL m_bSetHostVariable;
+    BOOL m_bSetIsString;
+    CString m_strSetField;
+    CString m_strSetValue;
+    CString m_strOperator;
+    CString m_strStatement;        // the composed statement; set only by OnOK
+    CStringArray m_arrCondValues;  // rendered condition values
+    CStringArray m_arrCondLefts;   // field and operator of each condition
+    CStringArray m_arrSetValues;   // rendered assignment values
+    CStringArray m_arrSetLefts;    // field and "=" of each assignment
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    const fw::MessageMap& GetMessageMap() const override;
+
+    void OnAddCondition();
+    void OnAddSet();
+    void OnQueryCondition();
+    void OnQuerySet();
+
+private:
+    // Runs the SELECT builder; on OK puts its statement, in parentheses, into `value` and
+    // shows it.
+    void Query(CString& value);
+};

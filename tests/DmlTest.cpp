@@ -1,0 +1,722 @@
+// The INSERT, UPDATE and DELETE builders driven as a user drives them: entries added one at
+// a time, values filled from a nested SELECT builder, the list rows, what each add leaves in
+// the boxes, and the three menu commands.
+#include "app/GeneratorDlg.h"
+#include "framework/qt/DialogWindow.h"
+#include "sql/DeleteDlg.h"
+#include "sql/InsertDlg.h"
+#include "sql/SelectDlg.h"
+#include "sql/UpdateDlg.h"
+#include "tests/harness/Driver.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using harness::Window;
+using Rows = std::vector<std::vector<QString>>;
+using Items = std::vector<QString>;
+
+// Controls of the INSERT builder (132).
+namespace ins {
+enum : int {
+    kField = 1002,
+    kHostVariable = 1008,
+    kList = 1009,
+    kAdd = 1011,
+    kIsString = 1012,
+    kValue = 1013,
+    kTable = 1014,
+    kQuery = 1095,
+};
+}
+
+// Controls of the UPDATE builder (133).
+namespace upd {
+enum : int {
+    kCondField = 1003,
+    kCondHostVariable = 1010,
+    kTable = 1014,
+    kCondIsString = 1015,
+    kAddCondition = 1016,
+    kCondValue = 1017,
+    kCondList = 1018,
+    kSetIsString = 1019,
+    kSetHostVariable = 1020,
+    kSetField = 1021,
+    kSetValue = 1022,
+    kAddSet = 1023,
+    kSetList = 1024,
+    kOperator = 1025,
+    kConnector = 1026,
+    kQueryCondition = 1094,
+    kQuerySet = 1095,
+};
+}
+
+// Controls of the DELETE builder (145).
+namespace del {
+enum : int {
+    kField = 1002,
+    kAdd = 1011,
+    kValue = 1013,
+    kTable = 1014,
+    kList = 1018,
+    kHostVariable = 1092,
+    kQuery = 1094,
+    kOperator = 1095,
+    kIsString = 1096,
+    kConnector = 1097,
+};
+}
+
+void SetCheck(Window& w, int id, bool on)
+{
+    if (w.Checked(id) != on)
+        w.Click(id);
+}
+
+// Runs `dlg` with its window and any nested ones taking the scripts in turn.
+int RunDialog(CDialog& dlg, std::vector<std::pair<int, harness::Script>> scripts)
+{
+    harness::Driver driver;
+    for (auto& [id, script] : scripts)
+        driver.Expect(id, std::move(script));
+    const int result = dlg.DoModal();
+    EXPECT_TRUE(driver.Problems().empty()) << driver.Problems().front();
+    EXPECT_EQ(driver.Pending(), 0u);
+    return result;
+}
+
+// The nested SELECT builder confirming SELECT a FROM t, whose statement is
+// "SELECT \r\na\r\n FROM t\r\n".
+std::pair<int, harness::Script> SelectAFromT()
+{
+    return {CSelectDlg::IDD, [](Window& w) {
+                w.Type(1054, "a");
+                w.Click(1084);
+                w.Type(1014, "t");
+                w.Click(1049);
+                w.Ok();
+            }};
+}
+
+// The nested SELECT builder with entries of its own, cancelled.
+std::pair<int, harness::Script> SelectCancelled()
+{
+    return {CSelectDlg::IDD, [](Window& w) {
+                w.Type(1054, "zzz");
+                w.Click(1084);
+                w.Type(1014, "zzz");
+                w.Click(1049);
+                w.Cancel();
+            }};
+}
+
+// One entry as typed: field, value and the two boxes.
+struct Entry {
+    const char* field;
+    const char* value;
+    bool isString = false;
+    bool host = false;
+};
+
+// ---- INSERT ----------------------------------------------------------------------------
+
+void AddPair(Window& w, const Entry& e)
+{
+    w.Type(ins::kField, e.field);
+    w.Type(ins::kValue, e.value);
+    SetCheck(w, ins::kIsString, e.isString);
+    SetCheck(w, ins::kHostVariable, e.host);
+    w.Click(ins::kAdd);
+}
+
+struct InsertCase {
+    const char* name;
+    std::vector<Entry> pairs;
+    const char* statement;
+    Rows rows;
+};
+
+const InsertCase kInsertCases[] = {
+    {"no pair", {}, "Insert into t() values()", {}},
+    {"one pair", {{"id", "5"}}, "Insert into t(id) values(5)", {{"id", "5"}}},
+    {"each value form",
+     {{"a", "1"}, {"b", "x", true}, {"c", "n", false, true}, {"d", "s", true, true}},
+     "Insert into t(a,b,c,d) values(1,'x',\" & n & \",' \" & s & \" ' )",
+     {{"a", "1"}, {"b", "'x'"}, {"c", "\" & n & \""}, {"d", "' \" & s & \" ' "}}},
+    {"host variable last", {{"id", "n", false, true}}, "Insert into t(id) values(\" & n & \")",
+     {{"id", "\" & n & \""}}},
+    {"two empty adds", {{"", ""}, {"", ""}}, "Insert into t(,) values(,)", {{"", ""}, {"", ""}}},
+    {"empty string value", {{"a", "", true}}, "Insert into t(a) values('')", {{"a", "''"}}},
+    {"same field twice", {{"a", "1"}, {"a", "2"}}, "Insert into t(a,a) values(1,2)", {{"a", "1"}, {"a", "2"}}},
+};
+
+TEST(InsertBuilder, PairsInTheOrderOfAddingWithEachValueForm)
+{
+    for (const InsertCase& c : kInsertCases) {
+        CSqlInsertDlg dlg;
+        Rows rows;
+        const int result = RunDialog(dlg, {{CSqlInsertDlg::IDD, [&](Window& w) {
+                                          w.Type(ins::kTable, "t");
+                                          for (const Entry& e : c.pairs)
+                                              AddPair(w, e);
+                                          rows = w.Rows(ins::kList);
+                                          w.Ok();
+                                      }}});
+        EXPECT_EQ(result, IDOK) << c.name;
+        EXPECT_EQ(dlg.m_strStatement.str(), c.statement) << c.name;
+        EXPECT_EQ(rows, c.rows) << c.name;
+    }
+}
+
+TEST(InsertBuilder, OpensEmptyAndEachAddClearsTheEntryButKeepsTheTable)
+{
+    CSqlInsertDlg dlg;
+    Items headings;
+    Rows rowsAtStart = {{"?"}};
+    std::vector<CString> atStart, afterAdd;
+    std::vector<bool> checksAtStart, checksAfterAdd;
+    RunDialog(dlg, {{CSqlInsertDlg::IDD, [&](Window& w) {
+                   headings = w.Headings(ins::kList);
+                   rowsAtStart = w.Rows(ins::kList);
+                   atStart = {w.Text(ins::kField), w.Text(ins::kValue), w.Text(ins::kTable)};
+                   checksAtStart = {w.Checked(ins::kIsString), w.Checked(ins::kHostVariable)};
+                   w.Type(ins::kTable, "first");
+                   AddPair(w, {"a", "x", true, true});
+                   afterAdd = {w.Text(ins::kField), w.Text(ins::kValue), w.Text(ins::kTable)};
+                   checksAfterAdd = {w.Checked(ins::kIsString), w.Checked(ins::kHostVariable)};
+                   w.Type(ins::kTable, "second");
+                   AddPair(w, {"b", "2"});
+                   w.Type(ins::kTable, "last");
+                   w.Type(ins::kField, "typed but not added");
+                   w.Ok();
+               }}});
+    EXPECT_EQ(headings, (Items{"字段名", "值"}));
+    EXPECT_TRUE(rowsAtStart.empty());
+    EXPECT_EQ(atStart, (std::vector<CString>{"", "", ""}));
+    EXPECT_EQ(checksAtStart, (std::vector<bool>{false, false}));
+    EXPECT_EQ(afterAdd, (std::vector<CString>{"", "", "first"}));
+    EXPECT_EQ(checksAfterAdd, (std::vector<bool>{false, false}));
+    EXPECT_EQ(dlg.m_strStatement.str(), "Insert into last(a,b) values(' \" & x & \" ' ,2)");
+}
+
+TEST(InsertBuilder, QueryPutsTheSelectStatementInParenthesesIntoTheValueBox)
+{
+    CSqlInsertDlg dlg;
+    CString field, value;
+    bool stringTicked = false;
+    Rows rows;
+    RunDialog(dlg, {{CSqlInsertDlg::IDD,
+               [&](Window& w) {
+                   w.Type(ins::kTable, "t2");
+                   w.Type(ins::kField, "x");
+                   w.Click(ins::kIsString);
+                   w.Click(ins::kQuery);
+                   field = w.Text(ins::kField);
+                   value = w.Text(ins::kValue);
+                   stringTicked = w.Checked(ins::kIsString);
+                   SetCheck(w, ins::kIsString, false);
+                   w.Click(ins::kAdd);
+                   rows = w.Rows(ins::kList);
+                   w.Ok();
+               }},
+              SelectAFromT()});
+    EXPECT_EQ(field.str(), "x");
+    EXPECT_EQ(value.str(), "(SELECT \r\na\r\n FROM t\r\n)");
+    EXPECT_TRUE(stringTicked);
+    EXPECT_EQ(rows, (Rows{{"x", "(SELECT \r\na\r\n FROM t\r\n)"}}));
+    EXPECT_EQ(dlg.m_strStatement.str(), "Insert into t2(x) values((SELECT \r\na\r\n FROM t\r\n))");
+}
+
+TEST(InsertBuilder, QueryCancelledLeavesEverythingAsTyped)
+{
+    CSqlInsertDlg dlg;
+    std::vector<CString> after;
+    std::vector<bool> checks;
+    RunDialog(dlg, {{CSqlInsertDlg::IDD,
+               [&](Window& w) {
+                   w.Type(ins::kTable, "t");
+                   w.Type(ins::kField, "f");
+                   w.Type(ins::kValue, "typed");
+                   w.Click(ins::kHostVariable);
+                   w.Click(ins::kQuery);
+                   after = {w.Text(ins::kField), w.Text(ins::kValue), w.Text(ins::kTable)};
+                   checks = {w.Checked(ins::kIsString), w.Checked(ins::kHostVariable)};
+                   w.Click(ins::kAdd);
+                   w.Ok();
+               }},
+              SelectCancelled()});
+    EXPECT_EQ(after, (std::vector<CString>{"f", "typed", "t"}));
+    EXPECT_EQ(checks, (std::vector<bool>{false, true}));
+    EXPECT_EQ(dlg.m_strStatement.str(), "Insert into t(f) values(\" & typed & \")");
+}
+
+TEST(InsertBuilder, ValuesReachTheStatementByteForByte)
+{
+    CSqlInsertDlg dlg;
+    RunDialog(dlg, {{CSqlInsertDlg::IDD, [&](Window& w) {
+                   w.Type(ins::kTable, "人员");
+                   AddPair(w, {"姓名", "O'Brien \"张三\" & 李四", true});
+                   AddPair(w, {"备注", "行一\r\n行二", false, true});
+                   AddPair(w, {"b", " a  b "});
+                   w.Ok();
+               }}});
+    EXPECT_EQ(dlg.m_strStatement.str(),
+              "Insert into 人员(姓名,备注,b) values('O'Brien \"张三\" & 李四',\" & 行一\r\n行二 & \", a  b )");
+}
+
+TEST(InsertBuilder, CancelComposesNothing)
+{
+    for (bool closeBox : {false, true}) {
+        CSqlInsertDlg dlg;
+        const int result = RunDialog(dlg, {{CSqlInsertDlg::IDD, [&](Window& w) {
+                                          w.Type(ins::kTable, "t");
+                                          AddPair(w, {"a", "1"});
+                                          if (closeBox)
+                                              w.Dialog()->close();
+                                          else
+                                              w.Cancel();
+                                      }}});
+        EXPECT_EQ(result, IDCANCEL);
+        EXPECT_EQ(dlg.m_strStatement.str(), "");
+    }
+}
+
+// ---- UPDATE ----------------------------------------------------------------------------
+
+struct Condition {
+    const char* field;
+    const char* op;
+    const char* value;
+    bool isString = false;
+    bool host = false;
+};
+
+void AddCondition(Window& w, const Condition& c)
+{
+    w.Type(upd::kCondField, c.field);
+    w.Choose(upd::kOperator, c.op);
+    w.Type(upd::kCondValue, c.value);
+    SetCheck(w, upd::kCondIsString, c.isString);
+    SetCheck(w, upd::kCondHostVariable, c.host);
+    w.Click(upd::kAddCondition);
+}
+
+void AddSet(Window& w, const Entry& e)
+{
+    w.Type(upd::kSetField, e.field);
+    w.Type(upd::kSetValue, e.value);
+    SetCheck(w, upd::kSetIsString, e.isString);
+    SetCheck(w, upd::kSetHostVariable, e.host);
+    w.Click(upd::kAddSet);
+}
+
+struct UpdateCase {
+    const char* name;
+    std::vector<Entry> sets;
+    std::vector<Condition> conditions;
+    const char* statement;
+    Rows setRows;
+    Rows conditionRows;
+};
+
+const UpdateCase kUpdateCases[] = {
+    {"nothing", {}, {}, "Update t Set ", {}, {}},
+    {"assignments only",
+     {{"a", "x", true}, {"b", "5"}},
+     {},
+     "Update t Set a='x',b=5",
+     {{"a", "'x'"}, {"b", "5"}},
+     {}},
+    {"conditions only", {}, {{"id", ">=", "5"}}, "Update t Set  where id>=5", {}, {{"id", "5"}}},
+    {"both",
+     {{"a", "x", true}, {"b", "5"}},
+     {{"id", "=", "3"}, {"name", "IS NULL", ""}},
+     "Update t Set a='x',b=5 where id=3 and name IS NULL",
+     {{"a", "'x'"}, {"b", "5"}},
+     {{"id", "3"}, {"name", ""}}},
+    {"is not null", {}, {{"name", "IS NOT NULL", ""}}, "Update t Set  where name IS NOT NULL", {}, {{"name", ""}}},
+    {"is null keeps a typed value after it",
+     {},
+     {{"name", "IS NULL", "v"}},
+     "Update t Set  where name IS NULLv",
+     {},
+     {{"name", "v"}}},
+    {"host forms",
+     {{"c", "n", false, true}, {"d", "s", true, true}},
+     {{"e", "<", "m", false, true}, {"f", "<=", "k", true, true}, {"g", ">", "9"}},
+     "Update t Set c=\" & n & \",d=' \" & s & \" '  where e<\" & m & \" and f<=' \" & k & \" '  and g>9",
+     {{"c", "\" & n & \""}, {"d", "' \" & s & \" ' "}},
+     {{"e", "\" & m & \""}, {"f", "' \" & k & \" ' "}, {"g", "9"}}},
+};
+
+TEST(UpdateBuilder, AssignmentsThenConditionsWithEachValueForm)
+{
+    for (const UpdateCase& c : kUpdateCases) {
+        CSqlUpdateDlg dlg;
+        Rows setRows, conditionRows;
+        RunDialog(dlg, {{CSqlUpdateDlg::IDD, [&](Window& w) {
+                       w.Type(upd::kTable, "t");
+                       for (const Condition& cond : c.conditions)
+                           AddCondition(w, cond);
+                       for (const Entry& e : c.sets)
+                           AddSet(w, e);
+                       setRows = w.Rows(upd::kSetList);
+                       conditionRows = w.Rows(upd::kCondList);
+                       w.Ok();
+                   }}});
+        EXPECT_EQ(dlg.m_strStatement.str(), c.statement) << c.name;
+        EXPECT_EQ(setRows, c.setRows) << c.name;
+        EXPECT_EQ(conditionRows, c.conditionRows) << c.name;
+    }
+}
+
+TEST(UpdateBuilder, OpensWithEqualsAndNoConnectorAndAddsLeaveTheirEntries)
+{
+    CSqlUpdateDlg dlg;
+    QString operatorAtStart = "?", connectorAtStart = "?", operatorAfter;
+    Items setHeadings, conditionHeadings;
+    std::vector<CString> condAfter, setAfter;
+    std::vector<bool> checksAfter;
+    RunDialog(dlg, {{CSqlUpdateDlg::IDD, [&](Window& w) {
+                   operatorAtStart = w.ComboSelection(upd::kOperator);
+                   connectorAtStart = w.ComboSelection(upd::kConnector);
+                   setHeadings = w.Headings(upd::kSetList);
+                   conditionHeadings = w.Headings(upd::kCondList);
+                   w.Type(upd::kTable, "t");
+                   AddCondition(w, {"id", ">", "1", true, false});
+                   condAfter = {w.Text(upd::kCondField), w.Text(upd::kCondValue)};
+                   operatorAfter = w.ComboSelection(upd::kOperator);
+                   AddSet(w, {"a", "2", false, true});
+                   setAfter = {w.Text(upd::kSetField), w.Text(upd::kSetValue), w.Text(upd::kTable)};
+                   checksAfter = {w.Checked(upd::kCondIsString), w.Checked(upd::kCondHostVariable),
+                                  w.Checked(upd::kSetIsString), w.Checked(upd::kSetHostVariable)};
+                   // Each add reads its boxes again: pressing twice stores the entry twice.
+                   w.Click(upd::kAddSet);
+                   w.Click(upd::kAddCondition);
+                   w.Ok();
+               }}});
+    EXPECT_EQ(operatorAtStart, "=");
+    EXPECT_EQ(connectorAtStart, "");
+    EXPECT_EQ(setHeadings, (Items{"字段名", "值"}));
+    EXPECT_EQ(conditionHeadings, (Items{"字段名", "值"}));
+    EXPECT_EQ(condAfter, (std::vector<CString>{"id", "1"}));
+    EXPECT_EQ(operatorAfter, ">");
+    EXPECT_EQ(setAfter, (std::vector<CString>{"a", "2", "t"}));
+    EXPECT_EQ(checksAfter, (std::vector<bool>{true, false, false, true}));
+    EXPECT_EQ(dlg.m_strStatement.str(), "Update t Set a=\" & 2 & \",a=\" & 2 & \" where id>'1' and id>'1'");
+}
+
+TEST(UpdateBuilder, AssignmentsUseEqualsAndConditionsAndWhateverTheConnectorShows)
+{
+    CSqlUpdateDlg dlg;
+    RunDialog(dlg, {{CSqlUpdateDlg::IDD, [&](Window& w) {
+                   w.Choose(upd::kConnector, "OR");
+                   AddCondition(w, {"id", ">", "1"});
+                   AddSet(w, {"a", "2"});
+                   w.Choose(upd::kConnector, "无（第一个条件）");
+                   AddCondition(w, {"k", "<", "3"});
+                   w.Choose(upd::kConnector, "OR");
+                   AddCondition(w, {"m", "IS NOT NULL", ""});
+                   w.Type(upd::kTable, "named at the end");
+                   w.Ok();
+               }}});
+    EXPECT_EQ(dlg.m_strStatement.str(), "Update named at the end Set a=2 where id>1 and k<3 and m IS NOT NULL");
+}
+
+TEST(UpdateBuilder, EachQueryFillsItsOwnValueBoxAndCancelLeavesBoth)
+{
+    CSqlUpdateDlg dlg;
+    std::vector<CString> afterCondQuery, afterSetQuery, afterCancel;
+    RunDialog(dlg, {{CSqlUpdateDlg::IDD,
+               [&](Window& w) {
+                   w.Type(upd::kTable, "t2");
+                   w.Type(upd::kCondField, "id");
+                   w.Choose(upd::kOperator, ">=");
+                   w.Type(upd::kSetField, "a");
+                   w.Type(upd::kSetValue, "typed set");
+                   w.Click(upd::kQueryCondition);
+                   afterCondQuery = {w.Text(upd::kCondField), w.Text(upd::kCondValue), w.Text(upd::kSetField),
+                                     w.Text(upd::kSetValue)};
+                   w.Click(upd::kAddCondition);
+                   w.Click(upd::kQuerySet);
+                   afterSetQuery = {w.Text(upd::kCondValue), w.Text(upd::kSetValue)};
+                   w.Click(upd::kAddSet);
+                   w.Type(upd::kCondValue, "typed cond");
+                   w.Type(upd::kSetValue, "typed set");
+                   w.Click(upd::kQueryCondition);
+                   w.Click(upd::kQuerySet);
+                   afterCancel = {w.Text(upd::kCondValue), w.Text(upd::kSetValue), w.Text(upd::kTable)};
+                   w.Ok();
+               }},
+              SelectAFromT(), SelectAFromT(), SelectCancelled(), SelectCancelled()});
+    EXPECT_EQ(afterCondQuery,
+              (std::vector<CString>{"id", "(SELECT \r\na\r\n FROM t\r\n)", "a", "typed set"}));
+    EXPECT_EQ(afterSetQuery,
+              (std::vector<CString>{"(SELECT \r\na\r\n FROM t\r\n)", "(SELECT \r\na\r\n FROM t\r\n)"}));
+    EXPECT_EQ(afterCancel, (std::vector<CString>{"typed cond", "typed set", "t2"}));
+    EXPECT_EQ(dlg.m_strStatement.str(),
+              "Update t2 Set a=(SELECT \r\na\r\n FROM t\r\n) where id>=(SELECT \r\na\r\n FROM t\r\n)");
+}
+
+// ---- DELETE ----------------------------------------------------------------------------
+
+struct DeleteCondition {
+    const char* connector;  // chosen before adding; nullptr leaves it as it is
+    const char* field;
+    const char* op;
+    const char* value;
+    bool isString = false;
+    bool host = false;
+};
+
+void AddDelete(Window& w, const DeleteCondition& c)
+{
+    if (c.connector)
+        w.Choose(del::kConnector, c.connector);
+    w.Type(del::kField, c.field);
+    w.Choose(del::kOperator, c.op);
+    w.Type(del::kValue, c.value);
+    SetCheck(w, del::kIsString, c.isString);
+    SetCheck(w, del::kHostVariable, c.host);
+    w.Click(del::kAdd);
+}
+
+struct DeleteCase {
+    const char* name;
+    std::vector<DeleteCondition> conditions;
+    const char* statement;
+    Rows rows;
+};
+
+const DeleteCase kDeleteCases[] = {
+    {"no condition", {}, "DELETE FROM t WHERE ", {}},
+    {"one condition", {{nullptr, "id", "=", "5"}}, "DELETE FROM t WHERE id=5\r\n", {{"id", "=", "5"}}},
+    {"connector of the first condition ignored", {{"OR", "id", "=", "5"}}, "DELETE FROM t WHERE id=5\r\n",
+     {{"id", "=", "5"}}},
+    {"and, or",
+     {{nullptr, "id", ">", "5"}, {"AND", "name", "=", "x", true}, {"OR", "age", "<=", "n", false, true}},
+     "DELETE FROM t WHERE id>5\r\n AND name='x'\r\n OR age<=\" & n & \"\r\n",
+     {{"id", ">", "5"}, {"name", "=", "'x'"}, {"age", "<=", "\" & n & \""}}},
+    {"none between two conditions joins with AND",
+     {{nullptr, "id", "=", "5"}, {nullptr, "k", "<", "3"}, {"OR", "a", ">=", "1"}, {"无（第一个条件）", "b", "=", "2"}},
+     "DELETE FROM t WHERE id=5\r\n AND k<3\r\n OR a>=1\r\n AND b=2\r\n",
+     {{"id", "=", "5"}, {"k", "<", "3"}, {"a", ">=", "1"}, {"b", "=", "2"}}},
+    {"in plain", {{nullptr, "id", "IN", "1,2,3"}}, "DELETE FROM t WHERE id IN(1,2,3)\r\n", {{"id", "IN", "1,2,3"}}},
+    {"in string", {{nullptr, "id", "IN", "1,2,3", true}}, "DELETE FROM t WHERE id IN('1,2,3')\r\n",
+     {{"id", "IN", "'1,2,3'"}}},
+    {"not in plain", {{nullptr, "id", "NOT IN", "1,2"}}, "DELETE FROM t WHERE id NOT IN(1,2)\r\n",
+     {{"id", "NOT IN", "1,2"}}},
+    {"not in string", {{nullptr, "c", "NOT IN", "a", true}}, "DELETE FROM t WHERE c NOT IN('a')\r\n",
+     {{"c", "NOT IN", "'a'"}}},
+    {"is null", {{nullptr, "name", "IS NULL", ""}}, "DELETE FROM t WHERE name IS NULL\r\n",
+     {{"name", "IS NULL", ""}}},
+    {"is not null", {{nullptr, "name", "IS NOT NULL", ""}}, "DELETE FROM t WHERE name IS NOT NULL\r\n",
+     {{"name", "IS NOT NULL", ""}}},
+    {"both boxes", {{nullptr, "id", "=", "v", true, true}}, "DELETE FROM t WHERE id=' \" & v & \" ' \r\n",
+     {{"id", "=", "' \" & v & \" ' "}}},
+};
+
+TEST(DeleteBuilder, ConditionLinesWithTheirConnectors)
+{
+    for (const DeleteCase& c : kDeleteCases) {
+        CSqlDeleteDlg dlg;
+        Rows rows;
+        RunDialog(dlg, {{CSqlDeleteDlg::IDD, [&](Window& w) {
+                       w.Type(del::kTable, "t");
+                       for (const DeleteCondition& cond : c.conditions)
+                           AddDelete(w, cond);
+                       rows = w.Rows(del::kList);
+                       w.Ok();
+                   }}});
+        EXPECT_EQ(dlg.m_strStatement.str(), c.statement) << c.name;
+        EXPECT_EQ(rows, c.rows) << c.name;
+    }
+}
+
+TEST(DeleteBuilder, OpensWithEqualsAndNoConnectorAndAnAddClearsNothing)
+{
+    CSqlDeleteDlg dlg;
+    QString operatorAtStart, connectorAtStart, operatorAfter, connectorAfter;
+    Items operators, connectors, headings;
+    std::vector<CString> after;
+    std::vector<bool> checksAfter;
+    RunDialog(dlg, {{CSqlDeleteDlg::IDD, [&](Window& w) {
+                   operatorAtStart = w.ComboSelection(del::kOperator);
+                   connectorAtStart = w.ComboSelection(del::kConnector);
+                   operators = w.Items(del::kOperator);
+                   connectors = w.Items(del::kConnector);
+                   headings = w.Headings(del::kList);
+                   w.Type(del::kTable, "t");
+                   AddDelete(w, {"OR", "id", "NOT IN", "1", true, true});
+                   after = {w.Text(del::kField), w.Text(del::kValue), w.Text(del::kTable)};
+                   operatorAfter = w.ComboSelection(del::kOperator);
+                   connectorAfter = w.ComboSelection(del::kConnector);
+                   checksAfter = {w.Checked(del::kIsString), w.Checked(del::kHostVariable)};
+                   w.Click(del::kAdd);
+                   w.Ok();
+               }}});
+    EXPECT_EQ(operatorAtStart, "=");
+    EXPECT_EQ(connectorAtStart, "无（第一个条件）");
+    EXPECT_EQ(operators, (Items{"=", ">", "<", ">=", "<=", "IS NULL", "IS NOT NULL", "IN", "NOT IN"}));
+    EXPECT_EQ(connectors, (Items{"无（第一个条件）", "AND", "OR"}));
+    EXPECT_EQ(headings, (Items{"字段名", "条件", "值"}));
+    EXPECT_EQ(after, (std::vector<CString>{"id", "1", "t"}));
+    EXPECT_EQ(operatorAfter, "NOT IN");
+    EXPECT_EQ(connectorAfter, "OR");
+    EXPECT_EQ(checksAfter, (std::vector<bool>{true, true}));
+    EXPECT_EQ(dlg.m_strStatement.str(),
+              "DELETE FROM t WHERE id NOT IN(' \" & 1 & \" ' )\r\n OR id NOT IN(' \" & 1 & \" ' )\r\n");
+}
+
+TEST(DeleteBuilder, QueryFillsTheValueBoxUnframedAndInAddsTheParentheses)
+{
+    struct QueryCase {
+        const char* op;
+        bool isString;
+        const char* statement;
+        const char* rowValue;
+    };
+    const QueryCase cases[] = {
+        {"IN", false, "DELETE FROM t2 WHERE id IN(SELECT \r\na\r\n FROM t\r\n)\r\n", "SELECT \r\na\r\n FROM t\r\n"},
+        {"NOT IN", false, "DELETE FROM t2 WHERE id NOT IN(SELECT \r\na\r\n FROM t\r\n)\r\n",
+         "SELECT \r\na\r\n FROM t\r\n"},
+        {"NOT IN", true, "DELETE FROM t2 WHERE id NOT IN('SELECT \r\na\r\n FROM t\r\n')\r\n",
+         "'SELECT \r\na\r\n FROM t\r\n'"},
+        {"=", false, "DELETE FROM t2 WHERE id=SELECT \r\na\r\n FROM t\r\n\r\n", "SELECT \r\na\r\n FROM t\r\n"},
+    };
+    for (const QueryCase& c : cases) {
+        CSqlDeleteDlg dlg;
+        CString field, value;
+        QString op;
+        Rows rows;
+        RunDialog(dlg, {{CSqlDeleteDlg::IDD,
+                   [&](Window& w) {
+                       w.Type(del::kTable, "t2");
+                       w.Type(del::kField, "id");
+                       w.Choose(del::kOperator, c.op);
+                       SetCheck(w, del::kIsString, c.isString);
+                       w.Click(del::kQuery);
+                       field = w.Text(del::kField);
+                       value = w.Text(del::kValue);
+                       op = w.ComboSelection(del::kOperator);
+                       w.Click(del::kAdd);
+                       rows = w.Rows(del::kList);
+                       w.Ok();
+                   }},
+                  SelectAFromT()});
+        EXPECT_EQ(field.str(), "id") << c.op;
+        EXPECT_EQ(value.str(), "SELECT \r\na\r\n FROM t\r\n") << c.op;
+        EXPECT_EQ(op, c.op);
+        EXPECT_EQ(rows, (Rows{{"id", c.op, c.rowValue}})) << c.op;
+        EXPECT_EQ(dlg.m_strStatement.str(), c.statement) << c.op;
+    }
+}
+
+TEST(DeleteBuilder, QueryCancelledLeavesTheValueAsTyped)
+{
+    CSqlDeleteDlg dlg;
+    std::vector<CString> after;
+    RunDialog(dlg, {{CSqlDeleteDlg::IDD,
+               [&](Window& w) {
+                   w.Type(del::kField, "id");
+                   w.Choose(del::kOperator, "IN");
+                   w.Type(del::kValue, "7,8");
+                   w.Click(del::kQuery);
+                   after = {w.Text(del::kField), w.Text(del::kValue)};
+                   w.Click(del::kAdd);
+                   w.Type(del::kTable, "t");
+                   w.Ok();
+               }},
+              SelectCancelled()});
+    EXPECT_EQ(after, (std::vector<CString>{"id", "7,8"}));
+    EXPECT_EQ(dlg.m_strStatement.str(), "DELETE FROM t WHERE id IN(7,8)\r\n");
+}
+
+TEST(DeleteBuilder, ValuesReachTheStatementByteForByte)
+{
+    CSqlDeleteDlg dlg;
+    RunDialog(dlg, {{CSqlDeleteDlg::IDD, [&](Window& w) {
+                   w.Type(del::kTable, "人员");
+                   AddDelete(w, {nullptr, "姓名", "=", "O'Brien \"张\" & 李\r\n", true});
+                   w.Ok();
+               }}});
+    EXPECT_EQ(dlg.m_strStatement.str(), "DELETE FROM 人员 WHERE 姓名='O'Brien \"张\" & 李\r\n'\r\n");
+}
+
+// ---- the menu commands -----------------------------------------------------------------
+
+TEST(DmlCommands, ShowTheStatementInTheOutputAndCancelLeavesIt)
+{
+    struct CommandCase {
+        const char* label;
+        int dialog;
+        harness::Script confirm;
+        harness::Script cancel;
+        const char* statement;
+    };
+    const CommandCase cases[] = {
+        {"Insert插入纪录...", CSqlInsertDlg::IDD,
+         [](Window& w) {
+             w.Type(ins::kTable, "emp");
+             AddPair(w, {"name", "x", true});
+             w.Ok();
+         },
+         [](Window& w) {
+             w.Type(ins::kTable, "other");
+             AddPair(w, {"zzz", "1"});
+             w.Cancel();
+         },
+         "Insert into emp(name) values('x')"},
+        {"Update更新纪录...", CSqlUpdateDlg::IDD,
+         [](Window& w) {
+             w.Type(upd::kTable, "emp");
+             AddSet(w, {"a", "1"});
+             AddCondition(w, {"id", "=", "2"});
+             w.Ok();
+         },
+         [](Window& w) {
+             AddSet(w, {"zzz", "1"});
+             w.Dialog()->close();
+         },
+         "Update emp Set a=1 where id=2"},
+        {"Delete删除纪录...", CSqlDeleteDlg::IDD,
+         [](Window& w) {
+             w.Type(del::kTable, "emp");
+             AddDelete(w, {nullptr, "id", "=", "2"});
+             w.Ok();
+         },
+         [](Window& w) {
+             AddDelete(w, {nullptr, "zzz", "=", "1"});
+             w.Cancel();
+         },
+         "DELETE FROM emp WHERE id=2\r\n"},
+    };
+    for (const CommandCase& c : cases) {
+        CGeneratorDlg main;
+        harness::Driver driver;
+        CString shown, shownAfterCancel;
+        driver.Expect(res::IDD_MAIN, [&](Window& w) {
+            w.Menu({"SQL代码", "数据操作语言", c.label});
+            shown = w.Text(CGeneratorDlg::IDC_OUTPUT);
+            w.Menu({"SQL代码", "数据操作语言", c.label});
+            shownAfterCancel = w.Text(CGeneratorDlg::IDC_OUTPUT);
+            w.Key(0, Qt::Key_Escape);
+        });
+        driver.Expect(c.dialog, c.confirm);
+        driver.Expect(c.dialog, c.cancel);
+        main.DoModal();
+        EXPECT_TRUE(driver.Problems().empty()) << driver.Problems().front();
+        EXPECT_EQ(driver.Pending(), 0u);
+        EXPECT_EQ(shown.str(), c.statement) << c.label;
+        EXPECT_EQ(shownAfterCancel.str(), c.statement) << c.label;
+        EXPECT_EQ(main.Output().str(), c.statement) << c.label;
+    }
+}
+
+}  // namespace
