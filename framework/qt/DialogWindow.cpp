@@ -15,7 +15,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
+#include <QWindow>
 
 namespace fw::qt {
 
@@ -61,7 +63,7 @@ QFont DialogFont(const DialogTemplate& t)
 }
 
 DialogWindow::DialogWindow(CDialog& dialog, const DialogTemplate& tmpl, QWidget* owner)
-    : QDialog(owner, FlagsFor(tmpl)), m_dialog(dialog), m_template(tmpl)
+    : QDialog(nullptr, FlagsFor(tmpl)), m_dialog(dialog), m_template(tmpl), m_owner(owner)
 {
     setObjectName(QStringLiteral("dialog%1").arg(tmpl.id));
     setProperty("templateId", tmpl.id);
@@ -80,11 +82,8 @@ DialogWindow::DialogWindow(CDialog& dialog, const DialogTemplate& tmpl, QWidget*
         m_menuBar->setGeometry(0, 0, client.width(), top);
     setFixedSize(client.width(), client.height() + top);
 
-    m_systemMenu = new QMenu(this);
-    QAction* close = m_systemMenu->addAction(QStringLiteral("关闭(&C)"));
-    close->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
-    connect(close, &QAction::triggered, this, [this] { m_dialog.HandleSysCommand(SC_CLOSE, 0); });
-
+    auto* closeKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
+    connect(closeKey, &QShortcut::activated, this, [this] { m_dialog.HandleSysCommand(SC_CLOSE, 0); });
     auto* sysMenuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
     connect(sysMenuKey, &QShortcut::activated, this, &DialogWindow::ShowSystemMenu);
     if (m_menuBar) {
@@ -94,6 +93,29 @@ DialogWindow::DialogWindow(CDialog& dialog, const DialogTemplate& tmpl, QWidget*
 }
 
 DialogWindow::~DialogWindow() = default;
+
+QMenu* DialogWindow::SystemMenu()
+{
+    // Made on first use: a menu is a window of its own, and every window the toolkit knows
+    // makes each later activation slower.
+    if (!m_systemMenu) {
+        m_systemMenu = new QMenu(this);
+        QAction* close = m_systemMenu->addAction(QStringLiteral("关闭(&C)"));
+        close->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+        close->setShortcutContext(Qt::WidgetShortcut);  // shown here; the window's own shortcut acts
+        connect(close, &QAction::triggered, this, [this] { m_dialog.HandleSysCommand(SC_CLOSE, 0); });
+        for (const SystemMenuEntry& e : m_systemMenuEntries) {
+            if (e.separator) {
+                m_systemMenu->addSeparator();
+                continue;
+            }
+            QAction* a = m_systemMenu->addAction(ToQString(e.text));
+            const UINT id = e.id;
+            connect(a, &QAction::triggered, this, [this, id] { m_dialog.HandleSysCommand(id, 0); });
+        }
+    }
+    return m_systemMenu;
+}
 
 void DialogWindow::BuildMenu()
 {
@@ -234,6 +256,14 @@ QWidget* DialogWindow::ControlWidget(int id)
 
 int DialogWindow::RunModal()
 {
+    // The owner is the window this one stays above, not the widget parent: a parent would
+    // chain every nested window to the ones below it, and the toolkit walks that chain
+    // for each widget it creates, paints or destroys.
+    if (m_owner && m_owner->windowHandle()) {
+        winId();
+        windowHandle()->setTransientParent(m_owner->windowHandle());
+        PlaceOverOwner();
+    }
     const BOOL defaultFocus = m_dialog.HandleInitDialog();
     int result = m_result;
     if (!m_ended) {
@@ -253,6 +283,24 @@ int DialogWindow::RunModal()
     return result;
 }
 
+void DialogWindow::PlaceOverOwner()
+{
+    // Centred on the owner and kept on its screen. The toolkit would do the same when the
+    // window is shown, but it looks at every window of the program to find a frame size.
+    const QRect owner = m_owner->frameGeometry();
+    const QPoint frame = m_owner->geometry().topLeft() - owner.topLeft();
+    QRect placed(QPoint(0, 0), size() + QSize(2 * frame.x(), frame.y() + frame.x()));
+    placed.moveCenter(owner.center());
+    if (const QScreen* screen = m_owner->screen()) {
+        const QRect area = screen->availableGeometry();
+        placed.moveRight(std::min(placed.right(), area.right()));
+        placed.moveBottom(std::min(placed.bottom(), area.bottom()));
+        placed.moveLeft(std::max(placed.left(), area.left()));
+        placed.moveTop(std::max(placed.top(), area.top()));
+    }
+    move(placed.topLeft());
+}
+
 void DialogWindow::End(int result)
 {
     m_ended = true;
@@ -267,11 +315,18 @@ void DialogWindow::SetIcon(int, bool)
 
 void DialogWindow::AppendSystemMenuSeparator()
 {
-    m_systemMenu->addSeparator();
+    if (m_systemMenu)
+        m_systemMenu->addSeparator();
+    else
+        m_systemMenuEntries.push_back({true, 0, {}});
 }
 
 void DialogWindow::AppendSystemMenuItem(UINT id, const CString& text)
 {
+    if (!m_systemMenu) {
+        m_systemMenuEntries.push_back({false, id, text});
+        return;
+    }
     QAction* a = m_systemMenu->addAction(ToQString(text));
     connect(a, &QAction::triggered, this, [this, id] { m_dialog.HandleSysCommand(id, 0); });
 }
@@ -289,7 +344,7 @@ void DialogWindow::Command(int id)
 
 void DialogWindow::ShowSystemMenu()
 {
-    m_systemMenu->popup(mapToGlobal(QPoint(0, 0)));
+    SystemMenu()->popup(mapToGlobal(QPoint(0, 0)));
 }
 
 void DialogWindow::SelectMenuBar()

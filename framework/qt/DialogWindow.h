@@ -5,6 +5,7 @@
 #include "framework/qt/Controls.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <memory>
 #include <vector>
@@ -50,7 +51,7 @@ public:
     const DialogTemplate& Template() const { return m_template; }
     QWidget* ControlWidget(int id);
     QMenuBar* MenuBar() const { return m_menuBar; }
-    QMenu* SystemMenu() const { return m_systemMenu; }
+    QMenu* SystemMenu();
     BaseUnits Units() const { return m_units; }
 
 protected:
@@ -61,12 +62,21 @@ protected:
 private:
     void BuildControls();
     void BuildMenu();
+    void PlaceOverOwner();
 
     CDialog& m_dialog;
     const DialogTemplate& m_template;
     std::vector<std::unique_ptr<ControlBase>> m_controls;
     QMenuBar* m_menuBar = nullptr;
+    QPointer<QWidget> m_owner;
     QMenu* m_systemMenu = nullptr;
+    // Entries appended before the system menu was first needed.
+    struct SystemMenuEntry {
+        bool separator;
+        UINT id;
+        CString text;
+    };
+    std::vector<SystemMenuEntry> m_systemMenuEntries;
     BaseUnits m_units;
     bool m_ended = false;
     int m_result = 0;
