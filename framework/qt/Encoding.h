@@ -4,15 +4,19 @@
 #include "framework/CString.h"
 
 #include <QString>
+#include <QStringDecoder>
 
 #include <string>
 #include <string_view>
 
 namespace fw::qt {
 
+// A byte that is not UTF-8 becomes U+FFFD; a leading U+FEFF is a character like any other
+// and is kept (QString::fromUtf8 would drop it as a byte-order mark).
 inline QString ToQString(const CString& s)
 {
-    return QString::fromUtf8(s.str().data(), static_cast<qsizetype>(s.str().size()));
+    QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decode(QByteArrayView(s.str().data(), static_cast<qsizetype>(s.str().size())));
 }
 
 inline CString FromQString(const QString& s)
