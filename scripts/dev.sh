@@ -3,12 +3,17 @@
 #   scripts/dev.sh run    install what is missing, build, start the program
 #   scripts/dev.sh test   install what is missing, build from scratch, run every test, then
 #                         run them all again in a build with AddressSanitizer,
-#                         LeakSanitizer and UndefinedBehaviorSanitizer
+#                         LeakSanitizer and UndefinedBehaviorSanitizer, then build the fuzz
+#                         targets with clang and run each for a short fixed time
+#   scripts/dev.sh fuzz [SECONDS]
+#                         build the fuzz targets and run each for SECONDS (default 600)
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$here/build"
 sanitized="$here/build-sanitize"
+fuzzing="$here/build-fuzz"
+fuzz_targets=(fuzz_number_field fuzz_render_value fuzz_builders)
 
 # Debian packages the build, the tests and the program need.
 packages=(
@@ -16,8 +21,9 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev
   fonts-arphic-uming
-  xvfb xauth xdotool xclip
+  xvfb xauth xdotool xclip x11-apps
   desktop-file-utils appstream dpkg-dev file
+  clang libclang-rt-14-dev valgrind
 )
 
 install_missing() {
@@ -36,6 +42,34 @@ install_missing() {
 configure_and_build() {
   cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
   cmake --build "$build" -j "$(jobs_to_use)"
+}
+
+build_fuzzers() {
+  cmake -S "$here" -B "$fuzzing" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    -DQUENLAR_FUZZ=ON -DQUENLAR_TESTS=OFF
+  cmake --build "$fuzzing" -j "$(jobs_to_use)"
+}
+
+# Runs each target for the given seconds on its committed seed corpus; what it finds on the
+# way goes to a scratch folder, so the committed corpus stays as it is. A finding fails.
+run_fuzzers() {
+  local seconds="$1" t work rc
+  for t in "${fuzz_targets[@]}"; do
+    work="$(mktemp -d)"
+    mkdir "$work/found"
+    echo "== $t, ${seconds} s"
+    rc=0
+    (cd "$work" && LSAN_OPTIONS="suppressions=$here/tests/sanitizer/lsan.supp" QT_QPA_PLATFORM=offscreen \
+      "$fuzzing/fuzz/$t" -max_total_time="$seconds" -timeout=120 -rss_limit_mb=4096 -print_final_stats=1 \
+      found "$here/fuzz/corpus/$t" > log 2>&1) || rc=$?
+    grep -E '^#[0-9]+[[:space:]]+DONE|^stat::number_of_executed_units|^stat::peak_rss_mb' "$work/log" || true
+    if [ "$rc" -ne 0 ]; then
+      tail -n 60 "$work/log"
+      echo "$t: an input failed (exit $rc); it is kept in $work"
+      return 1
+    fi
+    rm -rf "$work"
+  done
 }
 
 jobs_to_use() {
@@ -59,9 +93,17 @@ case "${1:-}" in
     cmake -S "$here" -B "$sanitized" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUENLAR_SANITIZE=ON
     cmake --build "$sanitized" -j "$(jobs_to_use)"
     (cd "$sanitized" && ctest --output-on-failure -j "$(jobs_to_use)")
+    rm -rf "$fuzzing"
+    build_fuzzers
+    run_fuzzers 25
+    ;;
+  fuzz)
+    install_missing
+    build_fuzzers
+    run_fuzzers "${2:-600}"
     ;;
   *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|fuzz [SECONDS]" >&2
     exit 2
     ;;
 esac
