@@ -298,24 +298,33 @@ ListBoxControl::ListBoxControl(const ControlTemplate& t, QWidget* parent)
 int ListBoxControl::AddString(const CString& s)
 {
     const QString text = ToQString(s);
-    std::size_t at = m_items.size();
-    if (m_template.style & kSorted)
-        at = static_cast<std::size_t>(std::upper_bound(m_items.begin(), m_items.end(), text, SortsBefore) - m_items.begin());
-    m_items.insert(m_items.begin() + static_cast<std::ptrdiff_t>(at), text);
-    m_list->insertItem(static_cast<int>(at), text);
-    return static_cast<int>(at);
+    int at = m_list->count();
+    if (m_template.style & kSorted) {
+        // After the last item that does not sort after the new one, found by halving.
+        int lo = 0, hi = at;
+        while (lo < hi) {
+            const int mid = lo + (hi - lo) / 2;
+            if (SortsBefore(text, m_list->item(mid)->text()))
+                hi = mid;
+            else
+                lo = mid + 1;
+        }
+        at = lo;
+    }
+    m_list->insertItem(at, text);
+    return at;
 }
 
 int ListBoxControl::GetCount() const
 {
-    return static_cast<int>(m_items.size());
+    return m_list->count();
 }
 
 CString ListBoxControl::GetItem(int i) const
 {
     if (i < 0 || i >= GetCount())
         return {};
-    return FromQString(m_items[static_cast<std::size_t>(i)]);
+    return FromQString(m_list->item(i)->text());
 }
 
 int ListBoxControl::GetCurSel() const

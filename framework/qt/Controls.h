@@ -99,7 +99,6 @@ public:
 
 private:
     QListWidget* m_list;
-    std::vector<QString> m_items;  // mirror of the items, for ordered insertion
 };
 
 class ComboBoxControl : public ControlBase {
