@@ -87,7 +87,7 @@ private:
 // Types the characters the bytes stand for into the edit box; returns what must be kept.
 std::string Type(Window& w, int id, const std::string& bytes)
 {
-    QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     const QString typed = decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
     auto* edit = qobject_cast<QLineEdit*>(w.Widget(id));
     if (!edit)

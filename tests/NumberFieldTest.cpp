@@ -94,9 +94,15 @@ TEST(Encoding, GbkCopyReplacesWhatGbkCannotHold)
         {"abc\r\n", "abc\r\n"},
         {"中文", "\xD6\xD0\xCE\xC4"},
         {"a😀b", "a?b"},          // outside GBK
-        {"x\xFFy", "x?y"},        // not UTF-8
+        {"\xED\x95\x9C\xED\x95\x9C", "??"},  // two Hangul syllables
         {std::string("a\0b", 3), std::string("a\0b", 3)},
-        {"\xE4\xB8", "?"},        // cut-off sequence
+        // Bytes that are not UTF-8: one '?' each, as the text copy has one U+FFFD each.
+        {"x\xFFy", "x?y"},
+        {"\xE4\xB8", "??"},            // cut-off sequence at the end
+        {"a\xE4\xB8" "b", "a??b"},      // and before a letter
+        {"\xED\xA0\x80" "x", "???x"},  // encoded surrogate
+        {"\xC0\x80" "x", "??x"},        // overlong NUL
+        {"\xF4\x90\x80\x80", "????"},  // beyond U+10FFFF
     };
     for (const Case& c : cases)
         EXPECT_EQ(fw::qt::Utf8ToGbk(c.utf8), c.gbk) << c.utf8;

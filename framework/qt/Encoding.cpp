@@ -7,16 +7,37 @@ namespace fw::qt {
 
 namespace {
 
-// Length of the UTF-8 sequence starting at s[0], or 1 for a byte that starts none.
-std::size_t SequenceLength(std::string_view s)
+// Length of the valid UTF-8 sequence starting at s[0] (no overlong form, no surrogate,
+// nothing above U+10FFFF), or 0 when none starts there.
+std::size_t ValidSequenceLength(std::string_view s)
 {
     const unsigned char c = static_cast<unsigned char>(s[0]);
-    std::size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-    if (len > s.size())
+    std::size_t len = 0;
+    unsigned cp = 0;
+    if (c < 0x80)
         return 1;
-    for (std::size_t i = 1; i < len; ++i)
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80)
-            return 1;
+    if (c >= 0xC2 && c <= 0xDF) {
+        len = 2;
+        cp = c & 0x1F;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        len = 3;
+        cp = c & 0x0F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        len = 4;
+        cp = c & 0x07;
+    } else {
+        return 0;
+    }
+    if (len > s.size())
+        return 0;
+    for (std::size_t i = 1; i < len; ++i) {
+        const unsigned char d = static_cast<unsigned char>(s[i]);
+        if ((d & 0xC0) != 0x80)
+            return 0;
+        cp = (cp << 6) | (d & 0x3F);
+    }
+    if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF))
+        return 0;
     return len;
 }
 
@@ -47,14 +68,14 @@ std::string Utf8ToGbk(std::string_view utf8)
             out.resize(out.size() * 2);
             continue;
         }
-        // EILSEQ: one character (or stray byte) that GBK cannot hold; EINVAL: a sequence
-        // cut off at the end.
+        // EILSEQ: a character that GBK cannot hold, or bytes that are not UTF-8; EINVAL: a
+        // sequence cut off at the end. One '?' for the character, and one for each byte
+        // that is not part of one, as the text copy has one U+FFFD for each such byte.
         if (out.size() - used < 1)
             out.resize(out.size() * 2);
         out[used++] = '?';
-        if (errno == EINVAL)
-            break;
-        const std::size_t skip = SequenceLength(std::string_view(in, inLeft));
+        const std::size_t valid = ValidSequenceLength(std::string_view(in, inLeft));
+        const std::size_t skip = valid ? valid : 1;
         in += skip;
         inLeft -= skip;
         iconv(cd, nullptr, nullptr, nullptr, nullptr);

@@ -11,11 +11,12 @@
 
 namespace fw::qt {
 
-// A byte that is not UTF-8 becomes U+FFFD; a leading U+FEFF is a character like any other
-// and is kept (QString::fromUtf8 would drop it as a byte-order mark).
+// Each byte that is not part of a UTF-8 sequence becomes U+FFFD, a sequence cut off at the
+// end too; a leading U+FEFF is a character like any other and is kept (QString::fromUtf8
+// would drop it as a byte-order mark).
 inline QString ToQString(const CString& s)
 {
-    QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     return decode(QByteArrayView(s.str().data(), static_cast<qsizetype>(s.str().size())));
 }
 
@@ -25,7 +26,8 @@ inline CString FromQString(const QString& s)
     return CString(utf8.constData(), static_cast<std::size_t>(utf8.size()));
 }
 
-// UTF-8 to GBK; a character GBK cannot hold, or a byte that is not UTF-8, becomes '?'.
+// UTF-8 to GBK; a character GBK cannot hold becomes '?', and so does each byte that is not
+// part of a UTF-8 sequence.
 std::string Utf8ToGbk(std::string_view utf8);
 
 }  // namespace fw::qt
