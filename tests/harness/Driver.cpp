@@ -293,7 +293,7 @@ void Driver::WindowShown(QWidget* w)
     }
     Step step = std::move(m_queue.front());
     m_queue.pop_front();
-    if (step.templateId != window.TemplateId()) {
+    if (step.templateId != kAnyWindow && step.templateId != window.TemplateId()) {
         m_problems.push_back("expected window " + std::to_string(step.templateId) + ", got " +
                              std::to_string(window.TemplateId()));
         CloseWindow(w);

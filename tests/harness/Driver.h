@@ -24,6 +24,7 @@ class DialogWindow;
 namespace harness {
 
 inline constexpr int kMessageBox = 0;  // the template id scripts use for a message box
+inline constexpr int kAnyWindow = -2;  // a script for whatever window opens next
 
 // One open window as a script sees it.
 class Window {

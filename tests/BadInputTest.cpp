@@ -1,0 +1,254 @@
+// Bad and extreme input: characters of every kind typed into the builders, text that GBK
+// cannot hold, no clipboard, 100,000 entries in one builder, builders nested deep.
+#include "app/GeneratorDlg.h"
+#include "framework/qt/DialogWindow.h"
+#include "framework/qt/MimeTypes.h"
+#include "framework/qt/QtBackend.h"
+#include "res/Resources.h"
+#include "sql/SelectDlg.h"
+#include "tests/harness/Driver.h"
+
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QMimeData>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+using harness::Window;
+
+// Controls of the SELECT builder (143).
+enum : int {
+    kTable = 1014,
+    kAddTable = 1049,
+    kColumn = 1054,
+    kAddColumn = 1084,
+    kCondColumn = 1058,
+    kOperator = 1063,
+    kCompareValue = 1064,
+    kAddCondition = 1073,
+    kSubquery = 1074,
+    kInValue = 1076,
+    kAddInValue = 1077,
+    kKindCompare = 1059,
+    kKindIn = 1075,
+    kKindExists = 1080,
+};
+
+// Runs the SELECT builder with one script per window; returns the statement after OK.
+std::string RunSelect(std::vector<harness::Script> scripts)
+{
+    harness::Driver driver;
+    for (auto& s : scripts)
+        driver.Expect(CSelectDlg::IDD, std::move(s));
+    CSelectDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_TRUE(driver.Problems().empty()) << driver.Problems().front();
+    EXPECT_EQ(driver.Pending(), 0u);
+    return dlg.m_strStatement.str();
+}
+
+void Report(const char* what, qint64 ms)
+{
+    std::printf("[ timing   ] %s: %lld ms\n", what, static_cast<long long>(ms));
+}
+
+// ---- what is typed ----------------------------------------------------------------------------
+
+// A value typed once and used by two conditions: the second reads it back after the
+// builder has written its members into the boxes, so nothing may be lost on the way.
+TEST(TypedText, EveryCharacterReachesTheStatementAndSurvivesTheWriteBack)
+{
+    struct Case {
+        const char* name;
+        std::string typed;
+        std::string kept;  // its UTF-8 in the statement
+    } cases[] = {
+        {"leading zero-width no-break space", "\xEF\xBB\xBF" "5", "\xEF\xBB\xBF" "5"},
+        {"NUL characters", std::string("a\0b\0", 4), std::string("a\0b\0", 4)},
+        {"CR LF and a tab", "x\r\ny\tz", "x\r\ny\tz"},
+        {"replacement character", "\xEF\xBF\xBD", "\xEF\xBF\xBD"},
+        {"bytes that are not UTF-8 arrive as U+FFFD", "a\xFF\xFE" "b\xC3", "a\xEF\xBF\xBD\xEF\xBF\xBD" "b\xEF\xBF\xBD"},
+        {"characters outside the BMP", "\xF0\x9F\x98\x80\xF0\xA0\x80\x80", "\xF0\x9F\x98\x80\xF0\xA0\x80\x80"},
+        {"direction marks and a line separator", "\xE2\x80\x8F" "a\xE2\x80\xA8" "b", "\xE2\x80\x8F" "a\xE2\x80\xA8" "b"},
+        {"control characters", "\x01\x1B\x7F", "\x01\x1B\x7F"},
+        {"quotes and ampersands", "'\"&\" & '", "'\"&\" & '"},
+    };
+    for (const Case& c : cases) {
+        const std::string statement = RunSelect({[&](Window& w) {
+            w.Type(kColumn, "c");
+            w.Click(kAddColumn);
+            w.Type(kTable, "t");
+            w.Click(kAddTable);
+            w.Click(kKindCompare);
+            w.Choose(kOperator, "=");
+            w.Type(kCompareValue, CString(c.typed));
+            w.Type(kCondColumn, "a");
+            w.Click(kAddCondition);
+            w.Type(kCondColumn, "b");
+            w.Click(kAddCondition);
+            w.Ok();
+        }});
+        EXPECT_EQ(statement, "SELECT \r\nc\r\n FROM t\r\n where a =" + c.kept + " and b =" + c.kept + "\r\n") << c.name;
+    }
+}
+
+// ---- text GBK cannot hold ---------------------------------------------------------------------
+
+struct Copied {
+    std::string utf8;
+    QByteArray gbk;
+};
+
+Copied ReadClipboard()
+{
+    Copied c;
+    if (const QMimeData* data = QGuiApplication::clipboard()->mimeData()) {
+        const QByteArray utf8 = data->text().toUtf8();
+        c.utf8.assign(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+        c.gbk = data->data(fw::qt::kMimeTextGbk);
+    }
+    return c;
+}
+
+// Shows a SELECT statement with this column in the main window and copies it.
+void CopySelectOfColumn(const CString& column)
+{
+    CGeneratorDlg main;
+    harness::Driver driver;
+    driver.Expect(res::IDD_MAIN, [](Window& w) {
+        w.Menu({"SQL代码", "Select语句"});
+        w.Click(CGeneratorDlg::IDC_COPY);
+        w.Key(0, Qt::Key_Escape);
+    });
+    driver.Expect(CSelectDlg::IDD, [&](Window& w) {
+        w.Type(kColumn, column);
+        w.Click(kAddColumn);
+        w.Ok();
+    });
+    main.DoModal();
+    EXPECT_TRUE(driver.Problems().empty());
+    EXPECT_EQ(driver.Pending(), 0u);
+}
+
+TEST(Clipboard, TextGbkCannotHoldIsExactInUtf8AndAQuestionMarkInGbk)
+{
+    // An emoji, a Hangul syllable, sharp s and the trade mark sign are not in GBK; 中 and é are.
+    CopySelectOfColumn("a\xF0\x9F\x98\x80" "b\xED\x95\x9C\xC3\x9F" "c\xE2\x84\xA2\xE4\xB8\xAD\xC3\xA9");
+    const Copied c = ReadClipboard();
+    EXPECT_EQ(c.utf8, "SELECT \r\na\xF0\x9F\x98\x80" "b\xED\x95\x9C\xC3\x9F" "c\xE2\x84\xA2\xE4\xB8\xAD\xC3\xA9\r\n FROM \r\n");
+    EXPECT_EQ(c.gbk, QByteArray("SELECT \r\na?b??c?\xD6\xD0\xA8\xA6\r\n FROM \r\n"));
+}
+
+// ---- no clipboard -----------------------------------------------------------------------------
+
+TEST(Clipboard, NoneToBeHadCopiesNothingReportsNothingAndTheNextCopyWorks)
+{
+    QGuiApplication::clipboard()->setText("kept");
+    auto& backend = dynamic_cast<fw::qt::QtBackend&>(fw::GetBackend());
+    CGeneratorDlg main;
+    harness::Driver driver;
+    std::string whileNone;
+    driver.Expect(res::IDD_MAIN, [&](Window& w) {
+        backend.SetClipboardAvailable(false);
+        w.Menu({"JavaScript代码", "全屏显示"});
+        for (int i = 0; i < 3; ++i)
+            w.Click(CGeneratorDlg::IDC_COPY);
+        whileNone = QGuiApplication::clipboard()->text().toStdString();
+        backend.SetClipboardAvailable(true);
+        w.Menu({"JavaScript代码", "返回上一页"});
+        w.Click(CGeneratorDlg::IDC_COPY);
+        w.Key(0, Qt::Key_Escape);
+    });
+    main.DoModal();
+    backend.SetClipboardAvailable(true);
+    EXPECT_EQ(whileNone, "kept");
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "<a href=\"javascript:history.back(-1)\">返回上一页</a>");
+    EXPECT_TRUE(driver.Problems().empty());  // no message box appeared
+    EXPECT_EQ(driver.Pending(), 0u);
+}
+
+// ---- 100,000 entries --------------------------------------------------------------------------
+
+constexpr int kEntries = 100000;
+
+TEST(ManyEntries, HundredThousandColumnsInOneSelect)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const std::string statement = RunSelect({[](Window& w) {
+        for (int i = 0; i < kEntries; ++i) {
+            w.Type(kColumn, CString("c" + std::to_string(i)));
+            w.Click(kAddColumn);
+        }
+        w.Type(kTable, "t");
+        w.Click(kAddTable);
+        w.Ok();
+    }});
+    Report("100,000 columns added and composed", timer.elapsed());
+    std::string columns = "c0";
+    for (int i = 1; i < kEntries; ++i)
+        columns += ",c" + std::to_string(i);
+    EXPECT_EQ(statement, "SELECT \r\n" + columns + "\r\n FROM t\r\n");
+}
+
+TEST(ManyEntries, HundredThousandInValuesInOneCondition)
+{
+    QElapsedTimer timer;
+    timer.start();
+    std::size_t listed = 0;
+    const std::string statement = RunSelect({[&](Window& w) {
+        // Descending, so that every value goes to the top of the sorted list.
+        for (int i = kEntries - 1; i >= 0; --i) {
+            w.Type(kInValue, CString("v" + std::to_string(i)));
+            w.Click(kAddInValue);
+        }
+        listed = w.Items(1083).size();
+        w.Click(kKindIn);
+        w.Type(kCondColumn, "id");
+        w.Click(kAddCondition);
+        w.Ok();
+    }});
+    Report("100,000 IN values added and composed", timer.elapsed());
+    std::string values = "v" + std::to_string(kEntries - 1);
+    for (int i = kEntries - 2; i >= 0; --i)
+        values += ",v" + std::to_string(i);
+    EXPECT_EQ(listed, static_cast<std::size_t>(kEntries));
+    EXPECT_EQ(statement, "SELECT \r\n\r\n FROM \r\n where id IN (" + values + ")\r\n");
+}
+
+// ---- deep nesting -----------------------------------------------------------------------------
+
+TEST(DeepNesting, ThreeHundredBuildersOneInsideTheOther)
+{
+    constexpr int kDepth = 300;
+    std::vector<harness::Script> scripts;
+    for (int level = 0; level < kDepth; ++level)
+        scripts.push_back([level](Window& w) {
+            w.Type(kColumn, CString("c" + std::to_string(level)));
+            w.Click(kAddColumn);
+            if (level + 1 < kDepth) {
+                w.Click(kKindExists);
+                w.Click(kSubquery);
+                w.Click(kAddCondition);
+            }
+            w.Ok();
+        });
+    QElapsedTimer timer;
+    timer.start();
+    const std::string statement = RunSelect(std::move(scripts));
+    Report("300 nested builders", timer.elapsed());
+    std::string expected = "SELECT \r\nc" + std::to_string(kDepth - 1) + "\r\n FROM \r\n";
+    for (int level = kDepth - 2; level >= 0; --level)
+        expected = "SELECT \r\nc" + std::to_string(level) + "\r\n FROM \r\n where  EXISTS (" + expected + ")\r\n";
+    EXPECT_EQ(statement, expected);
+    EXPECT_EQ(CDialog::ActiveDialog(), nullptr);
+}
+
+}  // namespace
