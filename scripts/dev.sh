@@ -60,7 +60,7 @@ run_fuzzers() {
     echo "== $t, ${seconds} s"
     rc=0
     (cd "$work" && LSAN_OPTIONS="suppressions=$here/tests/sanitizer/lsan.supp" QT_QPA_PLATFORM=offscreen \
-      "$fuzzing/fuzz/$t" -max_total_time="$seconds" -timeout=120 -rss_limit_mb=4096 -print_final_stats=1 \
+      "$fuzzing/fuzz/$t" -max_total_time="$seconds" -timeout=120 -rss_limit_mb=4096 -len_control=0 -print_final_stats=1 \
       found "$here/fuzz/corpus/$t" > log 2>&1) || rc=$?
     grep -E '^#[0-9]+[[:space:]]+DONE|^stat::number_of_executed_units|^stat::peak_rss_mb' "$work/log" || true
     if [ "$rc" -ne 0 ]; then

@@ -7,6 +7,7 @@
 #include "res/Resources.h"
 #include "sql/SelectDlg.h"
 #include "tests/harness/Driver.h"
+#include "webeffects/SnippetDialogs.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -172,6 +173,47 @@ TEST(Clipboard, NoneToBeHadCopiesNothingReportsNothingAndTheNextCopyWorks)
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "<a href=\"javascript:history.back(-1)\">返回上一页</a>");
     EXPECT_TRUE(driver.Problems().empty());  // no message box appeared
     EXPECT_EQ(driver.Pending(), 0u);
+}
+
+// ---- a megabyte in the delay field ---------------------------------------------------------------
+
+// Only the field's first 31 characters are read: a megabyte of digits is a number too large
+// for 32 bits, whatever follows them; a megabyte of letters is refused once.
+TEST(DelayField, AMegabyteIsReadByItsFirst31Characters)
+{
+    const std::string megabyte(1 << 20, '9');
+    struct Case {
+        const char* name;
+        std::string typed;
+        bool refused;
+    } cases[] = {
+        {"digits", megabyte, false},
+        {"digits, then a letter", megabyte + "x", false},
+        {"letters", std::string(1 << 20, 'a'), true},
+    };
+    for (const Case& c : cases) {
+        CAutoRefreshDlg dlg;
+        harness::Driver driver;
+        int messages = 0;
+        driver.Expect(CAutoRefreshDlg::IDD, [&](Window& w) {
+            w.Type(1031, "a.html");
+            w.Type(1032, CString(c.typed));
+            w.Ok();
+            if (c.refused)
+                w.Cancel();
+        });
+        if (c.refused)
+            driver.ExpectMessageBox([&](Window& box) {
+                ++messages;
+                box.Accept();
+            });
+        EXPECT_EQ(dlg.DoModal(), c.refused ? IDCANCEL : IDOK) << c.name;
+        EXPECT_TRUE(driver.Problems().empty()) << c.name;
+        EXPECT_EQ(driver.Pending(), 0u) << c.name;
+        EXPECT_EQ(messages, c.refused ? 1 : 0) << c.name;
+        EXPECT_EQ(dlg.m_strCode.str(), c.refused ? "" : "<meta http-equiv=\"refresh\" content=\"4294967295;url=a.html\">")
+            << c.name;
+    }
 }
 
 // ---- 100,000 entries --------------------------------------------------------------------------
