@@ -50,6 +50,15 @@ build_fuzzers() {
   cmake --build "$fuzzing" -j "$(jobs_to_use)"
 }
 
+# The quick targets take inputs of any length from the start; the builders, which take a
+# few milliseconds for each action, grow theirs slowly and stop at 1 KiB.
+fuzz_flags() {
+  case "$1" in
+    fuzz_builders) echo "-max_len=1024" ;;
+    *) echo "-len_control=0" ;;
+  esac
+}
+
 # Runs each target for the given seconds on its committed seed corpus; what it finds on the
 # way goes to a scratch folder, so the committed corpus stays as it is. A finding fails.
 run_fuzzers() {
@@ -60,8 +69,8 @@ run_fuzzers() {
     echo "== $t, ${seconds} s"
     rc=0
     (cd "$work" && LSAN_OPTIONS="suppressions=$here/tests/sanitizer/lsan.supp" QT_QPA_PLATFORM=offscreen \
-      "$fuzzing/fuzz/$t" -max_total_time="$seconds" -timeout=120 -rss_limit_mb=4096 -len_control=0 -print_final_stats=1 \
-      found "$here/fuzz/corpus/$t" > log 2>&1) || rc=$?
+      "$fuzzing/fuzz/$t" -max_total_time="$seconds" -timeout=120 -rss_limit_mb=4096 $(fuzz_flags "$t") \
+      -print_final_stats=1 found "$here/fuzz/corpus/$t" > log 2>&1) || rc=$?
     grep -E '^#[0-9]+[[:space:]]+DONE|^stat::number_of_executed_units|^stat::peak_rss_mb' "$work/log" || true
     if [ "$rc" -ne 0 ]; then
       tail -n 60 "$work/log"
