@@ -2,6 +2,7 @@
 #include "app/GeneratorDlg.h"
 #include "serverpages/ConnectionDialogs.h"
 #include "serverpages/CreateObjectDlg.h"
+#include "serverpages/OpenTableDialogs.h"
 
 namespace {
 
@@ -176,10 +177,28 @@ void CGeneratorDlg::OnPermissionChecker()
         UpdateData(FALSE);
 }
 
-// ---- record sets and statements: not built yet ----------------------------------------------
+// ---- record sets --------------------------------------------------------------------------
 
-void CGeneratorDlg::OnAspOpenTable() {}
+void CGeneratorDlg::OnAspOpenTable()
+{
+    CAspOpenTableDlg dlg;
+    if (dlg.DoModal() == IDOK) {
+        m_strOutput = dlg.m_strCode;
+        UpdateData(FALSE);
+    }
+}
+
+void CGeneratorDlg::OnJspOpenTable()
+{
+    CJspOpenTableDlg dlg;
+    if (dlg.DoModal() == IDOK) {
+        m_strOutput = dlg.m_strCode;
+        UpdateData(FALSE);
+    }
+}
+
+// ---- statements: not built yet --------------------------------------------------------------
+
 void CGeneratorDlg::OnAspInsert() {}
 void CGeneratorDlg::OnAspDelete() {}
 void CGeneratorDlg::OnAspUpdate() {}
-void CGeneratorDlg::OnJspOpenTable() {}
