@@ -2,6 +2,7 @@
 #include "app/GeneratorDlg.h"
 #include "serverpages/ConnectionDialogs.h"
 #include "serverpages/CreateObjectDlg.h"
+#include "serverpages/ExecuteDialogs.h"
 
 namespace {
 
@@ -179,7 +180,21 @@ void CGeneratorDlg::OnPermissionChecker()
 // ---- record sets and statements: not built yet ----------------------------------------------
 
 void CGeneratorDlg::OnAspOpenTable() {}
-void CGeneratorDlg::OnAspInsert() {}
-void CGeneratorDlg::OnAspDelete() {}
-void CGeneratorDlg::OnAspUpdate() {}
+
+// The execute dialogs' m_strCode belongs to their common base: name the dialog itself.
+void CGeneratorDlg::OnAspInsert()
+{
+    RunAndShow<CAspInsertDlg>(&CAspInsertDlg::m_strCode);
+}
+
+void CGeneratorDlg::OnAspDelete()
+{
+    RunAndShow<CAspDeleteDlg>(&CAspDeleteDlg::m_strCode);
+}
+
+void CGeneratorDlg::OnAspUpdate()
+{
+    RunAndShow<CAspUpdateDlg>(&CAspUpdateDlg::m_strCode);
+}
+
 void CGeneratorDlg::OnJspOpenTable() {}
