@@ -45,17 +45,28 @@ enum : int {
 int Radio(Kind kind)
 {
     switch (kind) {
-    case Kind::Compare: return 1059;
-    case Kind::IsNotNull: return 1036;
-    case Kind::IsNull: return 1066;
-    case Kind::Between: return 1067;
-    case Kind::NotBetween: return 1070;
-    case Kind::Like: return 1071;
-    case Kind::In: return 1075;
-    case Kind::Exists: return 1080;
-    case Kind::NotExists: return 1081;
-    case Kind::NotIn: return 1085;
-    case Kind::None: break;
+        case Kind::Compare:
+            return 1059;
+        case Kind::IsNotNull:
+            return 1036;
+        case Kind::IsNull:
+            return 1066;
+        case Kind::Between:
+            return 1067;
+        case Kind::NotBetween:
+            return 1070;
+        case Kind::Like:
+            return 1071;
+        case Kind::In:
+            return 1075;
+        case Kind::Exists:
+            return 1080;
+        case Kind::NotExists:
+            return 1081;
+        case Kind::NotIn:
+            return 1085;
+        case Kind::None:
+            break;
     }
     return 0;
 }
@@ -70,46 +81,46 @@ void EnterCondition(Window& w, const Condition& c)
     SetCheck(w, kHostVariable, false);
     auto typed = [&](std::size_t i) { return i < c.values.size() ? c.values[i] : std::string(); };
     switch (c.kind) {
-    case Kind::Compare:
-        w.Choose(kOperator, c.op);
-        if (c.subquery)
-            w.Click(kSubquery);
-        else
-            w.Type(kCompareValue, typed(0));
-        break;
-    case Kind::Between:
-    case Kind::NotBetween:
-        w.Type(kBetweenLow, typed(0));
-        w.Type(kBetweenHigh, typed(1));
-        break;
-    case Kind::Like:
-        if (c.subquery)
-            w.Click(kSubquery);
-        else
-            w.Type(kLikePattern, typed(0));
-        break;
-    case Kind::In:
-    case Kind::NotIn:
-        if (c.subquery) {
-            w.Click(kSubquery);
-            w.Click(kAddInValue);
-        }
-        for (const std::string& v : c.values) {
-            w.Type(kInValue, v);
-            w.Click(kAddInValue);
-        }
-        break;
-    case Kind::Exists:
-    case Kind::NotExists:
-        if (c.subquery)
-            w.Click(kSubquery);
-        else
-            w.Type(kSubqueryText, typed(0));
-        break;
-    case Kind::IsNull:
-    case Kind::IsNotNull:
-    case Kind::None:
-        break;
+        case Kind::Compare:
+            w.Choose(kOperator, c.op);
+            if (c.subquery)
+                w.Click(kSubquery);
+            else
+                w.Type(kCompareValue, typed(0));
+            break;
+        case Kind::Between:
+        case Kind::NotBetween:
+            w.Type(kBetweenLow, typed(0));
+            w.Type(kBetweenHigh, typed(1));
+            break;
+        case Kind::Like:
+            if (c.subquery)
+                w.Click(kSubquery);
+            else
+                w.Type(kLikePattern, typed(0));
+            break;
+        case Kind::In:
+        case Kind::NotIn:
+            if (c.subquery) {
+                w.Click(kSubquery);
+                w.Click(kAddInValue);
+            }
+            for (const std::string& v : c.values) {
+                w.Type(kInValue, v);
+                w.Click(kAddInValue);
+            }
+            break;
+        case Kind::Exists:
+        case Kind::NotExists:
+            if (c.subquery)
+                w.Click(kSubquery);
+            else
+                w.Type(kSubqueryText, typed(0));
+            break;
+        case Kind::IsNull:
+        case Kind::IsNotNull:
+        case Kind::None:
+            break;
     }
     w.Type(kCondColumn, c.column);
     w.Click(kAddCondition);
@@ -147,7 +158,10 @@ std::string FromMenu(const MenuPath& menu, Windows windows)
 
 // ---- SELECT ---------------------------------------------------------------------------------
 
-QueryPtr Sub(Query q) { return std::make_shared<const Query>(std::move(q)); }
+QueryPtr Sub(Query q)
+{
+    return std::make_shared<const Query>(std::move(q));
+}
 
 Condition Compare(std::string column, std::string op, std::string value)
 {
@@ -163,8 +177,14 @@ Condition Compare(std::string column, std::string op, Query subquery)
     return c;
 }
 
-Condition IsNull(std::string column) { return Make(Kind::IsNull, std::move(column)); }
-Condition IsNotNull(std::string column) { return Make(Kind::IsNotNull, std::move(column)); }
+Condition IsNull(std::string column)
+{
+    return Make(Kind::IsNull, std::move(column));
+}
+Condition IsNotNull(std::string column)
+{
+    return Make(Kind::IsNotNull, std::move(column));
+}
 
 Condition Between(std::string column, std::string low, std::string high)
 {
@@ -191,7 +211,10 @@ Condition In(std::string column, std::vector<std::string> values)
     return Make(Kind::In, std::move(column), std::move(values));
 }
 
-Condition In(std::string column, Query subquery) { return Make(Kind::In, std::move(column), {}, Sub(std::move(subquery))); }
+Condition In(std::string column, Query subquery)
+{
+    return Make(Kind::In, std::move(column), {}, Sub(std::move(subquery)));
+}
 
 Condition NotIn(std::string column, std::vector<std::string> values)
 {
@@ -254,8 +277,15 @@ std::string Select(const Query& q)
 
 std::string Insert(const std::string& table, const std::vector<Value>& values)
 {
-    enum : int { kField = 1002, kHostVariable = 1008, kAdd = 1011, kIsString = 1012, kValue = 1013, kTable = 1014,
-                 kQuery = 1095 };
+    enum : int {
+        kField = 1002,
+        kHostVariable = 1008,
+        kAdd = 1011,
+        kIsString = 1012,
+        kValue = 1013,
+        kTable = 1014,
+        kQuery = 1095
+    };
     Windows windows;
     windows.emplace_back(132, [=](Window& w) {
         w.Type(kTable, table);
@@ -279,10 +309,22 @@ std::string Insert(const std::string& table, const std::vector<Value>& values)
 
 std::string Update(const std::string& table, const std::vector<Value>& sets, const std::vector<Where>& conditions)
 {
-    enum : int { kCondField = 1003, kCondHostVariable = 1010, kTable = 1014, kCondIsString = 1015,
-                 kAddCondition = 1016, kCondValue = 1017, kSetIsString = 1019, kSetHostVariable = 1020,
-                 kSetField = 1021, kSetValue = 1022, kAddSet = 1023, kOperator = 1025, kQueryCondition = 1094,
-                 kQuerySet = 1095 };
+    enum : int {
+        kCondField = 1003,
+        kCondHostVariable = 1010,
+        kTable = 1014,
+        kCondIsString = 1015,
+        kAddCondition = 1016,
+        kCondValue = 1017,
+        kSetIsString = 1019,
+        kSetHostVariable = 1020,
+        kSetField = 1021,
+        kSetValue = 1022,
+        kAddSet = 1023,
+        kOperator = 1025,
+        kQueryCondition = 1094,
+        kQuerySet = 1095
+    };
     Windows windows;
     windows.emplace_back(133, [=](Window& w) {
         w.Type(kTable, table);
@@ -320,8 +362,17 @@ std::string Update(const std::string& table, const std::vector<Value>& sets, con
 
 std::string Delete(const std::string& table, const std::vector<Where>& conditions)
 {
-    enum : int { kField = 1002, kAdd = 1011, kValue = 1013, kTable = 1014, kHostVariable = 1092, kQuery = 1094,
-                 kOperator = 1095, kIsString = 1096, kConnector = 1097 };
+    enum : int {
+        kField = 1002,
+        kAdd = 1011,
+        kValue = 1013,
+        kTable = 1014,
+        kHostVariable = 1092,
+        kQuery = 1094,
+        kOperator = 1095,
+        kIsString = 1096,
+        kConnector = 1097
+    };
     Windows windows;
     windows.emplace_back(145, [=](Window& w) {
         w.Type(kTable, table);
@@ -350,36 +401,48 @@ std::string Delete(const std::string& table, const std::vector<Where>& condition
 std::string CreateDatabase(const std::string& name)
 {
     return FromMenu({"SQL代码", "数据定义语言", "创建数据库"}, {{135, [=](Window& w) {
-                                                                    w.Type(1027, name);
-                                                                    w.Ok();
-                                                                }}});
+                                                                     w.Type(1027, name);
+                                                                     w.Ok();
+                                                                 }}});
 }
 
 std::string CreateTable(const std::string& table, const std::vector<TableColumn>& columns)
 {
-    enum : int { kAdd = 1011, kTable = 1014, kField = 1034, kType = 1035, kNotNull = 1036, kUnique = 1037,
-                 kPrimaryKey = 1038, kForeignKey = 1039, kRefTable = 1040, kDefault = 1041, kCheck = 1042,
-                 kRefField = 1044, kOnDelete = 1046 };
+    enum : int {
+        kAdd = 1011,
+        kTable = 1014,
+        kField = 1034,
+        kType = 1035,
+        kNotNull = 1036,
+        kUnique = 1037,
+        kPrimaryKey = 1038,
+        kForeignKey = 1039,
+        kRefTable = 1040,
+        kDefault = 1041,
+        kCheck = 1042,
+        kRefField = 1044,
+        kOnDelete = 1046
+    };
     return FromMenu({"SQL代码", "数据定义语言", "创建表"}, {{136, [=](Window& w) {
-                                                                w.Type(kTable, table);
-                                                                for (const TableColumn& c : columns) {
-                                                                    w.Type(kField, c.field);
-                                                                    w.Type(kType, c.type);
-                                                                    SetCheck(w, kNotNull, c.notNull);
-                                                                    SetCheck(w, kUnique, c.unique);
-                                                                    SetCheck(w, kPrimaryKey, c.primaryKey);
-                                                                    SetCheck(w, kForeignKey, c.foreignKey);
-                                                                    if (c.foreignKey) {
-                                                                        w.Type(kRefTable, c.refTable);
-                                                                        w.Type(kRefField, c.refField);
-                                                                        w.Choose(kOnDelete, c.onDelete);
-                                                                    }
-                                                                    w.Type(kDefault, c.defaultValue);
-                                                                    w.Type(kCheck, c.check);
-                                                                    w.Click(kAdd);
-                                                                }
-                                                                w.Ok();
-                                                            }}});
+                                                                 w.Type(kTable, table);
+                                                                 for (const TableColumn& c : columns) {
+                                                                     w.Type(kField, c.field);
+                                                                     w.Type(kType, c.type);
+                                                                     SetCheck(w, kNotNull, c.notNull);
+                                                                     SetCheck(w, kUnique, c.unique);
+                                                                     SetCheck(w, kPrimaryKey, c.primaryKey);
+                                                                     SetCheck(w, kForeignKey, c.foreignKey);
+                                                                     if (c.foreignKey) {
+                                                                         w.Type(kRefTable, c.refTable);
+                                                                         w.Type(kRefField, c.refField);
+                                                                         w.Choose(kOnDelete, c.onDelete);
+                                                                     }
+                                                                     w.Type(kDefault, c.defaultValue);
+                                                                     w.Type(kCheck, c.check);
+                                                                     w.Click(kAdd);
+                                                                 }
+                                                                 w.Ok();
+                                                             }}});
 }
 
 namespace {

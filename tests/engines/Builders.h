@@ -46,8 +46,8 @@ struct Condition {
     std::string column = {};
     std::string op = {};                   // Compare: the operator chosen
     std::vector<std::string> values = {};  // typed: Compare {value}, Between {low, high}, Like {pattern},
-                                      // In and NotIn the values added to the list, Exists {text}
-    QueryPtr subquery = {};           // built with the subquery button into the kind's field
+                                           // In and NotIn the values added to the list, Exists {text}
+    QueryPtr subquery = {};                // built with the subquery button into the kind's field
     bool orWithOthers = false;
 };
 

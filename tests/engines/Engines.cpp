@@ -52,7 +52,10 @@ Run RunProgram(const QString& program, const QStringList& args, const QString& w
     return r;
 }
 
-bool RunningAsRoot() { return ::geteuid() == 0; }
+bool RunningAsRoot()
+{
+    return ::geteuid() == 0;
+}
 
 void WriteFile(const QString& path, const std::string& bytes)
 {
@@ -69,7 +72,10 @@ std::string ReadFile(const QString& path)
     return f.readAll().toStdString();
 }
 
-QString SourceFile(const QString& relative) { return QStringLiteral(QUENLAR_SOURCE_DIR "/") + relative; }
+QString SourceFile(const QString& relative)
+{
+    return QStringLiteral(QUENLAR_SOURCE_DIR "/") + relative;
+}
 
 // ---- PostgreSQL -----------------------------------------------------------------------------
 
@@ -126,8 +132,8 @@ bool PostgresServer::Start(std::string* error)
         m_user = QString::fromLocal8Bit(pw->pw_name);
     }
     const QString data = m_dir->filePath("data");
-    const Run init = AsServerUser("initdb", {"-D", data, "-U", kSuperuser, "-A", "trust", "-E", "UTF8",
-                                             "--no-locale", "--no-sync"});
+    const Run init =
+        AsServerUser("initdb", {"-D", data, "-U", kSuperuser, "-A", "trust", "-E", "UTF8", "--no-locale", "--no-sync"});
     if (!init.finished || init.exitCode != 0) {
         *error = "initdb failed:\n" + init.out + init.err;
         return false;
@@ -200,7 +206,10 @@ Postgres::Postgres(const PostgresServer& server, const std::string& database)
     PQsetNoticeProcessor(m_conn, Quiet, nullptr);
 }
 
-Postgres::~Postgres() { PQfinish(m_conn); }
+Postgres::~Postgres()
+{
+    PQfinish(m_conn);
+}
 
 bool Postgres::Connected(std::string* error) const
 {
@@ -216,7 +225,10 @@ Outcome Postgres::Execute(const std::string& statement)
     return FromResult(PQexecParams(m_conn, statement.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0));
 }
 
-Outcome Postgres::Script(const std::string& sql) { return FromResult(PQexec(m_conn, sql.c_str())); }
+Outcome Postgres::Script(const std::string& sql)
+{
+    return FromResult(PQexec(m_conn, sql.c_str()));
+}
 
 bool Postgres::Reset(std::string* error)
 {
@@ -235,7 +247,10 @@ Sqlite::Sqlite()
     Reset(&ignored);
 }
 
-Sqlite::~Sqlite() { sqlite3_close(m_db); }
+Sqlite::~Sqlite()
+{
+    sqlite3_close(m_db);
+}
 
 bool Sqlite::Reset(std::string* error)
 {
@@ -277,9 +292,8 @@ Outcome Sqlite::Execute(const std::string& statement)
         Row row;
         for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
             const unsigned char* text = sqlite3_column_text(stmt, c);
-            row.emplace_back(sqlite3_column_type(stmt, c) == SQLITE_NULL || !text
-                                 ? "NULL"
-                                 : reinterpret_cast<const char*>(text));
+            row.emplace_back(
+                sqlite3_column_type(stmt, c) == SQLITE_NULL || !text ? "NULL" : reinterpret_cast<const char*>(text));
         }
         o.rows.push_back(std::move(row));
     }

@@ -145,19 +145,31 @@ const std::vector<Case>& CreateTableCases()
          .generate =
              [] {
                  return CreateTable(
-                     "staff", {
-                                  {.field = "id", .type = "int", .notNull = true, .primaryKey = true},
-                                  {.field = "code", .type = "varchar(8)", .notNull = true, .unique = true},
-                                  {.field = "site", .type = "int", .foreignKey = true, .refTable = "site",
-                                   .refField = "id", .onDelete = "CASCADE"},
-                                  {.field = "mentor", .type = "int", .foreignKey = true, .refTable = "staff",
-                                   .refField = "id", .onDelete = "SET NULL"},
-                                  {.field = "room", .type = "int", .foreignKey = true, .refTable = "room",
-                                   .refField = "id", .onDelete = "RESTRICT"},
-                                  {.field = "grade", .type = "int", .defaultValue = "1",
-                                   .check = "grade BETWEEN 1 AND 9"},
-                                  {.field = "note", .type = "varchar(20)", .defaultValue = "'none'"},
-                              });
+                     "staff",
+                     {
+                         {.field = "id", .type = "int", .notNull = true, .primaryKey = true},
+                         {.field = "code", .type = "varchar(8)", .notNull = true, .unique = true},
+                         {.field = "site",
+                          .type = "int",
+                          .foreignKey = true,
+                          .refTable = "site",
+                          .refField = "id",
+                          .onDelete = "CASCADE"},
+                         {.field = "mentor",
+                          .type = "int",
+                          .foreignKey = true,
+                          .refTable = "staff",
+                          .refField = "id",
+                          .onDelete = "SET NULL"},
+                         {.field = "room",
+                          .type = "int",
+                          .foreignKey = true,
+                          .refTable = "room",
+                          .refField = "id",
+                          .onDelete = "RESTRICT"},
+                         {.field = "grade", .type = "int", .defaultValue = "1", .check = "grade BETWEEN 1 AND 9"},
+                         {.field = "note", .type = "varchar(20)", .defaultValue = "'none'"},
+                     });
              },
          .probes =
              {
@@ -193,8 +205,12 @@ const std::vector<Case>& CreateTableCases()
                  return CreateTable("pair", {
                                                 {.field = "a", .type = "int", .unique = true, .primaryKey = true},
                                                 {.field = "b", .type = "int", .notNull = true, .primaryKey = true},
-                                                {.field = "c", .type = "int", .foreignKey = true, .refTable = "site",
-                                                 .refField = "id", .onDelete = ""},
+                                                {.field = "c",
+                                                 .type = "int",
+                                                 .foreignKey = true,
+                                                 .refTable = "site",
+                                                 .refField = "id",
+                                                 .onDelete = ""},
                                             });
              },
          .probes =
@@ -229,17 +245,20 @@ const std::vector<Case>& InsertCases()
         {.name = "values from the query button, one with a condition",
          .generate =
              [] {
-                 return Insert("emp", {{"id", "7"},
-                                       {"name", "Gus", true},
-                                       {.field = "dept",
-                                        .query = Sub({{{"id"}}, {{"dept"}}, {Compare("name", "=", "'Labs'")}})},
-                                       {.field = "salary", .query = Sub({{{"max(salary)"}}, {{"emp"}}, {}})}});
+                 return Insert(
+                     "emp", {{"id", "7"},
+                             {"name", "Gus", true},
+                             {.field = "dept", .query = Sub({{{"id"}}, {{"dept"}}, {Compare("name", "=", "'Labs'")}})},
+                             {.field = "salary", .query = Sub({{{"max(salary)"}}, {{"emp"}}, {}})}});
              },
          .check = "SELECT id, name, dept, salary, boss FROM emp WHERE id = 7",
          .rows = {{"7", "Gus", "20", "300", "NULL"}}},
         // The string value is not escaped: a quote inside it ends the literal.
         {.name = "a string value holding a quote",
-         .generate = [] { return Insert("emp", {{"id", "8"}, {"name", "O'Hara", true}}); },
+         .generate =
+             [] {
+                 return Insert("emp", {{"id", "8"}, {"name", "O'Hara", true}});
+             },
          .refused = {"syntax error at or near \"Hara\"", "near \"Hara\": syntax error"}},
     };
     return cases;
@@ -271,14 +290,13 @@ const std::vector<Case>& UpdateCases()
         {.name = "a condition from the query button, <, <= and > and a string condition",
          .generate =
              [] {
-                 return Update("emp", {{"dept", "30"}, {"boss", "NULL"}},
-                               {{.field = "id",
-                                 .op = "=",
-                                 .query = Sub({{{"max(id)"}}, {{"emp"}}, {IsNotNull("dept")}})},
-                                {"salary", "<", "200"},
-                                {"salary", "<=", "100"},
-                                {"salary", ">", "50"},
-                                {"name", "=", "Dee", "", true}});
+                 return Update(
+                     "emp", {{"dept", "30"}, {"boss", "NULL"}},
+                     {{.field = "id", .op = "=", .query = Sub({{{"max(id)"}}, {{"emp"}}, {IsNotNull("dept")}})},
+                      {"salary", "<", "200"},
+                      {"salary", "<=", "100"},
+                      {"salary", ">", "50"},
+                      {"name", "=", "Dee", "", true}});
              },
          .check = kPeople,
          .rows = {{"1", "Ann", "10", "300", "NULL"},
@@ -287,7 +305,10 @@ const std::vector<Case>& UpdateCases()
                   {"4", "Dee", "30", "100", "NULL"},
                   {"5", "Eli", "NULL", "150", "NULL"}}},
         {.name = "no condition: every row",
-         .generate = [] { return Update("emp", {{"salary", "salary+1"}}, {}); },
+         .generate =
+             [] {
+                 return Update("emp", {{"salary", "salary+1"}}, {});
+             },
          .check = "SELECT id, salary FROM emp ORDER BY id",
          .rows = {{"1", "301"}, {"2", "201"}, {"3", "251"}, {"4", "101"}, {"5", "151"}}},
     };
@@ -298,11 +319,17 @@ const std::vector<Case>& DeleteCases()
 {
     static const std::vector<Case> cases = {
         {.name = "AND",
-         .generate = [] { return Delete("emp", {{"dept", "=", "10"}, {"salary", "<", "300", "AND"}}); },
+         .generate =
+             [] {
+                 return Delete("emp", {{"dept", "=", "10"}, {"salary", "<", "300", "AND"}});
+             },
          .check = kPeopleLeft,
          .rows = {{"1"}, {"3"}, {"4"}, {"5"}}},
         {.name = "OR, a string value",
-         .generate = [] { return Delete("emp", {{"id", "=", "1"}, {"name", "=", "Dee", "OR", true}}); },
+         .generate =
+             [] {
+                 return Delete("emp", {{"id", "=", "1"}, {"name", "=", "Dee", "OR", true}});
+             },
          .check = kPeopleLeft,
          .rows = {{"2"}, {"3"}, {"5"}}},
         // The conditions are chained as added; the engine binds AND before OR.
@@ -324,25 +351,31 @@ const std::vector<Case>& DeleteCases()
          .check = kPeopleLeft,
          .rows = {{"2"}, {"4"}, {"5"}}},
         {.name = "IS NULL and IS NOT NULL",
-         .generate = [] { return Delete("emp", {{"boss", "IS NULL", ""}, {"dept", "IS NOT NULL", "", "AND"}}); },
+         .generate =
+             [] {
+                 return Delete("emp", {{"boss", "IS NULL", ""}, {"dept", "IS NOT NULL", "", "AND"}});
+             },
          .check = kPeopleLeft,
          .rows = {{"2"}, {"3"}, {"4"}, {"5"}}},
         {.name = "IN and NOT IN with values from the query button",
          .generate =
              [] {
-                 return Delete("emp", {{.field = "dept",
-                                        .op = "IN",
-                                        .query = Sub({{{"id"}}, {{"dept"}}, {Like("name", "'S%'")}})},
-                                       {.field = "id",
-                                        .op = "NOT IN",
-                                        .connector = "OR",
-                                        .query = Sub({{{"boss"}}, {{"emp"}}, {IsNotNull("boss")}})}});
+                 return Delete(
+                     "emp",
+                     {{.field = "dept", .op = "IN", .query = Sub({{{"id"}}, {{"dept"}}, {Like("name", "'S%'")}})},
+                      {.field = "id",
+                       .op = "NOT IN",
+                       .connector = "OR",
+                       .query = Sub({{{"boss"}}, {{"emp"}}, {IsNotNull("boss")}})}});
              },
          .check = kPeopleLeft,
          .rows = {{"3"}}},
         // A later condition still showing "无（第一个条件）" is joined with AND.
         {.name = "the connector left at its first item for a second condition",
-         .generate = [] { return Delete("emp", {{"dept", "=", "10"}, {"salary", "<", "300", "无（第一个条件）"}}); },
+         .generate =
+             [] {
+                 return Delete("emp", {{"dept", "=", "10"}, {"salary", "<", "300", "无（第一个条件）"}});
+             },
          .check = kPeopleLeft,
          .rows = {{"1"}, {"3"}, {"4"}, {"5"}}},
         // " WHERE " is written without any condition.
@@ -356,9 +389,7 @@ const std::vector<Case>& DeleteCases()
 // SELECT name FROM emp with one condition.
 Case Names(const char* name, Condition c, Rows rows)
 {
-    return {.name = name,
-            .generate = [c] { return Select({{{"name"}}, {{"emp"}}, {c}}); },
-            .rows = std::move(rows)};
+    return {.name = name, .generate = [c] { return Select({{{"name"}}, {{"emp"}}, {c}}); }, .rows = std::move(rows)};
 }
 
 const std::vector<Case>& SelectCases()
@@ -367,11 +398,17 @@ const std::vector<Case>& SelectCases()
     const Query bosses = {{{"*"}}, {{"emp", "b"}}, {Compare("b.boss", "=", "e.id")}};
     static const std::vector<Case> cases = {
         {.name = "column aliases",
-         .generate = [] { return Select({{{"name", "who"}, {"salary"}}, {{"emp"}}, {Compare("salary", ">", "200")}}); },
+         .generate =
+             [] {
+                 return Select({{{"name", "who"}, {"salary"}}, {{"emp"}}, {Compare("salary", ">", "200")}});
+             },
          .rows = {{"Ann", "300"}, {"Cid", "250"}},
          .columns = {"who", "salary"}},
         {.name = "DISTINCT",
-         .generate = [] { return Select({{{"dept", "", true}}, {{"emp"}}, {IsNotNull("dept")}}); },
+         .generate =
+             [] {
+                 return Select({{{"dept", "", true}}, {{"emp"}}, {IsNotNull("dept")}});
+             },
          .rows = {{"10"}, {"20"}},
          .columns = {"dept"}},
         {.name = "table aliases, two tables, two conditions",
@@ -397,25 +434,31 @@ const std::vector<Case>& SelectCases()
         Names("IN", In("id", {"1", "3"}), {{"Ann"}, {"Cid"}}),
         Names("NOT IN", NotIn("id", {"1", "3"}), {{"Bob"}, {"Dee"}, {"Eli"}}),
         {.name = "EXISTS, correlated",
-         .generate = [bosses] { return Select({{{"e.name"}}, {{"emp", "e"}}, {Exists(bosses)}}); },
+         .generate =
+             [bosses] {
+                 return Select({{{"e.name"}}, {{"emp", "e"}}, {Exists(bosses)}});
+             },
          .rows = {{"Ann"}, {"Cid"}}},
         {.name = "NOT EXISTS, correlated",
-         .generate = [bosses] { return Select({{{"e.name"}}, {{"emp", "e"}}, {NotExists(bosses)}}); },
+         .generate =
+             [bosses] {
+                 return Select({{{"e.name"}}, {{"emp", "e"}}, {NotExists(bosses)}});
+             },
          .rows = {{"Bob"}, {"Dee"}, {"Eli"}}},
         // Chained as added; the engine binds and before or.
         {.name = "or then and",
          .generate =
              [] {
-                 return Select({{{"name"}},
-                                {{"emp"}},
-                                {Compare("dept", "=", "10"), Or(Compare("dept", "=", "20")),
-                                 Compare("salary", ">", "200")}});
+                 return Select(
+                     {{{"name"}},
+                      {{"emp"}},
+                      {Compare("dept", "=", "10"), Or(Compare("dept", "=", "20")), Compare("salary", ">", "200")}});
              },
          .rows = {{"Ann"}, {"Bob"}, {"Cid"}}},
         Names("LIKE from the subquery button", Like("name", Query{{{"name"}}, {{"emp"}}, {Compare("id", "=", "4")}}),
               {{"Dee"}}),
-        Names("NOT IN from the subquery button",
-              NotIn("id", Query{{{"boss"}}, {{"emp"}}, {IsNotNull("boss")}}), {{"Bob"}, {"Dee"}, {"Eli"}}),
+        Names("NOT IN from the subquery button", NotIn("id", Query{{{"boss"}}, {{"emp"}}, {IsNotNull("boss")}}),
+              {{"Bob"}, {"Dee"}, {"Eli"}}),
         // The best paid of the Labs: salary = (max of emp where dept IN (Labs' id)).
         Names("subqueries two levels deep",
               Compare("salary", "=",
@@ -425,11 +468,17 @@ const std::vector<Case>& SelectCases()
               {{"Cid"}}),
         // DISTINCT is written where it was ticked, so only the first column can have it.
         {.name = "DISTINCT ticked on the second column",
-         .generate = [] { return Select({{{"name"}, {"dept", "", true}}, {{"emp"}}, {}}); },
+         .generate =
+             [] {
+                 return Select({{{"name"}, {"dept", "", true}}, {{"emp"}}, {}});
+             },
          .refused = {"syntax error at or near \"DISTINCT\"", "near \"DISTINCT\": syntax error"}},
         // The condition column stands before EXISTS; only an empty one gives SQL.
         {.name = "EXISTS with its column filled in",
-         .generate = [bosses] { return Select({{{"e.name"}}, {{"emp", "e"}}, {Exists(bosses, "e.id")}}); },
+         .generate =
+             [bosses] {
+                 return Select({{{"e.name"}}, {{"emp", "e"}}, {Exists(bosses, "e.id")}});
+             },
          .refused = {"syntax error at or near \"EXISTS\"", "near \"EXISTS\": syntax error"}},
     };
     return cases;
@@ -454,9 +503,8 @@ const std::vector<Case>& CreateViewCases()
         {.name = "WITH CHECK OPTION",
          .generate =
              [] {
-                 return CreateView("low",
-                                   Query{{{"id"}, {"name"}, {"salary"}}, {{"emp"}}, {Compare("salary", "<", "200")}},
-                                   true);
+                 return CreateView(
+                     "low", Query{{{"id"}, {"name"}, {"salary"}}, {{"emp"}}, {Compare("salary", "<", "200")}}, true);
              },
          .refused = {nullptr, "near \"WITH\": syntax error"},
          .probes = {{"INSERT INTO low VALUES (8, 'Hal', 120)", {}},
@@ -523,12 +571,30 @@ TEST_F(PostgreSql, CreateDatabase)
     }
 }
 
-TEST_F(PostgreSql, CreateTable) { Run(CreateTableCases()); }
-TEST_F(PostgreSql, Insert) { Run(InsertCases()); }
-TEST_F(PostgreSql, Update) { Run(UpdateCases()); }
-TEST_F(PostgreSql, Delete) { Run(DeleteCases()); }
-TEST_F(PostgreSql, Select) { Run(SelectCases()); }
-TEST_F(PostgreSql, CreateView) { Run(CreateViewCases()); }
+TEST_F(PostgreSql, CreateTable)
+{
+    Run(CreateTableCases());
+}
+TEST_F(PostgreSql, Insert)
+{
+    Run(InsertCases());
+}
+TEST_F(PostgreSql, Update)
+{
+    Run(UpdateCases());
+}
+TEST_F(PostgreSql, Delete)
+{
+    Run(DeleteCases());
+}
+TEST_F(PostgreSql, Select)
+{
+    Run(SelectCases());
+}
+TEST_F(PostgreSql, CreateView)
+{
+    Run(CreateViewCases());
+}
 
 // ---- SQLite (it has no CREATE DATABASE: a database is a file, or memory) ------------------
 
