@@ -4,6 +4,8 @@
 #   scripts/dev.sh test   install what is missing, build from scratch, run every test, then
 #                         run them all again in a build with AddressSanitizer,
 #                         LeakSanitizer and UndefinedBehaviorSanitizer
+#   scripts/dev.sh gallery  install what is missing, build, remake the README's pictures
+#                         in docs/
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -18,6 +20,9 @@ packages=(
   fonts-arphic-uming
   xvfb xauth xdotool xclip
   desktop-file-utils appstream dpkg-dev file
+  # the systems the generated texts are tried in, and the gallery's camera
+  postgresql libpq-dev libsqlite3-dev php-cli default-jdk-headless chromium
+  imagemagick
 )
 
 install_missing() {
@@ -60,8 +65,13 @@ case "${1:-}" in
     cmake --build "$sanitized" -j "$(jobs_to_use)"
     (cd "$sanitized" && ctest --output-on-failure -j "$(jobs_to_use)")
     ;;
+  gallery)
+    install_missing
+    configure_and_build
+    exec "$here/scripts/gallery.sh" "$build"
+    ;;
   *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|gallery" >&2
     exit 2
     ;;
 esac

@@ -1,10 +1,10 @@
-// The real systems the generated texts are written for, as the tests start and use them:
-// programs run to their end, a PostgreSQL server of its own on a Unix socket in a temporary
-// folder, and SQLite databases in memory.
+// The SQL engines the generated statements are written for, as the tests start and use them:
+// a PostgreSQL server of the test's own on a Unix socket in a temporary folder, and SQLite
+// databases in memory.
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include "tests/engines/Programs.h"
+
 #include <QTemporaryDir>
 
 #include <memory>
@@ -15,28 +15,6 @@ struct pg_conn;
 struct sqlite3;
 
 namespace engines {
-
-// ---- programs -------------------------------------------------------------------------------
-
-struct Run {
-    bool finished = false;  // ended by itself within the time allowed
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-// Runs `program` to its end in `workDir` (the current folder when empty), with `env`
-// ("NAME=value") added to the environment; kills it after `timeoutMs`.
-Run RunProgram(const QString& program, const QStringList& args, const QString& workDir = {},
-               const QStringList& env = {}, int timeoutMs = 60000);
-
-bool RunningAsRoot();
-
-void WriteFile(const QString& path, const std::string& bytes);
-std::string ReadFile(const QString& path);
-
-// A file of the test sources.
-QString SourceFile(const QString& relative);
 
 // ---- SQL ------------------------------------------------------------------------------------
 
