@@ -19,6 +19,7 @@
 
 #include <cctype>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -240,6 +241,8 @@ const std::vector<Snippet>& Snippets()
     };
     return snippets;
 }
+
+void PrintTo(const Snippet& s, std::ostream* os) { *os << s.name; }
 
 class InChromium : public ::testing::TestWithParam<Snippet> {};
 
