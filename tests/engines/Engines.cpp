@@ -55,7 +55,9 @@ bool PostgresServer::Start(std::string* error)
         *error = "no initdb found (Debian package postgresql)";
         return false;
     }
-    m_dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/quenlar-pg-XXXXXX");
+    // As root the server's user must reach the folder: /tmp, whatever TMPDIR says.
+    const QString temp = RunningAsRoot() ? QStringLiteral("/tmp") : QDir::tempPath();
+    m_dir = std::make_unique<QTemporaryDir>(temp + "/quenlar-pg-XXXXXX");
     if (!m_dir->isValid()) {
         *error = "no temporary folder";
         return false;
