@@ -33,7 +33,6 @@ using harness::Window;
 struct Page {
     std::string problem;  // why nothing could be read, if so
     QString name;         // "snippet", or "target" after a redirection
-    int loads = 0;
     QStringList errors;
     QJsonObject probes;
 };
@@ -102,7 +101,6 @@ Page Load(const std::string& snippet, const QJsonObject& probes, const std::stri
         return page;
     }
     page.name = found["page"].toString();
-    page.loads = found["loads"].toInt();
     for (const QJsonValue& e : found["errors"].toArray())
         page.errors << e.toString();
     page.probes = found["probes"].toObject();
@@ -146,7 +144,7 @@ constexpr const char* kSnippetText = "document.getElementById('snippet').innerTe
 const std::vector<Snippet>& Snippets()
 {
     static const std::vector<Snippet> snippets = {
-        // Draws only where document.layers or document.all is true, which no current browser has.
+        // Draws only where document.layers or document.all is truthy; in current browsers neither is.
         {.name = "digital clock",
          .generate = [] { return Fixed("数字化时钟", true); },
          .current = false,
@@ -161,7 +159,8 @@ const std::vector<Snippet>& Snippets()
                      .matches = "[0-9]{1,2}/[0-9]{1,2}/[0-9]{2}"},
                     {.expression = "document.querySelectorAll('#snippet tr')[4].cells[1].textContent",
                      .matches = "[0-9]{1,2}:[0-9]{2}:[0-9]{2}"}}},
-        // Counts in a field it reaches by its name alone, as a global, which only IE allowed.
+        // Counts in a field it reaches by its name alone, as a global; current browsers have no
+        // such global ("bralvin is not defined" once the first second is up).
         {.name = "stay time",
          .generate = [] { return Fixed("停留时间", true); },
          .current = false,
@@ -242,7 +241,10 @@ const std::vector<Snippet>& Snippets()
     return snippets;
 }
 
-void PrintTo(const Snippet& s, std::ostream* os) { *os << s.name; }
+void PrintTo(const Snippet& s, std::ostream* os)
+{
+    *os << s.name;
+}
 
 class InChromium : public ::testing::TestWithParam<Snippet> {};
 
