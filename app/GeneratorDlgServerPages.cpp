@@ -2,6 +2,8 @@
 #include "app/GeneratorDlg.h"
 #include "serverpages/ConnectionDialogs.h"
 #include "serverpages/CreateObjectDlg.h"
+#include "serverpages/ExecuteDialogs.h"
+#include "serverpages/OpenTableDialogs.h"
 
 namespace {
 
@@ -98,38 +100,22 @@ void CGeneratorDlg::OnAccessVb()
 
 void CGeneratorDlg::OnSqlServerAsp()
 {
-    CSqlServerConnDlg dlg;
-    if (dlg.DoModal() == IDOK) {
-        m_strOutput = dlg.m_strCode;
-        UpdateData(FALSE);
-    }
+    RunAndShow(&CSqlServerConnDlg::m_strCode);
 }
 
 void CGeneratorDlg::OnOracleAsp()
 {
-    COracleConnDlg dlg;
-    if (dlg.DoModal() == IDOK) {
-        m_strOutput = dlg.m_strCode;
-        UpdateData(FALSE);
-    }
+    RunAndShow(&COracleConnDlg::m_strCode);
 }
 
 void CGeneratorDlg::OnPhpMySql()
 {
-    CPhpMySqlConnDlg dlg;
-    if (dlg.DoModal() == IDOK) {
-        m_strOutput = dlg.m_strCode;
-        UpdateData(FALSE);
-    }
+    RunAndShow(&CPhpMySqlConnDlg::m_strCode);
 }
 
 void CGeneratorDlg::OnJspMySql()
 {
-    CJspMySqlConnDlg dlg;
-    if (dlg.DoModal() == IDOK) {
-        m_strOutput = dlg.m_strCode;
-        UpdateData(FALSE);
-    }
+    RunAndShow(&CJspMySqlConnDlg::m_strCode);
 }
 
 // ---- server objects -----------------------------------------------------------------------
@@ -176,10 +162,32 @@ void CGeneratorDlg::OnPermissionChecker()
         UpdateData(FALSE);
 }
 
-// ---- record sets and statements: not built yet ----------------------------------------------
+// ---- record sets --------------------------------------------------------------------------
 
-void CGeneratorDlg::OnAspOpenTable() {}
-void CGeneratorDlg::OnAspInsert() {}
-void CGeneratorDlg::OnAspDelete() {}
-void CGeneratorDlg::OnAspUpdate() {}
-void CGeneratorDlg::OnJspOpenTable() {}
+void CGeneratorDlg::OnAspOpenTable()
+{
+    RunAndShow(&CAspOpenTableDlg::m_strCode);
+}
+
+void CGeneratorDlg::OnJspOpenTable()
+{
+    RunAndShow(&CJspOpenTableDlg::m_strCode);
+}
+
+// ---- statements ---------------------------------------------------------------------------
+
+// The execute dialogs' m_strCode belongs to their common base: name the dialog itself.
+void CGeneratorDlg::OnAspInsert()
+{
+    RunAndShow<CAspInsertDlg>(&CAspInsertDlg::m_strCode);
+}
+
+void CGeneratorDlg::OnAspDelete()
+{
+    RunAndShow<CAspDeleteDlg>(&CAspDeleteDlg::m_strCode);
+}
+
+void CGeneratorDlg::OnAspUpdate()
+{
+    RunAndShow<CAspUpdateDlg>(&CAspUpdateDlg::m_strCode);
+}

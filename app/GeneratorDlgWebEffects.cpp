@@ -59,11 +59,7 @@ void CGeneratorDlg::OnFullScreen()
 
 void CGeneratorDlg::OnAddFavorite()
 {
-    CAddFavoriteDlg dlg;
-    if (dlg.DoModal() == IDOK) {
-        m_strOutput = dlg.m_strCode;
-        UpdateData(FALSE);
-    }
+    RunAndShow(&CAddFavoriteDlg::m_strCode);
 }
 
 void CGeneratorDlg::OnSetHomePage()
@@ -78,11 +74,7 @@ void CGeneratorDlg::OnSetHomePage()
 
 void CGeneratorDlg::OnAutoRefresh()
 {
-    CAutoRefreshDlg dlg;
-    if (dlg.DoModal() == IDOK) {
-        m_strOutput = dlg.m_strCode;
-        UpdateData(FALSE);
-    }
+    RunAndShow(&CAutoRefreshDlg::m_strCode);
 }
 
 void CGeneratorDlg::OnRefreshLink()

@@ -17,6 +17,7 @@
 // (subquery, query) takes the actions that follow until its own OK or Cancel. When the input
 // ends, every open builder is confirmed with OK.
 #include "framework/qt/Application.h"
+#include "framework/qt/DialogStyle.h"
 #include "fuzz/FuzzCheck.h"
 #include "sql/InsertDlg.h"
 #include "sql/SelectDlg.h"
@@ -461,6 +462,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     static QApplication* app = new QApplication(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     fw::qt::InstallFontSubstitutes();
+    fw::qt::InstallDialogStyle();
     fw::qt::InstallBackend();
     (void)app;
     return 0;

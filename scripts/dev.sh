@@ -7,6 +7,8 @@
 #                         targets with clang and run each for a short fixed time
 #   scripts/dev.sh fuzz [SECONDS]
 #                         build the fuzz targets and run each for SECONDS (default 600)
+#   scripts/dev.sh gallery  install what is missing, build, remake the README's pictures
+#                         in docs/
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -23,6 +25,10 @@ packages=(
   fonts-arphic-uming
   xvfb xauth xdotool xclip x11-apps
   desktop-file-utils appstream dpkg-dev file
+  # the systems the generated texts are tried in, and the gallery's camera
+  postgresql libpq-dev libsqlite3-dev php-cli default-jdk-headless chromium
+  imagemagick
+  # the fuzz targets and the memory checker
   clang libclang-rt-14-dev valgrind
 )
 
@@ -111,8 +117,13 @@ case "${1:-}" in
     build_fuzzers
     run_fuzzers "${2:-600}"
     ;;
+  gallery)
+    install_missing
+    configure_and_build
+    exec "$here/scripts/gallery.sh" "$build"
+    ;;
   *)
-    echo "usage: $0 run|test|fuzz [SECONDS]" >&2
+    echo "usage: $0 run|test|fuzz [SECONDS]|gallery" >&2
     exit 2
     ;;
 esac

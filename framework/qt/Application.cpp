@@ -1,6 +1,7 @@
 #include "framework/qt/Application.h"
 
 #include "framework/Dialog.h"
+#include "framework/qt/DialogStyle.h"
 #include "framework/qt/QtBackend.h"
 
 #include <QApplication>
@@ -40,6 +41,7 @@ int RunApplication(CWinApp& app, int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral(QUENLAR_APP_ID));
     QApplication::setQuitOnLastWindowClosed(false);
     InstallFontSubstitutes();
+    InstallDialogStyle();
     InstallBackend();
     if (app.InitInstance())
         QApplication::exec();

@@ -1,6 +1,7 @@
 // Test entry: a headless toolkit (offscreen unless the environment names a platform), the
 // program's fonts and backend, then every test.
 #include "framework/qt/Application.h"
+#include "framework/qt/DialogStyle.h"
 
 #include <QApplication>
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     fw::qt::InstallFontSubstitutes();
+    fw::qt::InstallDialogStyle();
     fw::qt::InstallBackend();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,0 +1,28 @@
+#include "framework/qt/DialogStyle.h"
+
+#include <QApplication>
+
+namespace fw::qt {
+
+int DialogStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
+{
+    switch (metric) {
+    case PM_IndicatorWidth:
+    case PM_IndicatorHeight:
+    case PM_ExclusiveIndicatorWidth:
+    case PM_ExclusiveIndicatorHeight:
+        return 13;
+    case PM_CheckBoxLabelSpacing:
+    case PM_RadioButtonLabelSpacing:
+        return 4;
+    default:
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+}
+
+void InstallDialogStyle()
+{
+    QApplication::setStyle(new DialogStyle);
+}
+
+}  // namespace fw::qt

@@ -1,0 +1,20 @@
+// The toolkit style with the metrics dialog templates are laid out for.
+#pragma once
+
+#include <QProxyStyle>
+
+namespace fw::qt {
+
+// Check boxes and radio buttons with the platform's small box and narrow gap, so that a
+// label fits the width its template gives it.
+class DialogStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
+};
+
+// Installs DialogStyle over the default style; call once after the toolkit exists.
+void InstallDialogStyle();
+
+}  // namespace fw::qt

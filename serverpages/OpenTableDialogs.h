@@ -1,0 +1,42 @@
+// Opening a record set over a connection the page has already opened: one ASP line (149)
+// or three JSP lines (160). The statement is typed or made with the SELECT builder.
+#pragma once
+
+#include "framework/Dialog.h"
+
+class CAspOpenTableDlg : public CDialog {
+public:
+    enum { IDD = 149 };
+    explicit CAspOpenTableDlg(CDialog* parent = nullptr) : CDialog(IDD, parent) {}
+
+    CString m_strConn;       // the open connection object
+    CString m_strRecordset;  // the record-set object
+    CString m_strSql;
+    int m_nOpenMode = -1;  // -1 none chosen, 0 read, 1 update
+    CString m_strCode;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnOK() override;
+    const fw::MessageMap& GetMessageMap() const override;
+
+    void OnGenerate();
+};
+
+class CJspOpenTableDlg : public CDialog {
+public:
+    enum { IDD = 160 };
+    explicit CJspOpenTableDlg(CDialog* parent = nullptr) : CDialog(IDD, parent) {}
+
+    CString m_strConn;       // the open connection object
+    CString m_strRecordset;  // the statement object
+    CString m_strSql;
+    CString m_strCode;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnOK() override;
+    const fw::MessageMap& GetMessageMap() const override;
+
+    void OnGenerate();
+};

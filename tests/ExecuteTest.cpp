@@ -1,0 +1,404 @@
+// The three commands that write an ASP line executing an INSERT, DELETE or UPDATE statement,
+// driven from the main window's menu: statements typed or made by the builder behind "生成".
+#include "app/GeneratorDlg.h"
+#include "framework/qt/DialogWindow.h"
+#include "tests/harness/Driver.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using harness::Window;
+constexpr int kOutput = CGeneratorDlg::IDC_OUTPUT;
+
+// Controls of dialogs 151, 154 and 155.
+constexpr int kConn = 1112, kSql = 1113, kGenerate = 1114;
+
+// Builders run by "生成", and the SELECT builder behind the INSERT builder's "查询".
+constexpr int kInsertBuilder = 132, kUpdateBuilder = 133, kDeleteBuilder = 145, kSelectBuilder = 143;
+
+using MenuPath = std::vector<QString>;
+
+void SetCheck(Window& w, int id, bool on)
+{
+    if (w.Checked(id) != on)
+        w.Click(id);
+}
+
+// ---- the builders, as a user fills them ------------------------------------------------
+
+// INSERT into `table`: name as a host variable, then id = 7.
+harness::Script ConfirmInsert(const char* table)
+{
+    return [table](Window& w) {
+        w.Type(1002, "name");
+        w.Type(1013, "n");
+        SetCheck(w, 1008, true);
+        w.Click(1011);
+        w.Type(1002, "id");
+        w.Type(1013, "7");
+        w.Click(1011);
+        w.Type(1014, table);
+        w.Ok();
+    };
+}
+
+// DELETE from `table`: id = 5, OR name = 'x'; each condition a line of its own.
+harness::Script ConfirmDelete(const char* table)
+{
+    return [table](Window& w) {
+        w.Type(1014, table);
+        w.Type(1002, "id");
+        w.Choose(1095, "=");
+        w.Type(1013, "5");
+        w.Click(1011);
+        w.Choose(1097, "OR");
+        w.Type(1002, "name");
+        w.Type(1013, "x");
+        SetCheck(w, 1096, true);
+        w.Click(1011);
+        w.Ok();
+    };
+}
+
+// UPDATE `table`: a = 'x' where id = the host variable k.
+harness::Script ConfirmUpdate(const char* table)
+{
+    return [table](Window& w) {
+        w.Type(1014, table);
+        w.Type(1021, "a");
+        w.Type(1022, "x");
+        SetCheck(w, 1019, true);
+        w.Click(1023);
+        w.Type(1003, "id");
+        w.Choose(1025, "=");
+        w.Type(1017, "k");
+        SetCheck(w, 1010, true);
+        w.Click(1016);
+        w.Ok();
+    };
+}
+
+// Each builder with an entry added, then cancelled or closed.
+void CancelInsert(Window& w)
+{
+    w.Type(1002, "zzz");
+    w.Click(1011);
+    w.Type(1014, "zzz");
+    w.Cancel();
+}
+
+void CancelDelete(Window& w)
+{
+    w.Type(1014, "zzz");
+    w.Type(1002, "zzz");
+    w.Click(1011);
+    w.Dialog()->close();
+}
+
+void CancelUpdate(Window& w)
+{
+    w.Type(1014, "zzz");
+    w.Type(1021, "zzz");
+    w.Click(1023);
+    w.Cancel();
+}
+
+// ---- the three commands ------------------------------------------------------------------
+
+struct ExecuteCommand {
+    const char* name;
+    MenuPath menu;
+    int dialog;
+    const char* caption;
+    int builder;
+    harness::Script (*confirm)(const char* table);
+    void (*cancel)(Window&);
+    const char* statementOld;  // what confirm("old") composes
+    const char* statementEmp;  // what confirm("emp") composes
+    const char* codeEmp;       // the line for connection "conn" and statementEmp
+};
+
+std::ostream& operator<<(std::ostream& os, const ExecuteCommand& c) { return os << c.name; }
+
+const ExecuteCommand kCommands[] = {
+    {"insert", {"ADO/ASP代码", "执行SQL语句", "插入记录"}, 151, "ASP插入数据", kInsertBuilder, ConfirmInsert,
+     CancelInsert, "Insert into old(name,id) values(\" & n & \",7)", "Insert into emp(name,id) values(\" & n & \",7)",
+     "conn.execute(\"Insert into emp(name,id) values(\" & n & \",7)\")"},
+    {"delete", {"ADO/ASP代码", "执行SQL语句", "删除纪录"}, 154, "ASP删除数据", kDeleteBuilder, ConfirmDelete,
+     CancelDelete, "DELETE FROM old WHERE id=5\r\n OR name='x'\r\n", "DELETE FROM emp WHERE id=5\r\n OR name='x'\r\n",
+     "conn.execute(\"DELETE FROM emp WHERE id=5\r\n OR name='x'\r\n\")"},
+    {"update", {"ADO/ASP代码", "执行SQL语句", "更新纪录"}, 155, "ASP更新数据", kUpdateBuilder, ConfirmUpdate,
+     CancelUpdate, "Update old Set a='x' where id=\" & k & \"", "Update emp Set a='x' where id=\" & k & \"",
+     "conn.execute(\"Update emp Set a='x' where id=\" & k & \"\")"},
+};
+
+// One window of the session: the command that opens it and what the user does there, or a
+// nested window (menu empty) that the previous script opens.
+struct Step {
+    MenuPath menu;
+    int templateId;
+    harness::Script script;
+};
+
+// After each command: the output text and what the output pane shows.
+struct Session {
+    std::vector<std::string> output;
+    std::vector<std::string> shown;
+};
+
+Session RunSession(std::vector<Step> steps)
+{
+    CGeneratorDlg dlg;
+    harness::Driver driver;
+    Session s;
+    driver.Expect(res::IDD_MAIN, [&](Window& w) {
+        for (const Step& step : steps) {
+            if (step.menu.empty())
+                continue;
+            EXPECT_TRUE(w.Menu(step.menu));
+            s.output.push_back(dlg.Output().str());
+            s.shown.push_back(w.Text(kOutput).str());
+        }
+        w.Key(kOutput, Qt::Key_Escape);
+    });
+    for (Step& step : steps)
+        driver.Expect(step.templateId, std::move(step.script));
+    dlg.DoModal();
+    EXPECT_TRUE(driver.Problems().empty()) << driver.Problems().front();
+    EXPECT_EQ(driver.Pending(), 0u);
+    return s;
+}
+
+// Runs one command with its nested windows; returns the output, checking the pane shows it.
+std::string RunOne(std::vector<Step> steps)
+{
+    const Session s = RunSession(std::move(steps));
+    if (s.output.size() != 1)
+        return "?";
+    EXPECT_EQ(s.shown[0], s.output[0]);
+    return s.output[0];
+}
+
+// The connection name typed first survives "生成"; the statement arrives as the builder
+// composed it, line breaks and double quotes included, and goes between the quotes unchanged.
+TEST(AspExecute, GenerateTakesTheBuildersStatement)
+{
+    for (const ExecuteCommand& c : kCommands) {
+        SCOPED_TRACE(::testing::PrintToString(c));
+        std::string caption, connAtOpen = "?", sqlAtOpen = "?", conn, sql;
+        const std::string text = RunOne({
+            {c.menu, c.dialog,
+             [&](Window& w) {
+                 caption = w.Caption().toStdString();
+                 connAtOpen = w.Text(kConn).str();
+                 sqlAtOpen = w.Text(kSql).str();
+                 w.Type(kConn, "conn");
+                 w.Click(kGenerate);
+                 conn = w.Text(kConn).str();
+                 sql = w.Text(kSql).str();
+                 w.Ok();
+             }},
+            {{}, c.builder, c.confirm("emp")},
+        });
+        EXPECT_EQ(caption, c.caption);
+        EXPECT_EQ(connAtOpen, "");
+        EXPECT_EQ(sqlAtOpen, "");
+        EXPECT_EQ(conn, "conn");
+        EXPECT_EQ(sql, c.statementEmp);
+        EXPECT_EQ(text, c.codeEmp);
+    }
+}
+
+// Each press replaces the SQL field, typed or generated, with the newest statement.
+TEST(AspExecute, GenerateTwiceKeepsTheNewestStatement)
+{
+    for (const ExecuteCommand& c : kCommands) {
+        SCOPED_TRACE(::testing::PrintToString(c));
+        std::string first, second;
+        const std::string text = RunOne({
+            {c.menu, c.dialog,
+             [&](Window& w) {
+                 w.Type(kSql, "typed by hand");
+                 w.Type(kConn, "conn");
+                 w.Click(kGenerate);
+                 first = w.Text(kSql).str();
+                 w.Click(kGenerate);
+                 second = w.Text(kSql).str();
+                 w.Ok();
+             }},
+            {{}, c.builder, c.confirm("old")},
+            {{}, c.builder, c.confirm("emp")},
+        });
+        EXPECT_EQ(first, c.statementOld);
+        EXPECT_EQ(second, c.statementEmp);
+        EXPECT_EQ(text, c.codeEmp);
+    }
+}
+
+// A cancelled builder leaves both fields as typed, and OK composes from them.
+TEST(AspExecute, CancelledBuilderLeavesTheDialogAsItWas)
+{
+    for (const ExecuteCommand& c : kCommands) {
+        SCOPED_TRACE(::testing::PrintToString(c));
+        std::string conn, sql;
+        const std::string text = RunOne({
+            {c.menu, c.dialog,
+             [&](Window& w) {
+                 w.Type(kConn, "cn");
+                 w.Type(kSql, "select 1");
+                 w.Click(kGenerate);
+                 conn = w.Text(kConn).str();
+                 sql = w.Text(kSql).str();
+                 w.Ok();
+             }},
+            {{}, c.builder, c.cancel},
+        });
+        EXPECT_EQ(conn, "cn");
+        EXPECT_EQ(sql, "select 1");
+        EXPECT_EQ(text, "cn.execute(\"select 1\")");
+    }
+}
+
+// Typed fields go into the line as they stand: nothing trimmed, quoted or escaped, and no
+// line break after it.
+TEST(AspExecute, TypedFieldsAsTheyStand)
+{
+    struct Typed {
+        const char* conn;
+        const char* sql;
+        const char* code;
+    };
+    const Typed cases[] = {
+        {"", "", ".execute(\"\")"},
+        {"adoConn", "", "adoConn.execute(\"\")"},
+        {"", "delete from t", ".execute(\"delete from t\")"},
+        {" 连接 ", " select \"a\" from 表 ", " 连接 .execute(\" select \"a\" from 表 \")"},
+    };
+    for (const ExecuteCommand& c : kCommands) {
+        for (const Typed& t : cases) {
+            SCOPED_TRACE(::testing::PrintToString(c) + " [" + t.conn + "|" + t.sql + "]");
+            const std::string text = RunOne({{c.menu, c.dialog, [&](Window& w) {
+                                                  w.Type(kConn, t.conn);
+                                                  w.Type(kSql, t.sql);
+                                                  w.Ok();
+                                              }}});
+            EXPECT_EQ(text, t.code);
+        }
+    }
+}
+
+// The request end to end: the INSERT builder's value filled from the SELECT builder, whose
+// statement brings its line breaks into the line.
+TEST(AspExecute, InsertWithAValueFromTheSelectBuilder)
+{
+    std::string sql;
+    const std::string text = RunOne({
+        {{"ADO/ASP代码", "执行SQL语句", "插入记录"}, 151,
+         [&](Window& w) {
+             w.Type(kConn, "cn");
+             w.Click(kGenerate);
+             sql = w.Text(kSql).str();
+             w.Ok();
+         }},
+        {{}, kInsertBuilder,
+         [](Window& w) {
+             w.Type(1002, "x");
+             w.Click(1095);
+             w.Click(1011);
+             w.Type(1014, "t2");
+             w.Ok();
+         }},
+        {{}, kSelectBuilder,
+         [](Window& w) {
+             w.Type(1054, "a");
+             w.Click(1084);
+             w.Type(1014, "t");
+             w.Click(1049);
+             w.Ok();
+         }},
+    });
+    EXPECT_EQ(sql, "Insert into t2(x) values((SELECT \r\na\r\n FROM t\r\n))");
+    EXPECT_EQ(text, "cn.execute(\"Insert into t2(x) values((SELECT \r\na\r\n FROM t\r\n))\")");
+}
+
+// Tab from the connection field round the dialog; dialog 155 reaches "生成" last, from "取消".
+TEST(AspExecute, TabOrder)
+{
+    const std::vector<int> kIds = {kConn, kSql, kGenerate, IDOK, IDCANCEL};
+    const std::vector<int> generateBeforeOk = {kSql, kGenerate, IDOK, IDCANCEL, kConn};
+    const std::vector<int> generateLast = {kSql, IDOK, IDCANCEL, kGenerate, kConn};
+    const std::vector<std::vector<int>> expected = {generateBeforeOk, generateBeforeOk, generateLast};
+    for (std::size_t i = 0; i < std::size(kCommands); ++i) {
+        const ExecuteCommand& c = kCommands[i];
+        SCOPED_TRACE(::testing::PrintToString(c));
+        bool connFocusedAtOpen = false;
+        std::vector<int> visited;
+        RunOne({{c.menu, c.dialog, [&](Window& w) {
+                     connFocusedAtOpen = w.HasFocus(kConn);
+                     int at = kConn;
+                     for (std::size_t step = 0; step < kIds.size(); ++step) {
+                         w.Key(at, Qt::Key_Tab);
+                         at = 0;
+                         for (int id : kIds) {
+                             if (w.HasFocus(id))
+                                 at = id;
+                         }
+                         visited.push_back(at);
+                         if (at == 0)
+                             break;
+                     }
+                     w.Cancel();
+                 }}});
+        EXPECT_TRUE(connFocusedAtOpen);
+        EXPECT_EQ(visited, expected[i]);
+    }
+}
+
+// Cancelling the dialog, even after "生成", keeps the output of the command before; the next
+// run of the dialog opens empty.
+TEST(AspExecute, CancelLeavesTheOutputAsItWas)
+{
+    const std::string before = "old.execute(\"kept\")";
+    for (const ExecuteCommand& c : kCommands) {
+        for (bool closeBox : {false, true}) {
+            SCOPED_TRACE(::testing::PrintToString(c) + (closeBox ? " close box" : " button"));
+            std::string connAtReopen = "?", sqlAtReopen = "?";
+            const Session s = RunSession({
+                {c.menu, c.dialog,
+                 [](Window& w) {
+                     w.Type(kConn, "old");
+                     w.Type(kSql, "kept");
+                     w.Ok();
+                 }},
+                {c.menu, c.dialog,
+                 [&](Window& w) {
+                     w.Type(kConn, "conn");
+                     w.Click(kGenerate);
+                     if (closeBox)
+                         w.Dialog()->close();
+                     else
+                         w.Cancel();
+                 }},
+                {{}, c.builder, c.confirm("emp")},
+                {c.menu, c.dialog,
+                 [&](Window& w) {
+                     connAtReopen = w.Text(kConn).str();
+                     sqlAtReopen = w.Text(kSql).str();
+                     w.Cancel();
+                 }},
+            });
+            ASSERT_EQ(s.output.size(), 3u);
+            EXPECT_EQ(s.output, (std::vector<std::string>{before, before, before}));
+            EXPECT_EQ(s.shown, s.output);
+            EXPECT_EQ(connAtReopen, "");
+            EXPECT_EQ(sqlAtReopen, "");
+        }
+    }
+}
+
+}  // namespace

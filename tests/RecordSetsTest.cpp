@@ -1,0 +1,503 @@
+// Opening record sets: the ASP dialog (149) and the JSP dialog (160) driven from the main
+// window's menu, with the SELECT builder run by their "生成" button.
+#include "app/GeneratorDlg.h"
+#include "framework/qt/DialogWindow.h"
+#include "tests/harness/Driver.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using harness::Script;
+using harness::Window;
+constexpr int kOutput = CGeneratorDlg::IDC_OUTPUT;
+
+using MenuPath = std::vector<QString>;
+const MenuPath kAspOpen = {"ADO/ASP代码", "ASP打开表"};
+const MenuPath kJspOpen = {"PHP/JSP代码", "JSP打开数据表"};
+const MenuPath kCreateCommand = {"ADO/ASP代码", "创建对象", "Command(ASP)"};
+
+constexpr int kAsp = 149, kJsp = 160, kBuilder = 143, kCreateObject = 138;
+
+// Dialogs 149 and 160.
+constexpr int kRecordset = 1104, kConn = 1105, kSql = 1106, kGenerate = 1107;
+constexpr int kRead = 1108, kUpdate = 3;  // the open-mode radio buttons of 149
+// SELECT builder 143.
+constexpr int kTable = 1014, kAddTable = 1049, kColumn = 1054, kAddColumn = 1084;
+constexpr int kCondColumn = 1058, kAddCondition = 1073, kOperator = 1063, kCompareValue = 1064;
+constexpr int kKindCompare = 1059, kKindNotNull = 1036, kKindLike = 1071, kLikePattern = 1072;
+constexpr int kKindExists = 1080, kSubquery = 1074, kHostVariable = 1092;
+
+// One menu command and the windows it opens, in order (the dialog, then nested builders).
+struct Command {
+    MenuPath menu;
+    std::vector<std::pair<int, Script>> windows;
+};
+
+// After each command: the output text and what the output pane shows.
+struct Session {
+    std::vector<std::string> output;
+    std::vector<std::string> shown;
+};
+
+Session RunSession(std::vector<Command> commands)
+{
+    CGeneratorDlg dlg;
+    harness::Driver driver;
+    Session s;
+    driver.Expect(res::IDD_MAIN, [&](Window& w) {
+        for (const Command& c : commands) {
+            EXPECT_TRUE(w.Menu(c.menu));
+            s.output.push_back(dlg.Output().str());
+            s.shown.push_back(w.Text(kOutput).str());
+        }
+        w.Key(kOutput, Qt::Key_Escape);
+    });
+    for (Command& c : commands)
+        for (auto& [id, script] : c.windows)
+            driver.Expect(id, std::move(script));
+    dlg.DoModal();
+    EXPECT_TRUE(driver.Problems().empty()) << driver.Problems().front();
+    EXPECT_EQ(driver.Pending(), 0u);
+    return s;
+}
+
+// Runs one command; returns the output text, checking that the pane shows it.
+std::string RunOne(Command command)
+{
+    const Session s = RunSession({std::move(command)});
+    if (s.output.size() != 1)
+        return {};
+    EXPECT_EQ(s.shown[0], s.output[0]);
+    return s.output[0];
+}
+
+// Open mode of dialog 149 as the user leaves it.
+enum class Mode { None, Read, Update, ReadThenUpdate };
+
+void ChooseMode(Window& w, Mode mode)
+{
+    if (mode == Mode::Read || mode == Mode::ReadThenUpdate)
+        w.Click(kRead);
+    if (mode == Mode::Update || mode == Mode::ReadThenUpdate)
+        w.Click(kUpdate);
+}
+
+// What the open-mode buttons show: "" none, "r" read, "u" update, "ru" both.
+std::string ModeShown(const Window& w)
+{
+    return std::string(w.Checked(kRead) ? "r" : "") + (w.Checked(kUpdate) ? "u" : "");
+}
+
+// Builder scripts.
+Script BuildOneColumn(const char* column, const char* table)
+{
+    return [=](Window& w) {
+        w.Type(kColumn, column);
+        w.Click(kAddColumn);
+        w.Type(kTable, table);
+        w.Click(kAddTable);
+        w.Ok();
+    };
+}
+
+// ---- typed statements ---------------------------------------------------------------------
+
+struct AspCase {
+    const char* name;
+    const char* recordset;
+    const char* conn;
+    const char* sql;
+    Mode mode;
+    const char* expected;
+};
+
+const AspCase kAspCases[] = {
+    {"no mode chosen", "rs", "conn", "select * from news", Mode::None,
+     "rs.open \"select * from news\",conn"},
+    {"read", "rs", "conn", "select * from news", Mode::Read, "rs.open \"select * from news\",conn,1,1"},
+    {"update", "rs", "conn", "select * from news", Mode::Update, "rs.open \"select * from news\",conn,1,3"},
+    {"read, then update", "rs", "conn", "select * from news", Mode::ReadThenUpdate,
+     "rs.open \"select * from news\",conn,1,3"},
+    {"empty, no mode", "", "", "", Mode::None, ".open \"\","},
+    {"empty, read", "", "", "", Mode::Read, ".open \"\",,1,1"},
+    {"empty, update", "", "", "", Mode::Update, ".open \"\",,1,3"},
+    {"quotes and blanks kept", " 记录集 ", "cn ", "select * from t where name=\"张 三\" ", Mode::Read,
+     " 记录集 .open \"select * from t where name=\"张 三\" \",cn ,1,1"},
+};
+
+TEST(AspOpenTable, Texts)
+{
+    for (const AspCase& c : kAspCases) {
+        SCOPED_TRACE(c.name);
+        std::string mode = "?";
+        const std::string text = RunOne({kAspOpen, {{kAsp, [&](Window& w) {
+                                                         EXPECT_EQ(w.Caption(), "ASP打开数据表");
+                                                         w.Type(kRecordset, c.recordset);
+                                                         w.Type(kConn, c.conn);
+                                                         w.Type(kSql, c.sql);
+                                                         ChooseMode(w, c.mode);
+                                                         mode = ModeShown(w);
+                                                         w.Ok();
+                                                     }}}});
+        EXPECT_EQ(text, c.expected);
+        // The two buttons are one group: choosing one clears the other.
+        EXPECT_EQ(mode, c.mode == Mode::None ? "" : c.mode == Mode::Read ? "r" : "u");
+    }
+}
+
+struct JspCase {
+    const char* name;
+    const char* recordset;
+    const char* conn;
+    const char* sql;
+    const char* expected;
+};
+
+const JspCase kJspCases[] = {
+    {"named", "stmt", "conn", "select * from news",
+     "Statement stmt=conn.createStatement(ResultSet.TYPE_SCROLL_SENSITIVE\r\n"
+     ",ResultSet.CONCUR_UPDATABLE);\r\n"
+     "String sql=\"select * from news\";\r\n"
+     "ResultSet rs=stmt.executeQuery(sql);\r\n"},
+    {"empty", "", "", "",
+     "Statement =.createStatement(ResultSet.TYPE_SCROLL_SENSITIVE\r\n"
+     ",ResultSet.CONCUR_UPDATABLE);\r\n"
+     "String sql=\"\";\r\n"
+     "ResultSet rs=.executeQuery(sql);\r\n"},
+    {"quotes and blanks kept", " st ", "数据库", "select * from t where name=\"张 三\" ",
+     "Statement  st =数据库.createStatement(ResultSet.TYPE_SCROLL_SENSITIVE\r\n"
+     ",ResultSet.CONCUR_UPDATABLE);\r\n"
+     "String sql=\"select * from t where name=\"张 三\" \";\r\n"
+     "ResultSet rs= st .executeQuery(sql);\r\n"},
+};
+
+TEST(JspOpenTable, Texts)
+{
+    for (const JspCase& c : kJspCases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = RunOne({kJspOpen, {{kJsp, [&](Window& w) {
+                                                         EXPECT_EQ(w.Caption(), "JSP打开表");
+                                                         w.Type(kRecordset, c.recordset);
+                                                         w.Type(kConn, c.conn);
+                                                         w.Type(kSql, c.sql);
+                                                         w.Ok();
+                                                     }}}});
+        EXPECT_EQ(text, c.expected);
+    }
+}
+
+// Each run is a fresh dialog: empty fields and no open mode, whatever the run before left.
+TEST(OpenTable, OpensEmptyEveryTime)
+{
+    std::vector<std::vector<std::string>> seen;
+    auto note = [&](Window& w) {
+        std::vector<std::string> fields = {w.Text(kRecordset).str(), w.Text(kConn).str(), w.Text(kSql).str()};
+        if (w.TemplateId() == kAsp)
+            fields.push_back(ModeShown(w));
+        seen.push_back(fields);
+    };
+    auto fillAndEnd = [&](bool ok) {
+        return [&, ok](Window& w) {
+            note(w);
+            w.Type(kRecordset, "rs");
+            w.Type(kConn, "conn");
+            w.Type(kSql, "select 1");
+            if (w.TemplateId() == kAsp)
+                w.Click(kUpdate);
+            ok ? w.Ok() : w.Cancel();
+        };
+    };
+    RunSession({
+        {kAspOpen, {{kAsp, fillAndEnd(true)}}},
+        {kAspOpen, {{kAsp, fillAndEnd(false)}}},
+        {kJspOpen, {{kJsp, fillAndEnd(true)}}},
+        {kJspOpen, {{kJsp, fillAndEnd(false)}}},
+        {kAspOpen, {{kAsp, fillAndEnd(true)}}},
+        {kJspOpen, {{kJsp, fillAndEnd(true)}}},
+    });
+    const std::vector<std::vector<std::string>> expected = {
+        {"", "", "", ""}, {"", "", "", ""}, {"", "", ""}, {"", "", ""}, {"", "", "", ""}, {"", "", ""},
+    };
+    EXPECT_EQ(seen, expected);
+}
+
+// ---- the statement from the SELECT builder ------------------------------------------------
+
+struct BuilderCase {
+    const char* name;
+    std::vector<Script> builder;  // the builder window, then any nested ones
+    const char* field;            // what 1106 shows afterwards
+    const char* asp;              // ASP text with the names left empty, no mode
+    const char* jsp;              // JSP text with the names left empty
+};
+
+std::vector<BuilderCase> BuilderCases()
+{
+    return {
+        {"one column, one table",
+         {BuildOneColumn("a", "t")},
+         "SELECT a FROM t",
+         ".open \"SELECT a FROM t\",",
+         "Statement =.createStatement(ResultSet.TYPE_SCROLL_SENSITIVE\r\n"
+         ",ResultSet.CONCUR_UPDATABLE);\r\n"
+         "String sql=\"SELECT a FROM t\";\r\n"
+         "ResultSet rs=.executeQuery(sql);\r\n"},
+        {"nothing added",
+         {[](Window& w) { w.Ok(); }},
+         "SELECT  FROM ",
+         ".open \"SELECT  FROM \",",
+         "Statement =.createStatement(ResultSet.TYPE_SCROLL_SENSITIVE\r\n"
+         ",ResultSet.CONCUR_UPDATABLE);\r\n"
+         "String sql=\"SELECT  FROM \";\r\n"
+         "ResultSet rs=.executeQuery(sql);\r\n"},
+        {"columns, tables and conditions",
+         {[](Window& w) {
+             w.Type(kColumn, "id");
+             w.Click(kAddColumn);
+             w.Type(kColumn, "title");
+             w.Click(kAddColumn);
+             w.Type(kTable, "news");
+             w.Click(kAddTable);
+             w.Type(kTable, "users");
+             w.Click(kAddTable);
+             w.Click(kKindNotNull);
+             w.Type(kCondColumn, "title");
+             w.Click(kAddCondition);
+             w.Click(kKindLike);
+             w.Type(kLikePattern, "'新%'");
+             w.Type(kCondColumn, "title");
+             w.Click(kAddCondition);
+             w.Ok();
+         }},
+         "SELECT id,title FROM news,users where title IS NOT NULL and title LIKE '新%'",
+         ".open \"SELECT id,title FROM news,users where title IS NOT NULL and title LIKE '新%'\",",
+         "Statement =.createStatement(ResultSet.TYPE_SCROLL_SENSITIVE\r\n"
+         ",ResultSet.CONCUR_UPDATABLE);\r\n"
+         "String sql=\"SELECT id,title FROM news,users where title IS NOT NULL and title LIKE '新%'\";\r\n"
+         "ResultSet rs=.executeQuery(sql);\r\n"},
+        {"subquery: its line breaks go too",
+         {[](Window& w) {
+              w.Type(kColumn, "a");
+              w.Click(kAddColumn);
+              w.Type(kTable, "t");
+              w.Click(kAddTable);
+              w.Click(kKindExists);
+              w.Click(kSubquery);  // the nested builder below
+              w.Click(kAddCondition);
+              w.Ok();
+          },
+          BuildOneColumn("b", "u")},
+         "SELECT a FROM t where  EXISTS (SELECT b FROM u)",
+         ".open \"SELECT a FROM t where  EXISTS (SELECT b FROM u)\",",
+         "Statement =.createStatement(ResultSet.TYPE_SCROLL_SENSITIVE\r\n"
+         ",ResultSet.CONCUR_UPDATABLE);\r\n"
+         "String sql=\"SELECT a FROM t where  EXISTS (SELECT b FROM u)\";\r\n"
+         "ResultSet rs=.executeQuery(sql);\r\n"},
+        {"host variable: double quotes inserted unchanged",
+         {[](Window& w) {
+             w.Type(kColumn, "*");
+             w.Click(kAddColumn);
+             w.Type(kTable, "users");
+             w.Click(kAddTable);
+             w.Click(kKindCompare);
+             w.Click(kHostVariable);
+             w.Choose(kOperator, "=");
+             w.Type(kCompareValue, "id");
+             w.Type(kCondColumn, "uid");
+             w.Click(kAddCondition);
+             w.Ok();
+         }},
+         "SELECT * FROM users where uid =\" &id & \"",
+         ".open \"SELECT * FROM users where uid =\" &id & \"\",",
+         "Statement =.createStatement(ResultSet.TYPE_SCROLL_SENSITIVE\r\n"
+         ",ResultSet.CONCUR_UPDATABLE);\r\n"
+         "String sql=\"SELECT * FROM users where uid =\" &id & \"\";\r\n"
+         "ResultSet rs=.executeQuery(sql);\r\n"},
+    };
+}
+
+// Presses "生成" and runs the builder windows; returns what 1106 shows afterwards.
+Command Generate(const MenuPath& menu, int dialog, std::vector<Script> builder, std::string& field)
+{
+    Command c{menu, {{dialog, [&field](Window& w) {
+                          w.Click(kGenerate);
+                          field = w.Text(kSql).str();
+                          w.Ok();
+                      }}}};
+    for (Script& s : builder)
+        c.windows.emplace_back(kBuilder, std::move(s));
+    return c;
+}
+
+TEST(OpenTable, GenerateGivesTheStatementOnOneLine)
+{
+    for (const BuilderCase& c : BuilderCases()) {
+        SCOPED_TRACE(c.name);
+        std::string field;
+        EXPECT_EQ(RunOne(Generate(kAspOpen, kAsp, c.builder, field)), c.asp);
+        EXPECT_EQ(field, c.field);
+        field.clear();
+        EXPECT_EQ(RunOne(Generate(kJspOpen, kJsp, c.builder, field)), c.jsp);
+        EXPECT_EQ(field, c.field);
+    }
+}
+
+// What was typed before "生成" survives it, and so does the chosen open mode.
+TEST(OpenTable, GenerateKeepsTheNamesAndTheOpenMode)
+{
+    struct Case {
+        Mode mode;
+        const char* shown;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {Mode::None, "", "rs.open \"SELECT a FROM t\",conn"},
+        {Mode::Read, "r", "rs.open \"SELECT a FROM t\",conn,1,1"},
+        {Mode::Update, "u", "rs.open \"SELECT a FROM t\",conn,1,3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        std::vector<std::string> after;
+        const std::string text = RunOne({kAspOpen,
+                                         {{kAsp,
+                                           [&](Window& w) {
+                                               w.Type(kRecordset, "rs");
+                                               w.Type(kConn, "conn");
+                                               w.Type(kSql, "typed before");
+                                               ChooseMode(w, c.mode);
+                                               w.Click(kGenerate);
+                                               after = {w.Text(kRecordset).str(), w.Text(kConn).str(),
+                                                        w.Text(kSql).str(), ModeShown(w)};
+                                               w.Ok();
+                                           }},
+                                          {kBuilder, BuildOneColumn("a", "t")}}});
+        EXPECT_EQ(text, c.expected);
+        EXPECT_EQ(after, (std::vector<std::string>{"rs", "conn", "SELECT a FROM t", c.shown}));
+    }
+
+    std::vector<std::string> after;
+    const std::string text = RunOne({kJspOpen,
+                                     {{kJsp,
+                                       [&](Window& w) {
+                                           w.Type(kRecordset, "stmt");
+                                           w.Type(kConn, "conn");
+                                           w.Click(kGenerate);
+                                           after = {w.Text(kRecordset).str(), w.Text(kConn).str(), w.Text(kSql).str()};
+                                           w.Ok();
+                                       }},
+                                      {kBuilder, BuildOneColumn("a", "t")}}});
+    EXPECT_EQ(text,
+              "Statement stmt=conn.createStatement(ResultSet.TYPE_SCROLL_SENSITIVE\r\n"
+              ",ResultSet.CONCUR_UPDATABLE);\r\n"
+              "String sql=\"SELECT a FROM t\";\r\n"
+              "ResultSet rs=stmt.executeQuery(sql);\r\n");
+    EXPECT_EQ(after, (std::vector<std::string>{"stmt", "conn", "SELECT a FROM t"}));
+}
+
+// Each "生成" replaces the field with the newest statement; a cancelled builder changes
+// nothing, also after an earlier statement and also what was typed over it.
+TEST(OpenTable, GenerateTwiceAndCancelledBuilder)
+{
+    for (int dialog : {kAsp, kJsp}) {
+        SCOPED_TRACE(dialog);
+        std::vector<std::string> fields;
+        std::string mode;
+        const Command command{
+            dialog == kAsp ? kAspOpen : kJspOpen,
+            {{dialog,
+              [&](Window& w) {
+                  w.Type(kRecordset, "rs");
+                  w.Type(kConn, "cn");
+                  if (dialog == kAsp)
+                      w.Click(kRead);
+                  w.Click(kGenerate);  // SELECT a FROM t
+                  fields.push_back(w.Text(kSql).str());
+                  w.Click(kGenerate);  // SELECT b FROM u
+                  fields.push_back(w.Text(kSql).str());
+                  w.Click(kGenerate);  // cancelled
+                  fields.push_back(w.Text(kSql).str());
+                  w.Type(kSql, "select * from v");
+                  w.Click(kGenerate);  // closed with Escape
+                  fields.push_back(w.Text(kSql).str());
+                  fields.push_back(w.Text(kRecordset).str());
+                  fields.push_back(w.Text(kConn).str());
+                  mode = ModeShown(w);
+                  w.Ok();
+              }},
+             {kBuilder, BuildOneColumn("a", "t")},
+             {kBuilder, BuildOneColumn("b", "u")},
+             {kBuilder,
+              [](Window& w) {
+                  w.Type(kColumn, "c");
+                  w.Click(kAddColumn);
+                  w.Type(kTable, "x");
+                  w.Click(kAddTable);
+                  w.Cancel();
+              }},
+             {kBuilder,
+              [](Window& w) {
+                  w.Type(kColumn, "d");
+                  w.Click(kAddColumn);
+                  w.Key(kColumn, Qt::Key_Escape);
+              }}}};
+        const std::string text = RunOne(command);
+        EXPECT_EQ(fields, (std::vector<std::string>{"SELECT a FROM t", "SELECT b FROM u", "SELECT b FROM u",
+                                                    "select * from v", "rs", "cn"}));
+        if (dialog == kAsp) {
+            EXPECT_EQ(text, "rs.open \"select * from v\",cn,1,1");
+            EXPECT_EQ(mode, "r");
+        } else {
+            EXPECT_EQ(text,
+                      "Statement rs=cn.createStatement(ResultSet.TYPE_SCROLL_SENSITIVE\r\n"
+                      ",ResultSet.CONCUR_UPDATABLE);\r\n"
+                      "String sql=\"select * from v\";\r\n"
+                      "ResultSet rs=rs.executeQuery(sql);\r\n");
+        }
+    }
+}
+
+// ---- cancel -------------------------------------------------------------------------------
+
+TEST(OpenTable, CancelLeavesTheOutputAsItWas)
+{
+    enum class Way { Button, Escape, CloseBox };
+    const std::string before = "Set 旧=Server.CreateObject(\"ADODB.Command\")";
+    for (int dialog : {kAsp, kJsp}) {
+        for (Way way : {Way::Button, Way::Escape, Way::CloseBox}) {
+            SCOPED_TRACE(std::to_string(dialog) + " " + std::to_string(static_cast<int>(way)));
+            const Session s = RunSession({
+                {kCreateCommand, {{kCreateObject,
+                                   [](Window& w) {
+                                       w.Type(1031, "旧");
+                                       w.Ok();
+                                   }}}},
+                {dialog == kAsp ? kAspOpen : kJspOpen,
+                 {{dialog,
+                   [&](Window& w) {
+                       w.Type(kRecordset, "rs");
+                       w.Type(kConn, "cn");
+                       w.Click(kGenerate);
+                       if (dialog == kAsp)
+                           w.Click(kUpdate);
+                       if (way == Way::Escape)
+                           w.Key(kSql, Qt::Key_Escape);
+                       else if (way == Way::CloseBox)
+                           w.Dialog()->close();
+                       else
+                           w.Cancel();
+                   }},
+                  {kBuilder, BuildOneColumn("a", "t")}}},
+            });
+            ASSERT_EQ(s.output.size(), 2u);
+            EXPECT_EQ(s.output[1], before);
+            EXPECT_EQ(s.shown[1], before);
+        }
+    }
+}
+
+}  // namespace

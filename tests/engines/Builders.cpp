@@ -1,0 +1,476 @@
+#include "tests/engines/Builders.h"
+
+#include "app/GeneratorDlg.h"
+
+#include <gtest/gtest.h>
+
+namespace builders {
+
+using harness::Window;
+
+namespace {
+
+void SetCheck(Window& w, int id, bool on)
+{
+    if (w.Checked(id) != on)
+        w.Click(id);
+}
+
+// Controls of the SELECT builder (143).
+namespace sel {
+constexpr int kDialog = 143;
+enum : int {
+    kTable = 1014,
+    kAddTable = 1049,
+    kDistinct = 1051,
+    kColumn = 1054,
+    kColumnAlias = 1057,
+    kCondColumn = 1058,
+    kOperator = 1063,
+    kCompareValue = 1064,
+    kBetweenLow = 1068,
+    kBetweenHigh = 1069,
+    kLikePattern = 1072,
+    kAddCondition = 1073,
+    kSubquery = 1074,
+    kInValue = 1076,
+    kAddInValue = 1077,
+    kTableAlias = 1078,
+    kSubqueryText = 1082,
+    kAddColumn = 1084,
+    kOrWithOthers = 1089,
+    kHostVariable = 1092,
+};
+
+int Radio(Kind kind)
+{
+    switch (kind) {
+        case Kind::Compare:
+            return 1059;
+        case Kind::IsNotNull:
+            return 1036;
+        case Kind::IsNull:
+            return 1066;
+        case Kind::Between:
+            return 1067;
+        case Kind::NotBetween:
+            return 1070;
+        case Kind::Like:
+            return 1071;
+        case Kind::In:
+            return 1075;
+        case Kind::Exists:
+            return 1080;
+        case Kind::NotExists:
+            return 1081;
+        case Kind::NotIn:
+            return 1085;
+        case Kind::None:
+            break;
+    }
+    return 0;
+}
+}  // namespace sel
+
+void EnterCondition(Window& w, const Condition& c)
+{
+    using namespace sel;
+    if (c.kind != Kind::None)
+        w.Click(Radio(c.kind));
+    SetCheck(w, kOrWithOthers, c.orWithOthers);
+    SetCheck(w, kHostVariable, false);
+    auto typed = [&](std::size_t i) { return i < c.values.size() ? c.values[i] : std::string(); };
+    switch (c.kind) {
+        case Kind::Compare:
+            w.Choose(kOperator, c.op);
+            if (c.subquery)
+                w.Click(kSubquery);
+            else
+                w.Type(kCompareValue, typed(0));
+            break;
+        case Kind::Between:
+        case Kind::NotBetween:
+            w.Type(kBetweenLow, typed(0));
+            w.Type(kBetweenHigh, typed(1));
+            break;
+        case Kind::Like:
+            if (c.subquery)
+                w.Click(kSubquery);
+            else
+                w.Type(kLikePattern, typed(0));
+            break;
+        case Kind::In:
+        case Kind::NotIn:
+            if (c.subquery) {
+                w.Click(kSubquery);
+                w.Click(kAddInValue);
+            }
+            for (const std::string& v : c.values) {
+                w.Type(kInValue, v);
+                w.Click(kAddInValue);
+            }
+            break;
+        case Kind::Exists:
+        case Kind::NotExists:
+            if (c.subquery)
+                w.Click(kSubquery);
+            else
+                w.Type(kSubqueryText, typed(0));
+            break;
+        case Kind::IsNull:
+        case Kind::IsNotNull:
+        case Kind::None:
+            break;
+    }
+    w.Type(kCondColumn, c.column);
+    w.Click(kAddCondition);
+}
+
+Condition Make(Kind kind, std::string column, std::vector<std::string> values = {}, QueryPtr subquery = {})
+{
+    Condition c;
+    c.kind = kind;
+    c.column = std::move(column);
+    c.values = std::move(values);
+    c.subquery = std::move(subquery);
+    return c;
+}
+
+}  // namespace
+
+std::string FromMenu(const MenuPath& menu, Windows windows)
+{
+    CGeneratorDlg main;
+    harness::Driver driver;
+    bool picked = false;
+    driver.Expect(res::IDD_MAIN, [&](Window& w) {
+        picked = w.Menu(menu);
+        w.Key(CGeneratorDlg::IDC_OUTPUT, Qt::Key_Escape);
+    });
+    for (auto& [id, script] : windows)
+        driver.Expect(id, std::move(script));
+    main.DoModal();
+    EXPECT_TRUE(picked) << menu.back().toStdString();
+    EXPECT_TRUE(driver.Problems().empty()) << driver.Problems().front();
+    EXPECT_EQ(driver.Pending(), 0u);
+    return main.Output().str();
+}
+
+// ---- SELECT ---------------------------------------------------------------------------------
+
+QueryPtr Sub(Query q)
+{
+    return std::make_shared<const Query>(std::move(q));
+}
+
+Condition Compare(std::string column, std::string op, std::string value)
+{
+    Condition c = Make(Kind::Compare, std::move(column), {std::move(value)});
+    c.op = std::move(op);
+    return c;
+}
+
+Condition Compare(std::string column, std::string op, Query subquery)
+{
+    Condition c = Make(Kind::Compare, std::move(column), {}, Sub(std::move(subquery)));
+    c.op = std::move(op);
+    return c;
+}
+
+Condition IsNull(std::string column)
+{
+    return Make(Kind::IsNull, std::move(column));
+}
+Condition IsNotNull(std::string column)
+{
+    return Make(Kind::IsNotNull, std::move(column));
+}
+
+Condition Between(std::string column, std::string low, std::string high)
+{
+    return Make(Kind::Between, std::move(column), {std::move(low), std::move(high)});
+}
+
+Condition NotBetween(std::string column, std::string low, std::string high)
+{
+    return Make(Kind::NotBetween, std::move(column), {std::move(low), std::move(high)});
+}
+
+Condition Like(std::string column, std::string pattern)
+{
+    return Make(Kind::Like, std::move(column), {std::move(pattern)});
+}
+
+Condition Like(std::string column, Query subquery)
+{
+    return Make(Kind::Like, std::move(column), {}, Sub(std::move(subquery)));
+}
+
+Condition In(std::string column, std::vector<std::string> values)
+{
+    return Make(Kind::In, std::move(column), std::move(values));
+}
+
+Condition In(std::string column, Query subquery)
+{
+    return Make(Kind::In, std::move(column), {}, Sub(std::move(subquery)));
+}
+
+Condition NotIn(std::string column, std::vector<std::string> values)
+{
+    return Make(Kind::NotIn, std::move(column), std::move(values));
+}
+
+Condition NotIn(std::string column, Query subquery)
+{
+    return Make(Kind::NotIn, std::move(column), {}, Sub(std::move(subquery)));
+}
+
+Condition Exists(Query subquery, std::string column)
+{
+    return Make(Kind::Exists, std::move(column), {}, Sub(std::move(subquery)));
+}
+
+Condition NotExists(Query subquery, std::string column)
+{
+    return Make(Kind::NotExists, std::move(column), {}, Sub(std::move(subquery)));
+}
+
+Condition Or(Condition c)
+{
+    c.orWithOthers = true;
+    return c;
+}
+
+void AppendSelect(const Query& q, Windows& windows)
+{
+    windows.emplace_back(sel::kDialog, [q](Window& w) {
+        using namespace sel;
+        for (const Column& c : q.columns) {
+            w.Type(kColumn, c.name);
+            w.Type(kColumnAlias, c.alias);
+            SetCheck(w, kDistinct, c.distinct);
+            w.Click(kAddColumn);
+        }
+        for (const Table& t : q.tables) {
+            w.Type(kTable, t.name);
+            w.Type(kTableAlias, t.alias);
+            w.Click(kAddTable);
+        }
+        for (const Condition& c : q.conditions)
+            EnterCondition(w, c);
+        w.Ok();
+    });
+    for (const Condition& c : q.conditions)
+        if (c.subquery)
+            AppendSelect(*c.subquery, windows);
+}
+
+std::string Select(const Query& q)
+{
+    Windows windows;
+    AppendSelect(q, windows);
+    return FromMenu({"SQL代码", "Select语句"}, std::move(windows));
+}
+
+// ---- INSERT, UPDATE, DELETE -----------------------------------------------------------------
+
+std::string Insert(const std::string& table, const std::vector<Value>& values)
+{
+    enum : int {
+        kField = 1002,
+        kHostVariable = 1008,
+        kAdd = 1011,
+        kIsString = 1012,
+        kValue = 1013,
+        kTable = 1014,
+        kQuery = 1095
+    };
+    Windows windows;
+    windows.emplace_back(132, [=](Window& w) {
+        w.Type(kTable, table);
+        for (const Value& v : values) {
+            w.Type(kField, v.field);
+            if (v.query)
+                w.Click(kQuery);
+            else
+                w.Type(kValue, v.value);
+            SetCheck(w, kIsString, v.isString);
+            SetCheck(w, kHostVariable, false);
+            w.Click(kAdd);
+        }
+        w.Ok();
+    });
+    for (const Value& v : values)
+        if (v.query)
+            AppendSelect(*v.query, windows);
+    return FromMenu({"SQL代码", "数据操作语言", "Insert插入纪录..."}, std::move(windows));
+}
+
+std::string Update(const std::string& table, const std::vector<Value>& sets, const std::vector<Where>& conditions)
+{
+    enum : int {
+        kCondField = 1003,
+        kCondHostVariable = 1010,
+        kTable = 1014,
+        kCondIsString = 1015,
+        kAddCondition = 1016,
+        kCondValue = 1017,
+        kSetIsString = 1019,
+        kSetHostVariable = 1020,
+        kSetField = 1021,
+        kSetValue = 1022,
+        kAddSet = 1023,
+        kOperator = 1025,
+        kQueryCondition = 1094,
+        kQuerySet = 1095
+    };
+    Windows windows;
+    windows.emplace_back(133, [=](Window& w) {
+        w.Type(kTable, table);
+        for (const Value& v : sets) {
+            w.Type(kSetField, v.field);
+            if (v.query)
+                w.Click(kQuerySet);
+            else
+                w.Type(kSetValue, v.value);
+            SetCheck(w, kSetIsString, v.isString);
+            SetCheck(w, kSetHostVariable, false);
+            w.Click(kAddSet);
+        }
+        for (const Where& c : conditions) {
+            w.Type(kCondField, c.field);
+            w.Choose(kOperator, c.op);
+            if (c.query)
+                w.Click(kQueryCondition);
+            else
+                w.Type(kCondValue, c.value);
+            SetCheck(w, kCondIsString, c.isString);
+            SetCheck(w, kCondHostVariable, false);
+            w.Click(kAddCondition);
+        }
+        w.Ok();
+    });
+    for (const Value& v : sets)
+        if (v.query)
+            AppendSelect(*v.query, windows);
+    for (const Where& c : conditions)
+        if (c.query)
+            AppendSelect(*c.query, windows);
+    return FromMenu({"SQL代码", "数据操作语言", "Update更新纪录..."}, std::move(windows));
+}
+
+std::string Delete(const std::string& table, const std::vector<Where>& conditions)
+{
+    enum : int {
+        kField = 1002,
+        kAdd = 1011,
+        kValue = 1013,
+        kTable = 1014,
+        kHostVariable = 1092,
+        kQuery = 1094,
+        kOperator = 1095,
+        kIsString = 1096,
+        kConnector = 1097
+    };
+    Windows windows;
+    windows.emplace_back(145, [=](Window& w) {
+        w.Type(kTable, table);
+        for (const Where& c : conditions) {
+            w.Type(kField, c.field);
+            w.Choose(kOperator, c.op);
+            w.Choose(kConnector, c.connector);
+            if (c.query)
+                w.Click(kQuery);
+            else
+                w.Type(kValue, c.value);
+            SetCheck(w, kIsString, c.isString);
+            SetCheck(w, kHostVariable, false);
+            w.Click(kAdd);
+        }
+        w.Ok();
+    });
+    for (const Where& c : conditions)
+        if (c.query)
+            AppendSelect(*c.query, windows);
+    return FromMenu({"SQL代码", "数据操作语言", "Delete删除纪录..."}, std::move(windows));
+}
+
+// ---- data definition ------------------------------------------------------------------------
+
+std::string CreateDatabase(const std::string& name)
+{
+    return FromMenu({"SQL代码", "数据定义语言", "创建数据库"}, {{135, [=](Window& w) {
+                                                                     w.Type(1027, name);
+                                                                     w.Ok();
+                                                                 }}});
+}
+
+std::string CreateTable(const std::string& table, const std::vector<TableColumn>& columns)
+{
+    enum : int {
+        kAdd = 1011,
+        kTable = 1014,
+        kField = 1034,
+        kType = 1035,
+        kNotNull = 1036,
+        kUnique = 1037,
+        kPrimaryKey = 1038,
+        kForeignKey = 1039,
+        kRefTable = 1040,
+        kDefault = 1041,
+        kCheck = 1042,
+        kRefField = 1044,
+        kOnDelete = 1046
+    };
+    return FromMenu({"SQL代码", "数据定义语言", "创建表"}, {{136, [=](Window& w) {
+                                                                 w.Type(kTable, table);
+                                                                 for (const TableColumn& c : columns) {
+                                                                     w.Type(kField, c.field);
+                                                                     w.Type(kType, c.type);
+                                                                     SetCheck(w, kNotNull, c.notNull);
+                                                                     SetCheck(w, kUnique, c.unique);
+                                                                     SetCheck(w, kPrimaryKey, c.primaryKey);
+                                                                     SetCheck(w, kForeignKey, c.foreignKey);
+                                                                     if (c.foreignKey) {
+                                                                         w.Type(kRefTable, c.refTable);
+                                                                         w.Type(kRefField, c.refField);
+                                                                         w.Choose(kOnDelete, c.onDelete);
+                                                                     }
+                                                                     w.Type(kDefault, c.defaultValue);
+                                                                     w.Type(kCheck, c.check);
+                                                                     w.Click(kAdd);
+                                                                 }
+                                                                 w.Ok();
+                                                             }}});
+}
+
+namespace {
+enum : int { kViewName = 1099, kViewSql = 1100, kGenerateSql = 1101, kCheckOption = 1102 };
+const MenuPath kCreateViewMenu = {"SQL代码", "数据定义语言", "创建视图"};
+}  // namespace
+
+std::string CreateView(const std::string& name, const std::string& typed, bool checkOption)
+{
+    return FromMenu(kCreateViewMenu, {{147, [=](Window& w) {
+                                           w.Type(kViewName, name);
+                                           w.Type(kViewSql, typed);
+                                           SetCheck(w, kCheckOption, checkOption);
+                                           w.Ok();
+                                       }}});
+}
+
+std::string CreateView(const std::string& name, const Query& built, bool checkOption)
+{
+    Windows windows;
+    windows.emplace_back(147, [=](Window& w) {
+        w.Type(kViewName, name);
+        w.Click(kGenerateSql);
+        SetCheck(w, kCheckOption, checkOption);
+        w.Ok();
+    });
+    AppendSelect(built, windows);
+    return FromMenu(kCreateViewMenu, std::move(windows));
+}
+
+}  // namespace builders

@@ -1,0 +1,104 @@
+// The SQL engines the generated statements are written for, as the tests start and use them:
+// a PostgreSQL server of the test's own on a Unix socket in a temporary folder, and SQLite
+// databases in memory.
+#pragma once
+
+#include "tests/engines/Programs.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+struct pg_conn;
+struct sqlite3;
+
+namespace engines {
+
+// ---- SQL ------------------------------------------------------------------------------------
+
+using Row = std::vector<std::string>;  // a NULL value reads "NULL"
+using Rows = std::vector<Row>;
+
+struct Outcome {
+    bool ok = false;
+    std::string error;  // the engine's message when it refused
+    std::vector<std::string> columns;
+    Rows rows;
+};
+
+class SqlEngine {
+public:
+    virtual ~SqlEngine() = default;
+    virtual const char* Name() const = 0;
+    // Runs one statement as a user runs a pasted text; a text holding more than one
+    // statement is refused.
+    virtual Outcome Execute(const std::string& statement) = 0;
+    // Runs statements the test writes itself (schema, rows); any number of them.
+    virtual Outcome Script(const std::string& sql) = 0;
+    // Starts again from an empty database.
+    virtual bool Reset(std::string* error) = 0;
+};
+
+// A PostgreSQL server of the test's own: a new cluster in a temporary folder, listening only
+// on a Unix socket there. As root the server runs as the user "postgres" (made by Debian's
+// package), or "nobody" where there is none, since the server refuses to run as root.
+class PostgresServer {
+public:
+    PostgresServer() = default;
+    ~PostgresServer() { Stop(); }
+    PostgresServer(const PostgresServer&) = delete;
+    PostgresServer& operator=(const PostgresServer&) = delete;
+
+    bool Start(std::string* error);
+    void Stop();
+    bool Running() const { return m_running; }
+    std::string ConnectionInfo(const std::string& database) const;
+
+private:
+    Run AsServerUser(const QString& tool, const QStringList& args) const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_bin;
+    QString m_user;  // empty: the current user
+    bool m_running = false;
+};
+
+class Postgres : public SqlEngine {
+public:
+    // Connects to `database`; every Reset gives a new empty schema there.
+    Postgres(const PostgresServer& server, const std::string& database);
+    ~Postgres() override;
+    Postgres(const Postgres&) = delete;
+    Postgres& operator=(const Postgres&) = delete;
+
+    bool Connected(std::string* error) const;
+    const char* Name() const override { return "PostgreSQL"; }
+    Outcome Execute(const std::string& statement) override;
+    Outcome Script(const std::string& sql) override;
+    bool Reset(std::string* error) override;
+
+private:
+    pg_conn* m_conn = nullptr;
+};
+
+// An SQLite database in memory, foreign keys enforced (SQLite's default leaves them off; a
+// user who wants the constraints switches them on the same way).
+class Sqlite : public SqlEngine {
+public:
+    Sqlite();
+    ~Sqlite() override;
+    Sqlite(const Sqlite&) = delete;
+    Sqlite& operator=(const Sqlite&) = delete;
+
+    const char* Name() const override { return "SQLite"; }
+    Outcome Execute(const std::string& statement) override;
+    Outcome Script(const std::string& sql) override;
+    bool Reset(std::string* error) override;
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+}  // namespace engines
