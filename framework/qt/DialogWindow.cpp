@@ -96,8 +96,8 @@ DialogWindow::~DialogWindow() = default;
 
 QMenu* DialogWindow::SystemMenu()
 {
-    // Made on first use: a menu is a window of its own, and every window the toolkit knows
-    // makes each later activation slower.
+    // Made on first use: most windows never show theirs, and each widget that exists is
+    // one more that the toolkit looks at whenever a window is activated.
     if (!m_systemMenu) {
         m_systemMenu = new QMenu(this);
         QAction* close = m_systemMenu->addAction(QStringLiteral("关闭(&C)"));
