@@ -56,11 +56,11 @@ build_fuzzers() {
   cmake --build "$fuzzing" -j "$(jobs_to_use)"
 }
 
-# The quick targets take inputs of any length from the start; the builders, which take a
-# few milliseconds for each action, grow theirs slowly and stop at 1 KiB.
+# Inputs of any length up to the limit from the start; the builders, which take a few
+# milliseconds for each action, stop at 256 bytes (a few dozen actions).
 fuzz_flags() {
   case "$1" in
-    fuzz_builders) echo "-max_len=1024" ;;
+    fuzz_builders) echo "-len_control=0 -max_len=256" ;;
     *) echo "-len_control=0" ;;
   esac
 }
