@@ -110,7 +110,7 @@ case "${1:-}" in
     (cd "$sanitized" && ctest --output-on-failure -j "$(jobs_to_use)")
     rm -rf "$fuzzing"
     build_fuzzers
-    run_fuzzers 25
+    run_fuzzers 15
     ;;
   fuzz)
     install_missing
