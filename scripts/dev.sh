@@ -14,7 +14,7 @@ sanitized="$here/build-sanitize"
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libgtest-dev
+  libgtest-dev libbenchmark-dev
   fonts-arphic-uming
   xvfb xauth xdotool xclip
   desktop-file-utils appstream dpkg-dev file

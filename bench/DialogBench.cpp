@@ -1,0 +1,513 @@
+// Cost per entry, composing and showing, and nesting, measured through the real dialogs on
+// Qt's offscreen platform: the harness types into the controls and clicks the buttons, and the
+// event loop runs after every click, as it does between a user's clicks (layout, painting).
+// Each figure is printed beside the floor it is measured against, and the ratio.
+//
+// QUENLAR_BENCH_LARGE sets the large number of entries (100000 by default).
+#include "app/GeneratorDlg.h"
+#include "framework/Platform.h"
+#include "framework/qt/Application.h"
+#include "framework/qt/DialogWindow.h"
+#include "framework/qt/Encoding.h"
+#include "sql/DeleteDlg.h"
+#include "sql/InsertDlg.h"
+#include "sql/SelectDlg.h"
+#include "tests/harness/Driver.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <malloc.h>
+#include <map>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using harness::Window;
+
+constexpr int kSmall = 1000;
+constexpr int kDepth = 50;
+constexpr std::size_t kOutputBytes = 10u * 1024 * 1024;
+
+int Large()
+{
+    const int n = qEnvironmentVariableIntValue("QUENLAR_BENCH_LARGE");
+    return n > kSmall ? n : 100000;
+}
+
+long ResidentKb()
+{
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+double Median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// The i-th of n entry names, in a scrambled order so that a sorted list inserts all over.
+CString Name(const char* prefix, int i, int n)
+{
+    return CString(prefix + std::to_string(static_cast<long long>(i) * 7919 % n));
+}
+
+// ---- the bare operations -----------------------------------------------------------------
+
+// Concatenating pieces into one string: the size is known in advance, one copy of each.
+std::string Concatenate(const std::vector<std::string_view>& pieces)
+{
+    std::size_t size = 0;
+    for (std::string_view p : pieces)
+        size += p.size();
+    std::string out;
+    out.reserve(size);
+    for (std::string_view p : pieces)
+        out.append(p);
+    return out;
+}
+
+// Median time of the bare concatenation, checked against the text the dialog composed.
+double BareConcatenation(const std::vector<std::string_view>& pieces, const CString& composed, bool& same)
+{
+    std::vector<double> times;
+    for (int i = 0; i < 7; ++i) {
+        QElapsedTimer t;
+        t.start();
+        std::string s = Concatenate(pieces);
+        times.push_back(static_cast<double>(t.nsecsElapsed()));
+        benchmark::DoNotOptimize(s.data());
+        same = s == composed.str();
+    }
+    return Median(times);
+}
+
+// ---- adding entries ------------------------------------------------------------------------
+
+struct EntryCase {
+    const char* name;
+    int templateId;
+    std::function<std::unique_ptr<CDialog>()> make;
+    std::function<void(Window&)> prepare;                // once, before the first entry
+    std::function<void(Window&, int i, int n)> add;      // one entry, as a user adds it
+    int shownIn;                                         // the list that shows the entries
+    // After OK with n entries: the pieces the statement is the concatenation of.
+    std::function<std::vector<std::string_view>(CDialog&, std::vector<std::string>& keep)> pieces;
+};
+
+std::vector<std::string_view> SelectPieces(CDialog& d, std::vector<std::string>&)
+{
+    auto& s = static_cast<CSelectDlg&>(d);
+    std::vector<std::string_view> p = {"SELECT \r\n", s.m_strColumns.str(), "\r\n FROM ", s.m_strTables.str(), "\r\n"};
+    if (!s.m_strWhere.IsEmpty())
+        p.insert(p.end(), {" where ", s.m_strWhere.str(), "\r\n"});
+    return p;
+}
+
+const std::vector<EntryCase>& EntryCases()
+{
+    static const std::vector<EntryCase> cases = {
+        {"select_columns", CSelectDlg::IDD, [] { return std::make_unique<CSelectDlg>(); }, nullptr,
+         [](Window& w, int i, int n) {
+             w.Type(1054, Name("c", i, n));
+             w.Click(1084);
+         },
+         1053, SelectPieces},
+        {"select_tables", CSelectDlg::IDD, [] { return std::make_unique<CSelectDlg>(); }, nullptr,
+         [](Window& w, int i, int n) {
+             w.Type(1014, Name("t", i, n));
+             w.Click(1049);
+         },
+         1047, SelectPieces},
+        {"select_conditions", CSelectDlg::IDD, [] { return std::make_unique<CSelectDlg>(); },
+         [](Window& w) {
+             w.Click(1059);  // comparison
+             w.Choose(1063, ">=");
+         },
+         [](Window& w, int i, int n) {
+             w.Type(1058, Name("k", i, n));
+             w.Type(1064, CString(std::to_string(i)));
+             w.Click(1073);
+         },
+         1087, SelectPieces},
+        {"select_in_values", CSelectDlg::IDD, [] { return std::make_unique<CSelectDlg>(); }, nullptr,
+         [](Window& w, int i, int n) {
+             w.Type(1076, Name("v", i, n));
+             w.Click(1077);
+         },
+         1083, SelectPieces},
+        {"insert_pairs", CSqlInsertDlg::IDD, [] { return std::make_unique<CSqlInsertDlg>(); },
+         [](Window& w) { w.Type(1014, "emp"); },
+         [](Window& w, int i, int n) {
+             w.Type(1002, Name("f", i, n));
+             w.Type(1013, CString(std::to_string(i)));
+             w.Click(1011);
+         },
+         1009,
+         [](CDialog& d, std::vector<std::string>&) {
+             auto& s = static_cast<CSqlInsertDlg&>(d);
+             std::vector<std::string_view> p = {"Insert into ", s.m_strTable.str(), "("};
+             const int n = s.m_arrFields.GetSize();
+             for (int i = 0; i < n; ++i) {
+                 p.push_back(s.m_arrFields[i].str());
+                 if (i < n - 1)
+                     p.push_back(",");
+             }
+             p.push_back(") values(");
+             for (int i = 0; i < n; ++i) {
+                 p.push_back(s.m_arrValues[i].str());
+                 if (i < n - 1)
+                     p.push_back(",");
+             }
+             p.push_back(")");
+             return p;
+         }},
+        {"delete_conditions", CSqlDeleteDlg::IDD, [] { return std::make_unique<CSqlDeleteDlg>(); },
+         [](Window& w) { w.Type(1014, "emp"); },
+         [](Window& w, int i, int n) {
+             w.Type(1002, Name("f", i, n));
+             w.Type(1013, CString(std::to_string(i)));
+             w.Click(1011);
+         },
+         1018,
+         [](CDialog& d, std::vector<std::string>& keep) {
+             // The condition lines are what the statement holds after its fixed head.
+             auto& s = static_cast<CSqlDeleteDlg&>(d);
+             const std::string head = "DELETE FROM " + s.m_strTable.str() + " WHERE ";
+             keep.push_back(s.m_strStatement.str().substr(head.size()));
+             return std::vector<std::string_view>{"DELETE FROM ", s.m_strTable.str(), " WHERE ", keep.back()};
+         }},
+    };
+    return cases;
+}
+
+struct EntryRun {
+    double perEntryNs = 0;
+    double okNs = 0;
+    double bareNs = 0;
+    bool ok = false;
+};
+
+// Opens the case's dialog, adds n entries through it, then presses OK (timed) or Cancel.
+EntryRun RunEntries(const EntryCase& c, int n, bool pressOk, std::string& error)
+{
+    EntryRun run;
+    auto dlg = c.make();
+    harness::Driver driver;
+    int shown = -1;
+    driver.Expect(c.templateId, [&](Window& w) {
+        if (c.prepare)
+            c.prepare(w);
+        QCoreApplication::processEvents();
+        QElapsedTimer t;
+        t.start();
+        for (int i = 0; i < n; ++i) {
+            c.add(w, i, n);
+            QCoreApplication::processEvents();
+        }
+        run.perEntryNs = n > 0 ? static_cast<double>(t.nsecsElapsed()) / n : 0;
+        fw::ControlPeer* list = w.Dialog()->Control(c.shownIn);
+        shown = list ? std::max(list->GetCount(), list->GetItemCount()) : -1;
+        if (pressOk) {
+            t.restart();
+            w.Ok();
+            run.okNs = static_cast<double>(t.nsecsElapsed());
+        } else {
+            w.Cancel();
+        }
+    });
+    const int result = dlg->DoModal();
+    if (!driver.Problems().empty())
+        error = driver.Problems().front();
+    else if (shown != n && !(n == 0 && shown <= 0))
+        error = "the list shows " + std::to_string(shown) + " entries, not " + std::to_string(n);
+    else if (result != (pressOk ? IDOK : IDCANCEL))
+        error = "the dialog ended with " + std::to_string(result);
+    if (pressOk && error.empty()) {
+        std::vector<std::string> keep;
+        const CString& statement = c.templateId == CSelectDlg::IDD ? static_cast<CSelectDlg&>(*dlg).m_strStatement
+                                   : c.templateId == CSqlInsertDlg::IDD
+                                       ? static_cast<CSqlInsertDlg&>(*dlg).m_strStatement
+                                       : static_cast<CSqlDeleteDlg&>(*dlg).m_strStatement;
+        bool same = false;
+        run.bareNs = BareConcatenation(c.pieces(*dlg, keep), statement, same);
+        if (!same)
+            error = "the bare concatenation gives another text than OnOK";
+    }
+    run.ok = error.empty();
+    return run;
+}
+
+void BM_Entries(benchmark::State& state, const EntryCase& c, int n)
+{
+    const bool large = n > kSmall;
+    std::vector<double> perEntry, okTimes, bareTimes, okEmptyTimes;
+    if (large) {
+        // What OK costs without entries: reading the controls, closing the window.
+        for (int i = 0; i < 5; ++i) {
+            std::string error;
+            const EntryRun empty = RunEntries(c, 0, true, error);
+            if (!empty.ok) {
+                state.SkipWithError(error.c_str());
+                return;
+            }
+            okEmptyTimes.push_back(empty.okNs);
+        }
+    }
+    for (auto _ : state) {
+        std::string error;
+        const EntryRun run = RunEntries(c, n, large, error);
+        if (!run.ok) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        state.SetIterationTime(run.perEntryNs * n / 1e9);
+        perEntry.push_back(run.perEntryNs);
+        okTimes.push_back(run.okNs);
+        bareTimes.push_back(run.bareNs);
+    }
+    state.counters["us_per_entry"] = Median(perEntry) / 1e3;
+    if (large) {
+        state.counters["ok_ms"] = Median(okTimes) / 1e6;
+        state.counters["ok_empty_ms"] = Median(okEmptyTimes) / 1e6;
+        state.counters["bare_ms"] = Median(bareTimes) / 1e6;
+    }
+}
+
+// ---- showing a large output ----------------------------------------------------------------
+
+class OutputWindow : public CGeneratorDlg {
+public:
+    using CGeneratorDlg::ShowOutput;
+};
+
+CString LargeOutput()
+{
+    const std::string line = "Insert into 客户(编号,名称,地址) values(12345,'某某公司','北京市海淀区')\r\n";
+    std::string text;
+    text.reserve(kOutputBytes + line.size());
+    while (text.size() < kOutputBytes)
+        text += line;
+    return CString(std::move(text));
+}
+
+// Until the posted work (layout, painting) is done.
+void Settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+void BM_ShowOutput(benchmark::State& state)
+{
+    const CString text = LargeOutput();
+    for (auto _ : state) {
+        OutputWindow main;
+        harness::Driver driver;
+        double ns = 0;
+        driver.Expect(res::IDD_MAIN, [&](Window& w) {
+            Settle();
+            QElapsedTimer t;
+            t.start();
+            main.ShowOutput(text);
+            Settle();
+            ns = static_cast<double>(t.nsecsElapsed());
+            w.Key(0, Qt::Key_Escape);
+        });
+        main.DoModal();
+        if (!driver.Problems().empty() || main.Output().GetLength() != text.GetLength()) {
+            state.SkipWithError("the output pane did not show the text");
+            return;
+        }
+        state.SetIterationTime(ns / 1e9);
+    }
+}
+
+// The floor: a plain text widget of the output pane's size, shown, given the same text.
+void BM_ShowOutputBare(benchmark::State& state)
+{
+    const CString text = LargeOutput();
+    for (auto _ : state) {
+        QPlainTextEdit plain;
+        plain.setLineWrapMode(QPlainTextEdit::NoWrap);
+        plain.resize(459, 236);
+        plain.show();
+        Settle();
+        QElapsedTimer t;
+        t.start();
+        plain.setPlainText(QString::fromUtf8(text.GetString(), text.GetLength()));
+        Settle();
+        state.SetIterationTime(static_cast<double>(t.nsecsElapsed()) / 1e9);
+    }
+}
+
+// ---- nesting -----------------------------------------------------------------------------
+
+// SELECT builders opened one inside the other through the subquery button; the resident
+// memory with one open and with kDepth open.
+void BM_Nesting(benchmark::State& state)
+{
+    for (auto _ : state) {
+        std::vector<long> rss;
+        std::vector<std::size_t> heap;
+        QSize window;
+        harness::Driver driver;
+        for (int level = 1; level <= kDepth; ++level)
+            driver.Expect(CSelectDlg::IDD, [&, level](Window& w) {
+                Settle();
+                rss.push_back(ResidentKb());
+                heap.push_back(mallinfo2().uordblks);
+                window = w.Dialog()->size();
+                if (level < kDepth)
+                    w.Click(1074);
+                w.Cancel();
+            });
+        CSelectDlg outer;
+        outer.DoModal();
+        if (!driver.Problems().empty() || rss.size() != static_cast<std::size_t>(kDepth)) {
+            state.SkipWithError("the builders did not all open");
+            return;
+        }
+        state.counters["kb_first"] = static_cast<double>(rss.front());
+        state.counters["kb_per_level"] = static_cast<double>(rss.back() - rss.front()) / (kDepth - 1);
+        state.counters["heap_kb_per_level"] = static_cast<double>(heap.back() - heap.front()) / 1024 / (kDepth - 1);
+        // Every shown window keeps a pixel buffer of its size, four bytes a pixel.
+        state.counters["window_buffer_kb"] = window.width() * window.height() * 4 / 1024.0;
+    }
+}
+
+// ---- the table of ratios -------------------------------------------------------------------
+
+class Collector : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& r : runs) {
+            if (r.error_occurred) {
+                m_failed = true;
+                continue;
+            }
+            Result& out = m_results[r.run_name.function_name];
+            out.seconds = r.GetAdjustedRealTime() / 1e9;  // reported in ns per iteration
+            for (const auto& [name, counter] : r.counters)
+                out.counters[name] = counter.value;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    struct Result {
+        double seconds = 0;
+        std::map<std::string, double> counters;
+    };
+    const Result* Find(const std::string& name) const
+    {
+        auto it = m_results.find(name);
+        return it == m_results.end() ? nullptr : &it->second;
+    }
+    bool Failed() const { return m_failed; }
+
+private:
+    std::map<std::string, Result> m_results;
+    bool m_failed = false;
+};
+
+void Row(const char* figure, double measured, double floor, const char* unit, double target, bool below)
+{
+    const double ratio = floor > 0 ? measured / floor : 0;
+    const bool met = below ? measured < target : ratio <= target;
+    std::printf("%-44s %12.3f %12.3f %-5s %8.2f   %s %.2f%s\n", figure, measured, floor, unit, below ? 0.0 : ratio,
+                below ? "<" : "<=", target, met ? "" : "  MISSED");
+}
+
+void PrintTable(const Collector& c, int large)
+{
+    std::printf("\n%-44s %12s %12s %-5s %8s   %s\n", "figure", "ours", "floor", "unit", "ratio", "target");
+    for (const EntryCase& e : EntryCases()) {
+        const auto* small = c.Find(std::string("entries/") + e.name + "/" + std::to_string(kSmall));
+        const auto* big = c.Find(std::string("entries/") + e.name + "/" + std::to_string(large));
+        if (!small || !big)
+            continue;
+        const std::string figure = std::string("per entry at ") + std::to_string(large) + " vs " +
+                                   std::to_string(kSmall) + ": " + e.name;
+        Row(figure.c_str(), big->counters.at("us_per_entry"), small->counters.at("us_per_entry"), "us", 1.5, false);
+    }
+    for (const EntryCase& e : EntryCases()) {
+        const auto* big = c.Find(std::string("entries/") + e.name + "/" + std::to_string(large));
+        if (!big || (std::string(e.name) != "select_columns" && std::string(e.name) != "insert_pairs" &&
+                     std::string(e.name) != "delete_conditions"))
+            continue;
+        // The share of OK that the entries cost: OK with them less OK without any.
+        const std::string figure = std::string("OnOK with ") + std::to_string(large) + ": " + e.name;
+        Row(figure.c_str(), big->counters.at("ok_ms") - big->counters.at("ok_empty_ms"), big->counters.at("bare_ms"),
+            "ms", 1.2, false);
+    }
+    const auto* show = c.Find("show_output_10MB");
+    const auto* bare = c.Find("show_output_10MB_bare");
+    if (show && bare)
+        Row("show 10 MB in the output pane", show->seconds * 1e3, bare->seconds * 1e3, "ms", 1.2, false);
+    if (const auto* nest = c.Find("nesting")) {
+        Row("memory per nested SELECT builder (50 open)", nest->counters.at("kb_per_level") / 1024.0, 0, "MB", 1.0,
+            true);
+        std::printf("  of which the window's pixel buffer %.2f MB, heap %.2f MB\n",
+                    nest->counters.at("window_buffer_kb") / 1024.0, nest->counters.at("heap_kb_per_level") / 1024.0);
+    }
+    std::printf("(%ld cores)\n", sysconf(_SC_NPROCESSORS_ONLN));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    fw::qt::InstallFontSubstitutes();
+    fw::qt::InstallBackend();
+    // Skinned, as the program's windows are.
+    fw::SkinStart(0, 0, "corona.uskn");
+
+    const int large = Large();
+    // First, while the heap is fresh: what each nested builder keeps.
+    benchmark::RegisterBenchmark("nesting", BM_Nesting)->Iterations(1);
+    for (const EntryCase& c : EntryCases())
+        for (int n : {kSmall, large})
+            benchmark::RegisterBenchmark((std::string("entries/") + c.name + "/" + std::to_string(n)).c_str(),
+                                         [&c, n](benchmark::State& s) { BM_Entries(s, c, n); })
+                ->Iterations(n > kSmall ? 1 : 5)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("show_output_10MB", BM_ShowOutput)
+        ->Iterations(5)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("show_output_10MB_bare", BM_ShowOutputBare)
+        ->Iterations(5)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+
+    benchmark::Initialize(&argc, argv);
+    Collector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    PrintTable(collector, large);
+    fw::SkinStop();
+    return collector.Failed() ? 1 : 0;
+}
