@@ -85,22 +85,21 @@ std::string Concatenate(const std::vector<std::string_view>& pieces)
     return out;
 }
 
-// Median time of the bare concatenation, checked against the text the dialog composed.
-double BareConcatenation(const std::vector<std::string_view>& pieces, const CString& composed, bool& same)
-{
-    std::vector<double> times;
-    for (int i = 0; i < 7; ++i) {
-        QElapsedTimer t;
-        t.start();
-        std::string s = Concatenate(pieces);
-        times.push_back(static_cast<double>(t.nsecsElapsed()));
-        benchmark::DoNotOptimize(s.data());
-        same = s == composed.str();
-    }
-    return Median(times);
-}
-
 // ---- adding entries ------------------------------------------------------------------------
+
+// A dialog whose OnOK the bench can call once the window has gone: the composition runs on
+// the entries the dialog collected, and the framework's part finds no window to close.
+template <class Dlg>
+class Composer : public Dlg {
+public:
+    using Dlg::OnOK;
+};
+
+template <class Dlg>
+void Compose(CDialog& d)
+{
+    static_cast<Composer<Dlg>&>(d).OnOK();
+}
 
 struct EntryCase {
     const char* name;
@@ -111,7 +110,15 @@ struct EntryCase {
     int shownIn;                                         // the list that shows the entries
     // After OK with n entries: the pieces the statement is the concatenation of.
     std::function<std::vector<std::string_view>(CDialog&, std::vector<std::string>& keep)> pieces;
+    void (*compose)(CDialog&);
+    CString& (*statement)(CDialog&);
 };
+
+template <class Dlg>
+CString& Statement(CDialog& d)
+{
+    return static_cast<Dlg&>(d).m_strStatement;
+}
 
 std::vector<std::string_view> SelectPieces(CDialog& d, std::vector<std::string>&)
 {
@@ -125,19 +132,19 @@ std::vector<std::string_view> SelectPieces(CDialog& d, std::vector<std::string>&
 const std::vector<EntryCase>& EntryCases()
 {
     static const std::vector<EntryCase> cases = {
-        {"select_columns", CSelectDlg::IDD, [] { return std::make_unique<CSelectDlg>(); }, nullptr,
+        {"select_columns", CSelectDlg::IDD, [] { return std::make_unique<Composer<CSelectDlg>>(); }, nullptr,
          [](Window& w, int i, int n) {
              w.Type(1054, Name("c", i, n));
              w.Click(1084);
          },
-         1053, SelectPieces},
-        {"select_tables", CSelectDlg::IDD, [] { return std::make_unique<CSelectDlg>(); }, nullptr,
+         1053, SelectPieces, Compose<CSelectDlg>, Statement<CSelectDlg>},
+        {"select_tables", CSelectDlg::IDD, [] { return std::make_unique<Composer<CSelectDlg>>(); }, nullptr,
          [](Window& w, int i, int n) {
              w.Type(1014, Name("t", i, n));
              w.Click(1049);
          },
-         1047, SelectPieces},
-        {"select_conditions", CSelectDlg::IDD, [] { return std::make_unique<CSelectDlg>(); },
+         1047, SelectPieces, Compose<CSelectDlg>, Statement<CSelectDlg>},
+        {"select_conditions", CSelectDlg::IDD, [] { return std::make_unique<Composer<CSelectDlg>>(); },
          [](Window& w) {
              w.Click(1059);  // comparison
              w.Choose(1063, ">=");
@@ -147,14 +154,14 @@ const std::vector<EntryCase>& EntryCases()
              w.Type(1064, CString(std::to_string(i)));
              w.Click(1073);
          },
-         1087, SelectPieces},
-        {"select_in_values", CSelectDlg::IDD, [] { return std::make_unique<CSelectDlg>(); }, nullptr,
+         1087, SelectPieces, Compose<CSelectDlg>, Statement<CSelectDlg>},
+        {"select_in_values", CSelectDlg::IDD, [] { return std::make_unique<Composer<CSelectDlg>>(); }, nullptr,
          [](Window& w, int i, int n) {
              w.Type(1076, Name("v", i, n));
              w.Click(1077);
          },
-         1083, SelectPieces},
-        {"insert_pairs", CSqlInsertDlg::IDD, [] { return std::make_unique<CSqlInsertDlg>(); },
+         1083, SelectPieces, Compose<CSelectDlg>, Statement<CSelectDlg>},
+        {"insert_pairs", CSqlInsertDlg::IDD, [] { return std::make_unique<Composer<CSqlInsertDlg>>(); },
          [](Window& w) { w.Type(1014, "emp"); },
          [](Window& w, int i, int n) {
              w.Type(1002, Name("f", i, n));
@@ -179,8 +186,9 @@ const std::vector<EntryCase>& EntryCases()
              }
              p.push_back(")");
              return p;
-         }},
-        {"delete_conditions", CSqlDeleteDlg::IDD, [] { return std::make_unique<CSqlDeleteDlg>(); },
+         },
+         Compose<CSqlInsertDlg>, Statement<CSqlInsertDlg>},
+        {"delete_conditions", CSqlDeleteDlg::IDD, [] { return std::make_unique<Composer<CSqlDeleteDlg>>(); },
          [](Window& w) { w.Type(1014, "emp"); },
          [](Window& w, int i, int n) {
              w.Type(1002, Name("f", i, n));
@@ -194,20 +202,34 @@ const std::vector<EntryCase>& EntryCases()
              const std::string head = "DELETE FROM " + s.m_strTable.str() + " WHERE ";
              keep.push_back(s.m_strStatement.str().substr(head.size()));
              return std::vector<std::string_view>{"DELETE FROM ", s.m_strTable.str(), " WHERE ", keep.back()};
-         }},
+         },
+         Compose<CSqlDeleteDlg>, Statement<CSqlDeleteDlg>},
     };
     return cases;
 }
 
 struct EntryRun {
     double perEntryNs = 0;
-    double okNs = 0;
+    double composeNs = 0;
     double bareNs = 0;
     bool ok = false;
 };
 
-// Opens the case's dialog, adds n entries through it, then presses OK (timed) or Cancel.
-EntryRun RunEntries(const EntryCase& c, int n, bool pressOk, std::string& error)
+// Each timed composition starts with the free memory handed back to the system, as the first
+// composition of a session finds it: new buffers are new pages.
+template <class F>
+double ColdNs(F&& f)
+{
+    malloc_trim(0);
+    QElapsedTimer t;
+    t.start();
+    f();
+    return static_cast<double>(t.nsecsElapsed());
+}
+
+// Opens the case's dialog and adds n entries through it; with `compose`, then times its
+// OnOK on what was collected against the bare concatenation of the same pieces.
+EntryRun RunEntries(const EntryCase& c, int n, bool compose, std::string& error)
 {
     EntryRun run;
     auto dlg = c.make();
@@ -223,34 +245,37 @@ EntryRun RunEntries(const EntryCase& c, int n, bool pressOk, std::string& error)
             c.add(w, i, n);
             QCoreApplication::processEvents();
         }
-        run.perEntryNs = n > 0 ? static_cast<double>(t.nsecsElapsed()) / n : 0;
+        run.perEntryNs = static_cast<double>(t.nsecsElapsed()) / n;
         fw::ControlPeer* list = w.Dialog()->Control(c.shownIn);
         shown = list ? std::max(list->GetCount(), list->GetItemCount()) : -1;
-        if (pressOk) {
-            t.restart();
-            w.Ok();
-            run.okNs = static_cast<double>(t.nsecsElapsed());
-        } else {
-            w.Cancel();
-        }
+        w.Cancel();
     });
-    const int result = dlg->DoModal();
+    dlg->DoModal();
     if (!driver.Problems().empty())
         error = driver.Problems().front();
-    else if (shown != n && !(n == 0 && shown <= 0))
+    else if (shown != n)
         error = "the list shows " + std::to_string(shown) + " entries, not " + std::to_string(n);
-    else if (result != (pressOk ? IDOK : IDCANCEL))
-        error = "the dialog ended with " + std::to_string(result);
-    if (pressOk && error.empty()) {
+    if (compose && error.empty()) {
+        // The statement member holds what OnOK reads as well as what it writes (the DELETE
+        // builder's condition lines): each composition starts from the same state.
+        const CString before = c.statement(*dlg);
+        std::vector<double> ours, bare;
+        CString composed;
         std::vector<std::string> keep;
-        const CString& statement = c.templateId == CSelectDlg::IDD ? static_cast<CSelectDlg&>(*dlg).m_strStatement
-                                   : c.templateId == CSqlInsertDlg::IDD
-                                       ? static_cast<CSqlInsertDlg&>(*dlg).m_strStatement
-                                       : static_cast<CSqlDeleteDlg&>(*dlg).m_strStatement;
-        bool same = false;
-        run.bareNs = BareConcatenation(c.pieces(*dlg, keep), statement, same);
-        if (!same)
-            error = "the bare concatenation gives another text than OnOK";
+        std::vector<std::string_view> pieces;
+        for (int i = 0; i < 7; ++i) {
+            c.statement(*dlg) = before;
+            ours.push_back(ColdNs([&] { c.compose(*dlg); }));
+            composed = c.statement(*dlg);
+            if (i == 0)
+                pieces = c.pieces(*dlg, keep);  // views of members OnOK does not change, or of `keep`
+            std::string joined;
+            bare.push_back(ColdNs([&] { joined = Concatenate(pieces); }));
+            if (joined != composed.str())
+                error = "the bare concatenation gives another text than OnOK";
+        }
+        run.composeNs = Median(ours);
+        run.bareNs = Median(bare);
     }
     run.ok = error.empty();
     return run;
@@ -259,19 +284,7 @@ EntryRun RunEntries(const EntryCase& c, int n, bool pressOk, std::string& error)
 void BM_Entries(benchmark::State& state, const EntryCase& c, int n)
 {
     const bool large = n > kSmall;
-    std::vector<double> perEntry, okTimes, bareTimes, okEmptyTimes;
-    if (large) {
-        // What OK costs without entries: reading the controls, closing the window.
-        for (int i = 0; i < 5; ++i) {
-            std::string error;
-            const EntryRun empty = RunEntries(c, 0, true, error);
-            if (!empty.ok) {
-                state.SkipWithError(error.c_str());
-                return;
-            }
-            okEmptyTimes.push_back(empty.okNs);
-        }
-    }
+    std::vector<double> perEntry, composeTimes, bareTimes;
     for (auto _ : state) {
         std::string error;
         const EntryRun run = RunEntries(c, n, large, error);
@@ -281,13 +294,12 @@ void BM_Entries(benchmark::State& state, const EntryCase& c, int n)
         }
         state.SetIterationTime(run.perEntryNs * n / 1e9);
         perEntry.push_back(run.perEntryNs);
-        okTimes.push_back(run.okNs);
+        composeTimes.push_back(run.composeNs);
         bareTimes.push_back(run.bareNs);
     }
     state.counters["us_per_entry"] = Median(perEntry) / 1e3;
     if (large) {
-        state.counters["ok_ms"] = Median(okTimes) / 1e6;
-        state.counters["ok_empty_ms"] = Median(okEmptyTimes) / 1e6;
+        state.counters["onok_ms"] = Median(composeTimes) / 1e6;
         state.counters["bare_ms"] = Median(bareTimes) / 1e6;
     }
 }
@@ -454,10 +466,8 @@ void PrintTable(const Collector& c, int large)
         if (!big || (std::string(e.name) != "select_columns" && std::string(e.name) != "insert_pairs" &&
                      std::string(e.name) != "delete_conditions"))
             continue;
-        // The share of OK that the entries cost: OK with them less OK without any.
         const std::string figure = std::string("OnOK with ") + std::to_string(large) + ": " + e.name;
-        Row(figure.c_str(), big->counters.at("ok_ms") - big->counters.at("ok_empty_ms"), big->counters.at("bare_ms"),
-            "ms", 1.2, false);
+        Row(figure.c_str(), big->counters.at("onok_ms"), big->counters.at("bare_ms"), "ms", 1.2, false);
     }
     const auto* show = c.Find("show_output_10MB");
     const auto* bare = c.Find("show_output_10MB_bare");
