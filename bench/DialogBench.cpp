@@ -328,20 +328,25 @@ void Settle()
     QCoreApplication::processEvents();
 }
 
+// Ours: the output-pane contract on the main window (assign, UpdateData(FALSE)), until the
+// pane has painted. The floor: a plain text widget of the pane's size, shown, given the same
+// text. The two take turns.
 void BM_ShowOutput(benchmark::State& state)
 {
     const CString text = LargeOutput();
+    std::vector<double> ours, bare;
     for (auto _ : state) {
         OutputWindow main;
         harness::Driver driver;
-        double ns = 0;
+        QSize pane;
         driver.Expect(res::IDD_MAIN, [&](Window& w) {
             Settle();
+            pane = w.Widget(CGeneratorDlg::IDC_OUTPUT)->size();
             QElapsedTimer t;
             t.start();
             main.ShowOutput(text);
             Settle();
-            ns = static_cast<double>(t.nsecsElapsed());
+            ours.push_back(static_cast<double>(t.nsecsElapsed()));
             w.Key(0, Qt::Key_Escape);
         });
         main.DoModal();
@@ -349,26 +354,21 @@ void BM_ShowOutput(benchmark::State& state)
             state.SkipWithError("the output pane did not show the text");
             return;
         }
-        state.SetIterationTime(ns / 1e9);
-    }
-}
 
-// The floor: a plain text widget of the output pane's size, shown, given the same text.
-void BM_ShowOutputBare(benchmark::State& state)
-{
-    const CString text = LargeOutput();
-    for (auto _ : state) {
         QPlainTextEdit plain;
         plain.setLineWrapMode(QPlainTextEdit::NoWrap);
-        plain.resize(459, 236);
+        plain.resize(pane);
         plain.show();
         Settle();
         QElapsedTimer t;
         t.start();
         plain.setPlainText(QString::fromUtf8(text.GetString(), text.GetLength()));
         Settle();
-        state.SetIterationTime(static_cast<double>(t.nsecsElapsed()) / 1e9);
+        bare.push_back(static_cast<double>(t.nsecsElapsed()));
+        state.SetIterationTime((ours.back() + bare.back()) / 1e9);
     }
+    state.counters["ours_ms"] = Median(ours) / 1e6;
+    state.counters["bare_ms"] = Median(bare) / 1e6;
 }
 
 // ---- nesting -----------------------------------------------------------------------------
@@ -469,10 +469,9 @@ void PrintTable(const Collector& c, int large)
         const std::string figure = std::string("OnOK with ") + std::to_string(large) + ": " + e.name;
         Row(figure.c_str(), big->counters.at("onok_ms"), big->counters.at("bare_ms"), "ms", 1.2, false);
     }
-    const auto* show = c.Find("show_output_10MB");
-    const auto* bare = c.Find("show_output_10MB_bare");
-    if (show && bare)
-        Row("show 10 MB in the output pane", show->seconds * 1e3, bare->seconds * 1e3, "ms", 1.2, false);
+    if (const auto* show = c.Find("show_output_10MB"))
+        Row("show 10 MB in the output pane", show->counters.at("ours_ms"), show->counters.at("bare_ms"), "ms", 1.2,
+            false);
     if (const auto* nest = c.Find("nesting")) {
         Row("memory per nested SELECT builder (50 open)", nest->counters.at("kb_per_level") / 1024.0, 0, "MB", 1.0,
             true);
@@ -506,11 +505,7 @@ int main(int argc, char** argv)
                 ->UseManualTime()
                 ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("show_output_10MB", BM_ShowOutput)
-        ->Iterations(5)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("show_output_10MB_bare", BM_ShowOutputBare)
-        ->Iterations(5)
+        ->Iterations(7)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
 
