@@ -3,7 +3,8 @@
 // event loop runs after every click, as it does between a user's clicks (layout, painting).
 // Each figure is printed beside the floor it is measured against, and the ratio.
 //
-// QUENLAR_BENCH_LARGE sets the large number of entries (100000 by default).
+// QUENLAR_BENCH_LARGE sets the large number of entries (100000 by default); with
+// QUENLAR_BENCH_NO_SKIN set the windows are not skinned.
 #include "app/GeneratorDlg.h"
 #include "framework/Platform.h"
 #include "framework/qt/Application.h"
@@ -445,8 +446,14 @@ void Row(const char* figure, double measured, double floor, const char* unit, do
 {
     const double ratio = floor > 0 ? measured / floor : 0;
     const bool met = below ? measured < target : ratio <= target;
-    std::printf("%-44s %12.3f %12.3f %-5s %8.2f   %s %.2f%s\n", figure, measured, floor, unit, below ? 0.0 : ratio,
-                below ? "<" : "<=", target, met ? "" : "  MISSED");
+    if (below) {
+        // An absolute target: no floor, no ratio.
+        std::printf("%-44s %12.3f %12s %-5s %8s   < %.2f %s%s\n", figure, measured, "-", unit, "-", target, unit,
+                    met ? "" : "  MISSED");
+        return;
+    }
+    std::printf("%-44s %12.3f %12.3f %-5s %8.2f   <= %.2f%s\n", figure, measured, floor, unit, ratio, target,
+                met ? "" : "  MISSED");
 }
 
 void PrintTable(const Collector& c, int large)
@@ -491,8 +498,10 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     fw::qt::InstallFontSubstitutes();
     fw::qt::InstallBackend();
-    // Skinned, as the program's windows are.
-    fw::SkinStart(0, 0, "corona.uskn");
+    // Skinned, as the program's windows are, unless asked to measure without the skin.
+    const bool skinned = !qEnvironmentVariableIsSet("QUENLAR_BENCH_NO_SKIN");
+    if (skinned)
+        fw::SkinStart(0, 0, "corona.uskn");
 
     const int large = Large();
     // First, while the heap is fresh: what each nested builder keeps.
@@ -512,6 +521,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
+    std::printf("\n%s", skinned ? "(skinned as the program is)" : "(without the skin)");
     PrintTable(collector, large);
     fw::SkinStop();
     return collector.Failed() ? 1 : 0;

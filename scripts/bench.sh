@@ -44,8 +44,11 @@ for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 (
   export DISPLAY=":$(head -n1 "$work/display")"
   unset QT_QPA_PLATFORM
+  # The same program without its skin file beside it, for what the skin costs.
+  mkdir "$work/noskin"
+  cp "$build/quenlar" "$work/noskin/quenlar"
   "$build/bench/startup_bench" --runs "${QUENLAR_BENCH_RUNS:-60}" \
-    floor="$build/bench/quenlar_floor" quenlar="$build/quenlar"
+    floor="$build/bench/quenlar_floor" quenlar="$build/quenlar" "quenlar-no-skin=$work/noskin/quenlar"
 )
 kill "$xvfb" 2>/dev/null || true
 xvfb=""
@@ -55,4 +58,8 @@ xvfb=""
 echo
 echo "== Dialogs, on Qt's offscreen platform"
 (cd "$build/bench" && QT_QPA_PLATFORM=offscreen ./dialog_bench --benchmark_color=false)
+echo
+echo "== Nesting without the skin"
+(cd "$build/bench" && QT_QPA_PLATFORM=offscreen QUENLAR_BENCH_NO_SKIN=1 ./dialog_bench --benchmark_color=false \
+  --benchmark_filter=nesting | sed -n '/^(without/,$p')
 echo "(cores: $(nproc))"
