@@ -470,8 +470,8 @@ void PrintTable(const Collector& c, int large)
     }
     for (const EntryCase& e : EntryCases()) {
         const auto* big = c.Find(std::string("entries/") + e.name + "/" + std::to_string(large));
-        if (!big || (std::string(e.name) != "select_columns" && std::string(e.name) != "insert_pairs" &&
-                     std::string(e.name) != "delete_conditions"))
+        // IN values reach the statement only through a condition: OnOK has nothing of them to join.
+        if (!big || std::string(e.name) == "select_in_values")
             continue;
         const std::string figure = std::string("OnOK with ") + std::to_string(large) + ": " + e.name;
         Row(figure.c_str(), big->counters.at("onok_ms"), big->counters.at("bare_ms"), "ms", 1.2, false);
