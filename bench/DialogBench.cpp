@@ -73,8 +73,8 @@ CString Name(const char* prefix, int i, int n)
 
 // ---- the bare operations -----------------------------------------------------------------
 
-// Concatenating pieces into one string: the size is known in advance, one copy of each.
-std::string Concatenate(const std::vector<std::string_view>& pieces)
+// The bare concatenation: the total size first, then one copy of each piece.
+std::string Join(std::initializer_list<std::string_view> pieces)
 {
     std::size_t size = 0;
     for (std::string_view p : pieces)
@@ -109,8 +109,9 @@ struct EntryCase {
     std::function<void(Window&)> prepare;                // once, before the first entry
     std::function<void(Window&, int i, int n)> add;      // one entry, as a user adds it
     int shownIn;                                         // the list that shows the entries
-    // After OK with n entries: the pieces the statement is the concatenation of.
-    std::function<std::vector<std::string_view>(CDialog&, std::vector<std::string>& keep)> pieces;
+    // The statement OnOK composes, joined bare from the same pieces; `before` is the
+    // statement member as OnOK finds it.
+    std::string (*bare)(CDialog&, const CString& before);
     void (*compose)(CDialog&);
     CString& (*statement)(CDialog&);
 };
@@ -121,13 +122,44 @@ CString& Statement(CDialog& d)
     return static_cast<Dlg&>(d).m_strStatement;
 }
 
-std::vector<std::string_view> SelectPieces(CDialog& d, std::vector<std::string>&)
+std::string SelectBare(CDialog& d, const CString&)
 {
     auto& s = static_cast<CSelectDlg&>(d);
-    std::vector<std::string_view> p = {"SELECT \r\n", s.m_strColumns.str(), "\r\n FROM ", s.m_strTables.str(), "\r\n"};
-    if (!s.m_strWhere.IsEmpty())
-        p.insert(p.end(), {" where ", s.m_strWhere.str(), "\r\n"});
-    return p;
+    if (s.m_strWhere.IsEmpty())
+        return Join({"SELECT \r\n", s.m_strColumns.str(), "\r\n FROM ", s.m_strTables.str(), "\r\n"});
+    return Join({"SELECT \r\n", s.m_strColumns.str(), "\r\n FROM ", s.m_strTables.str(), "\r\n", " where ",
+                 s.m_strWhere.str(), "\r\n"});
+}
+
+std::string InsertBare(CDialog& d, const CString&)
+{
+    auto& s = static_cast<CSqlInsertDlg&>(d);
+    const int n = s.m_arrFields.GetSize();
+    std::size_t size = 12 + s.m_strTable.str().size() + 1 + 9 + 1;
+    for (int i = 0; i < n; ++i)
+        size += s.m_arrFields[i].str().size() + s.m_arrValues[i].str().size() + 2;
+    std::string out;
+    out.reserve(size);
+    out.append("Insert into ").append(s.m_strTable.str()).append("(");
+    for (int i = 0; i < n; ++i) {
+        out.append(s.m_arrFields[i].str());
+        if (i < n - 1)
+            out.append(",");
+    }
+    out.append(") values(");
+    for (int i = 0; i < n; ++i) {
+        out.append(s.m_arrValues[i].str());
+        if (i < n - 1)
+            out.append(",");
+    }
+    out.append(")");
+    return out;
+}
+
+std::string DeleteBare(CDialog& d, const CString& before)
+{
+    auto& s = static_cast<CSqlDeleteDlg&>(d);
+    return Join({"DELETE FROM ", s.m_strTable.str(), " WHERE ", before.str()});
 }
 
 const std::vector<EntryCase>& EntryCases()
@@ -138,13 +170,13 @@ const std::vector<EntryCase>& EntryCases()
              w.Type(1054, Name("c", i, n));
              w.Click(1084);
          },
-         1053, SelectPieces, Compose<CSelectDlg>, Statement<CSelectDlg>},
+         1053, SelectBare, Compose<CSelectDlg>, Statement<CSelectDlg>},
         {"select_tables", CSelectDlg::IDD, [] { return std::make_unique<Composer<CSelectDlg>>(); }, nullptr,
          [](Window& w, int i, int n) {
              w.Type(1014, Name("t", i, n));
              w.Click(1049);
          },
-         1047, SelectPieces, Compose<CSelectDlg>, Statement<CSelectDlg>},
+         1047, SelectBare, Compose<CSelectDlg>, Statement<CSelectDlg>},
         {"select_conditions", CSelectDlg::IDD, [] { return std::make_unique<Composer<CSelectDlg>>(); },
          [](Window& w) {
              w.Click(1059);  // comparison
@@ -155,13 +187,13 @@ const std::vector<EntryCase>& EntryCases()
              w.Type(1064, CString(std::to_string(i)));
              w.Click(1073);
          },
-         1087, SelectPieces, Compose<CSelectDlg>, Statement<CSelectDlg>},
+         1087, SelectBare, Compose<CSelectDlg>, Statement<CSelectDlg>},
         {"select_in_values", CSelectDlg::IDD, [] { return std::make_unique<Composer<CSelectDlg>>(); }, nullptr,
          [](Window& w, int i, int n) {
              w.Type(1076, Name("v", i, n));
              w.Click(1077);
          },
-         1083, SelectPieces, Compose<CSelectDlg>, Statement<CSelectDlg>},
+         1083, SelectBare, Compose<CSelectDlg>, Statement<CSelectDlg>},
         {"insert_pairs", CSqlInsertDlg::IDD, [] { return std::make_unique<Composer<CSqlInsertDlg>>(); },
          [](Window& w) { w.Type(1014, "emp"); },
          [](Window& w, int i, int n) {
@@ -169,26 +201,7 @@ const std::vector<EntryCase>& EntryCases()
              w.Type(1013, CString(std::to_string(i)));
              w.Click(1011);
          },
-         1009,
-         [](CDialog& d, std::vector<std::string>&) {
-             auto& s = static_cast<CSqlInsertDlg&>(d);
-             std::vector<std::string_view> p = {"Insert into ", s.m_strTable.str(), "("};
-             const int n = s.m_arrFields.GetSize();
-             for (int i = 0; i < n; ++i) {
-                 p.push_back(s.m_arrFields[i].str());
-                 if (i < n - 1)
-                     p.push_back(",");
-             }
-             p.push_back(") values(");
-             for (int i = 0; i < n; ++i) {
-                 p.push_back(s.m_arrValues[i].str());
-                 if (i < n - 1)
-                     p.push_back(",");
-             }
-             p.push_back(")");
-             return p;
-         },
-         Compose<CSqlInsertDlg>, Statement<CSqlInsertDlg>},
+         1009, InsertBare, Compose<CSqlInsertDlg>, Statement<CSqlInsertDlg>},
         {"delete_conditions", CSqlDeleteDlg::IDD, [] { return std::make_unique<Composer<CSqlDeleteDlg>>(); },
          [](Window& w) { w.Type(1014, "emp"); },
          [](Window& w, int i, int n) {
@@ -196,15 +209,7 @@ const std::vector<EntryCase>& EntryCases()
              w.Type(1013, CString(std::to_string(i)));
              w.Click(1011);
          },
-         1018,
-         [](CDialog& d, std::vector<std::string>& keep) {
-             // The condition lines are what the statement holds after its fixed head.
-             auto& s = static_cast<CSqlDeleteDlg&>(d);
-             const std::string head = "DELETE FROM " + s.m_strTable.str() + " WHERE ";
-             keep.push_back(s.m_strStatement.str().substr(head.size()));
-             return std::vector<std::string_view>{"DELETE FROM ", s.m_strTable.str(), " WHERE ", keep.back()};
-         },
-         Compose<CSqlDeleteDlg>, Statement<CSqlDeleteDlg>},
+         1018, DeleteBare, Compose<CSqlDeleteDlg>, Statement<CSqlDeleteDlg>},
     };
     return cases;
 }
@@ -261,18 +266,18 @@ EntryRun RunEntries(const EntryCase& c, int n, bool compose, std::string& error)
         // builder's condition lines): each composition starts from the same state.
         const CString before = c.statement(*dlg);
         std::vector<double> ours, bare;
-        CString composed;
-        std::vector<std::string> keep;
-        std::vector<std::string_view> pieces;
-        for (int i = 0; i < 7; ++i) {
-            c.statement(*dlg) = before;
-            ours.push_back(ColdNs([&] { c.compose(*dlg); }));
-            composed = c.statement(*dlg);
-            if (i == 0)
-                pieces = c.pieces(*dlg, keep);  // views of members OnOK does not change, or of `keep`
+        // The two take turns at going first.
+        for (int i = 0; i < 8; ++i) {
             std::string joined;
-            bare.push_back(ColdNs([&] { joined = Concatenate(pieces); }));
-            if (joined != composed.str())
+            auto composeBare = [&] { bare.push_back(ColdNs([&] { joined = c.bare(*dlg, before); })); };
+            // A fresh member, its old buffer released before the memory is handed back.
+            std::string(before.str()).swap(c.statement(*dlg).str());
+            if (i % 2)
+                composeBare();
+            ours.push_back(ColdNs([&] { c.compose(*dlg); }));
+            if (i % 2 == 0)
+                composeBare();
+            if (joined != c.statement(*dlg).str())
                 error = "the bare concatenation gives another text than OnOK";
         }
         run.composeNs = Median(ours);

@@ -4,13 +4,13 @@
 #                             showing, nesting (Qt's offscreen platform); about 15 minutes
 #   scripts/bench.sh startup  only start-up and memory
 # QUENLAR_BENCH_LARGE (default 100000) sets the large number of entries, QUENLAR_BENCH_RUNS
-# (default 60) how often each program is started.
+# (default 60) how often each program is started. Run it on an otherwise idle machine.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$here/build"
 
-packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fonts-arphic-uming xvfb)
+packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fonts-arphic-uming xvfb dbus)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -47,8 +47,12 @@ for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
   # The same program without its skin file beside it, for what the skin costs.
   mkdir "$work/noskin"
   cp "$build/quenlar" "$work/noskin/quenlar"
-  "$build/bench/startup_bench" --runs "${QUENLAR_BENCH_RUNS:-60}" \
-    floor="$build/bench/quenlar_floor" quenlar="$build/quenlar" "quenlar-no-skin=$work/noskin/quenlar"
+  # A session bus, as a desktop has: without one each start would first try to launch one.
+  bus=()
+  command -v dbus-run-session > /dev/null && bus=(dbus-run-session --)
+  "${bus[@]}" "$build/bench/startup_bench" --runs "${QUENLAR_BENCH_RUNS:-60}" \
+    floor="$build/bench/quenlar_floor" quenlar="$build/quenlar" "quenlar-no-skin=$work/noskin/quenlar" \
+    2> >(grep -v "fd limit" >&2)
 )
 kill "$xvfb" 2>/dev/null || true
 xvfb=""
