@@ -57,9 +57,15 @@ private:
     CString& Append(std::string_view piece)
     {
         const std::size_t needed = m_s.size() + piece.size();
-        if (needed > m_s.capacity())
-            m_s.reserve(std::max(needed + needed / 2, 2 * m_s.capacity()));
-        m_s.append(piece);
+        if (needed <= m_s.capacity()) {
+            m_s.append(piece);
+            return *this;
+        }
+        // Built beside the old buffer, which the piece may be part of (s += s).
+        std::string grown;
+        grown.reserve(std::max(needed + needed / 2, 2 * m_s.capacity()));
+        grown.append(m_s).append(piece);
+        m_s.swap(grown);
         return *this;
     }
 

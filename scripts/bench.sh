@@ -61,9 +61,9 @@ xvfb=""
 
 echo
 echo "== Dialogs, on Qt's offscreen platform"
-(cd "$build/bench" && QT_QPA_PLATFORM=offscreen ./dialog_bench --benchmark_color=false)
+(cd "$build/bench" && QT_QPA_PLATFORM=offscreen ./dialog_bench)
 echo
 echo "== Nesting without the skin"
-(cd "$build/bench" && QT_QPA_PLATFORM=offscreen QUENLAR_BENCH_NO_SKIN=1 ./dialog_bench --benchmark_color=false \
+(cd "$build/bench" && QT_QPA_PLATFORM=offscreen QUENLAR_BENCH_NO_SKIN=1 ./dialog_bench \
   --benchmark_filter=nesting | sed -n '/^(without/,$p')
 echo "(cores: $(nproc))"

@@ -335,6 +335,25 @@ TEST(Controls, SortedListBoxInsertsInOrderAndReturnsThePosition)
     EXPECT_FALSE(tables.IsAttached());  // detached once the window has gone
 }
 
+TEST(Text, AppendingKeepsEveryPieceThroughGrowth)
+{
+    // Growth moves the text to a new buffer; what is appended may be the text itself.
+    CString s = "ab";
+    s += s;
+    EXPECT_EQ(s.str(), "abab");
+    CString big(std::string(100, 'x'));
+    big += big;
+    EXPECT_EQ(big.str(), std::string(200, 'x'));
+    CString joined = "(" + big + ")";
+    EXPECT_EQ(joined.str(), "(" + std::string(200, 'x') + ")");
+    CString grown;
+    for (int i = 0; i < 1000; ++i)
+        grown += i % 2 ? "b" : "a";
+    EXPECT_EQ(grown.GetLength(), 1000);
+    EXPECT_EQ(grown.str().substr(0, 4), "abab");
+    EXPECT_EQ(grown.str().substr(996), "abab");
+}
+
 TEST(Controls, SortedListBoxStaysInOrderThroughThousandsOfItems)
 {
     // Added in a scrambled order, each twice: k0000 ... k2999 in order, each name twice.
