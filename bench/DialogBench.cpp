@@ -9,7 +9,6 @@
 #include "framework/Platform.h"
 #include "framework/qt/Application.h"
 #include "framework/qt/DialogWindow.h"
-#include "framework/qt/Encoding.h"
 #include "sql/DeleteDlg.h"
 #include "sql/InsertDlg.h"
 #include "sql/SelectDlg.h"
@@ -280,8 +279,9 @@ EntryRun RunEntries(const EntryCase& c, int n, bool compose, std::string& error)
             if (joined != c.statement(*dlg).str())
                 error = "the bare concatenation gives another text than OnOK";
         }
-        run.composeNs = Median(ours);
-        run.bareNs = Median(bare);
+        // The fastest of each: what the work costs with the least interference.
+        run.composeNs = *std::min_element(ours.begin(), ours.end());
+        run.bareNs = *std::min_element(bare.begin(), bare.end());
     }
     run.ok = error.empty();
     return run;

@@ -65,5 +65,5 @@ echo "== Dialogs, on Qt's offscreen platform"
 echo
 echo "== Nesting without the skin"
 (cd "$build/bench" && QT_QPA_PLATFORM=offscreen QUENLAR_BENCH_NO_SKIN=1 ./dialog_bench \
-  --benchmark_filter=nesting | sed -n '/^(without/,$p')
+  --benchmark_filter=nesting 2> /dev/null | sed -n '/^(without/,$p')
 echo "(cores: $(nproc))"
