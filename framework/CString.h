@@ -2,6 +2,7 @@
 // Inside the program text is UTF-8; it is converted only at the toolkit and clipboard edges.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -20,13 +21,21 @@ public:
     void Empty() { m_s.clear(); }
 
     CString& operator=(const char* text) { m_s = text ? text : ""; return *this; }
-    CString& operator+=(const CString& other) { m_s += other.m_s; return *this; }
-    CString& operator+=(const char* text) { m_s += text; return *this; }
-    CString& operator+=(char c) { m_s += c; return *this; }
+    CString& operator+=(const CString& other) { return Append(other.m_s); }
+    CString& operator+=(const char* text) { return Append(text ? std::string_view(text) : std::string_view()); }
+    CString& operator+=(char c) { return Append(std::string_view(&c, 1)); }
+
+    // Room for `length` bytes without growing again.
+    void Preallocate(int length) { m_s.reserve(static_cast<std::size_t>(length > 0 ? length : 0)); }
 
     friend CString operator+(CString a, const CString& b) { a += b; return a; }
     friend CString operator+(CString a, const char* b) { a += b; return a; }
-    friend CString operator+(const char* a, const CString& b) { return CString(a) += b; }
+    friend CString operator+(const char* a, const CString& b)
+    {
+        CString joined(a);
+        joined += b;
+        return joined;  // moved out, not copied as the result of += would be
+    }
 
     friend bool operator==(const CString& a, const CString& b) { return a.m_s == b.m_s; }
     friend bool operator==(const CString& a, const char* b) { return a.m_s == b; }
@@ -42,6 +51,24 @@ public:
     std::string& str() { return m_s; }
 
 private:
+    // A string that grows takes half as much room again as it needs, at least twice what it
+    // had: a big text with short pieces after it ("(" + list + ")") fits in one buffer, and
+    // a text built piece by piece grows in steps that double.
+    CString& Append(std::string_view piece)
+    {
+        const std::size_t needed = m_s.size() + piece.size();
+        if (needed <= m_s.capacity()) {
+            m_s.append(piece);
+            return *this;
+        }
+        // Built beside the old buffer, which the piece may be part of (s += s).
+        std::string grown;
+        grown.reserve(std::max(needed + needed / 2, 2 * m_s.capacity()));
+        grown.append(m_s).append(piece);
+        m_s.swap(grown);
+        return *this;
+    }
+
     std::string m_s;
 };
 

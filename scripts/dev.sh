@@ -21,7 +21,7 @@ fuzz_targets=(fuzz_number_field fuzz_render_value fuzz_builders)
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libgtest-dev
+  libgtest-dev libbenchmark-dev
   fonts-arphic-uming
   xvfb xauth xdotool xclip x11-apps
   desktop-file-utils appstream dpkg-dev file

@@ -85,8 +85,14 @@ void CSqlInsertDlg::OnQuery()
 void CSqlInsertDlg::OnOK()
 {
     UpdateData(TRUE);
-    m_strStatement = "Insert into " + m_strTable + "(";
     const int n = m_arrFields.GetSize();
+    // Room for the whole statement at once, however many pairs there are: the fixed pieces,
+    // the table, every field and value, a comma after each.
+    int length = 32 + m_strTable.GetLength();
+    for (int i = 0; i < n; ++i)
+        length += m_arrFields[i].GetLength() + m_arrValues[i].GetLength() + 2;
+    m_strStatement = "Insert into " + m_strTable + "(";
+    m_strStatement.Preallocate(length);
     for (int i = 0; i < n; ++i) {
         m_strStatement += m_arrFields[i];
         if (i < n - 1) m_strStatement += ",";

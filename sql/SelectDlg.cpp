@@ -285,7 +285,11 @@ void CSelectDlg::OnSubquery()
 void CSelectDlg::OnOK()
 {
     m_strStatement = "SELECT \r\n" + m_strColumns + "\r\n FROM " + m_strTables + "\r\n";
-    if (!m_strWhere.IsEmpty())
-        m_strStatement += " where " + m_strWhere + "\r\n";
+    if (!m_strWhere.IsEmpty()) {
+        // Appended piece by piece: a joined temporary would copy the whole condition text twice.
+        m_strStatement += " where ";
+        m_strStatement += m_strWhere;
+        m_strStatement += "\r\n";
+    }
     CDialog::OnOK();
 }

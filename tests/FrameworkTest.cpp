@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -331,6 +333,64 @@ TEST(Controls, SortedListBoxInsertsInOrderAndReturnsThePosition)
     EXPECT_EQ(shown, (std::vector<QString>{"a", "B", "t1 AS u", "t10", "t2"}));
     EXPECT_EQ(positions, (std::vector<int>{0, 0, 0, 0, 3}));
     EXPECT_FALSE(tables.IsAttached());  // detached once the window has gone
+}
+
+TEST(Text, AppendingKeepsEveryPieceThroughGrowth)
+{
+    // Growth moves the text to a new buffer; what is appended may be the text itself.
+    CString s = "ab";
+    s += s;
+    EXPECT_EQ(s.str(), "abab");
+    CString big(std::string(100, 'x'));
+    big += big;
+    EXPECT_EQ(big.str(), std::string(200, 'x'));
+    CString joined = "(" + big + ")";
+    EXPECT_EQ(joined.str(), "(" + std::string(200, 'x') + ")");
+    CString grown;
+    for (int i = 0; i < 1000; ++i)
+        grown += i % 2 ? "b" : "a";
+    EXPECT_EQ(grown.GetLength(), 1000);
+    EXPECT_EQ(grown.str().substr(0, 4), "abab");
+    EXPECT_EQ(grown.str().substr(996), "abab");
+}
+
+TEST(Controls, SortedListBoxStaysInOrderThroughThousandsOfItems)
+{
+    // Added in a scrambled order, each twice: k0000 ... k2999 in order, each name twice.
+    constexpr int kCount = 3000;
+    auto name = [](int k) {
+        char text[8];
+        std::snprintf(text, sizeof text, "k%04d", k);
+        return std::string(text);
+    };
+    CListBox tables;
+    bool positionsRight = true;
+    std::vector<std::string> read;
+    ProbeDlg dlg(143, [&](CDataExchange* pDX) { DDX_Control(pDX, 1047, tables); });
+    dlg.onInit = [&] {
+        for (int i = 0; i < 2 * kCount; ++i) {
+            const std::string item = name(i * 7 % kCount);
+            const int at = tables.AddString(CString(item));
+            positionsRight = positionsRight && tables.GetText(at).str() == item;
+        }
+        for (int i = 0; i < tables.GetCount(); ++i)
+            read.push_back(tables.GetText(i).str());
+    };
+    harness::Driver driver;
+    std::vector<QString> shown;
+    driver.Expect(143, [&](Window& w) {
+        shown = w.Items(1047);
+        w.Cancel();
+    });
+    dlg.DoModal();
+    std::vector<std::string> expected;
+    for (int k = 0; k < kCount; ++k)
+        expected.insert(expected.end(), 2, name(k));
+    EXPECT_TRUE(positionsRight);
+    EXPECT_EQ(read, expected);
+    ASSERT_EQ(shown.size(), expected.size());
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        ASSERT_EQ(shown[i].toStdString(), expected[i]) << "at " << i;
 }
 
 TEST(Controls, ReportListViewColumnsAndRows)

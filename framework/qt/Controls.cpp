@@ -13,7 +13,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -286,55 +285,123 @@ bool SortsBefore(const QString& a, const QString& b)
 
 }  // namespace
 
-ListBoxControl::ListBoxControl(const ControlTemplate& t, QWidget* parent)
-    : ControlBase(t, new QListWidget(parent)), m_list(static_cast<QListWidget*>(m_widget.data()))
+const QString& BlockList::At(int i) const
 {
-    m_list->setUniformItemSizes(true);
+    for (const auto& block : m_blocks) {
+        if (i < static_cast<int>(block.size()))
+            return block[static_cast<std::size_t>(i)];
+        i -= static_cast<int>(block.size());
+    }
+    static const QString none;
+    return none;
+}
+
+void BlockList::Insert(int i, QString text)
+{
+    i = std::clamp(i, 0, m_size);
+    if (m_blocks.empty())
+        m_blocks.emplace_back().reserve(kBlockSize);
+    // The block that holds position i; the end of the list goes into the last block.
+    std::size_t b = 0;
+    while (b + 1 < m_blocks.size() && i > static_cast<int>(m_blocks[b].size())) {
+        i -= static_cast<int>(m_blocks[b].size());
+        ++b;
+    }
+    auto& block = m_blocks[b];
+    block.insert(block.begin() + i, std::move(text));
+    ++m_size;
+    if (block.size() >= 2 * kBlockSize) {
+        std::vector<QString> upper(std::make_move_iterator(block.begin() + kBlockSize),
+                                   std::make_move_iterator(block.end()));
+        block.resize(kBlockSize);
+        m_blocks.insert(m_blocks.begin() + static_cast<std::ptrdiff_t>(b) + 1, std::move(upper));
+    }
+}
+
+int BlockList::UpperBound(const QString& text, bool (*less)(const QString&, const QString&)) const
+{
+    // The first block whose last item sorts after the text holds the place; before it, the
+    // blocks' items all come first.
+    int before = 0;
+    for (const auto& block : m_blocks) {
+        if (!block.empty() && less(text, block.back()))
+            return before + static_cast<int>(std::upper_bound(block.begin(), block.end(), text, less) - block.begin());
+        before += static_cast<int>(block.size());
+    }
+    return before;
+}
+
+int ListBoxModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_items.Size();
+}
+
+QVariant ListBoxModel::data(const QModelIndex& index, int role) const
+{
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_items.Size())
+        return {};
+    return m_items.At(index.row());
+}
+
+void ListBoxModel::Insert(int row, const QString& text)
+{
+    beginInsertRows({}, row, row);
+    m_items.Insert(row, text);
+    endInsertRows();
+}
+
+ListBoxControl::ListBoxControl(const ControlTemplate& t, QWidget* parent)
+    : ControlBase(t, new QTableView(parent)), m_view(static_cast<QTableView*>(m_widget.data())),
+      m_model(new ListBoxModel(m_view))
+{
+    m_view->setModel(m_model);
+    m_view->horizontalHeader()->hide();
+    m_view->horizontalHeader()->setStretchLastSection(true);
+    m_view->verticalHeader()->hide();
+    m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 2);
+    m_view->setShowGrid(false);
+    m_view->setWordWrap(false);
+    m_view->setTabKeyNavigation(false);  // Tab leaves the list, as it leaves a list box
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_view->setVerticalScrollBarPolicy((t.style & kVScroll) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     if (!(t.style & kBorder))
-        m_list->setFrameShape(QFrame::NoFrame);
-    m_list->setVerticalScrollBarPolicy((t.style & kVScroll) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        m_view->setFrameShape(QFrame::NoFrame);
 }
 
 int ListBoxControl::AddString(const CString& s)
 {
     const QString text = ToQString(s);
-    int at = m_list->count();
-    if (m_template.style & kSorted) {
-        // After the last item that does not sort after the new one, found by halving.
-        int lo = 0, hi = at;
-        while (lo < hi) {
-            const int mid = lo + (hi - lo) / 2;
-            if (SortsBefore(text, m_list->item(mid)->text()))
-                hi = mid;
-            else
-                lo = mid + 1;
-        }
-        at = lo;
-    }
-    m_list->insertItem(at, text);
+    const int at = (m_template.style & kSorted) ? m_model->Items().UpperBound(text, SortsBefore) : GetCount();
+    m_model->Insert(at, text);
     return at;
 }
 
 int ListBoxControl::GetCount() const
 {
-    return m_list->count();
+    return m_model->Items().Size();
 }
 
 CString ListBoxControl::GetItem(int i) const
 {
     if (i < 0 || i >= GetCount())
         return {};
-    return FromQString(m_list->item(i)->text());
+    return FromQString(m_model->Items().At(i));
 }
 
 int ListBoxControl::GetCurSel() const
 {
-    return m_list->currentRow();
+    return m_view->currentIndex().row();
 }
 
 int ListBoxControl::SetCurSel(int i)
 {
-    m_list->setCurrentRow(i);
+    // Out of range clears the selection, as -1 does.
+    m_view->selectionModel()->setCurrentIndex(m_model->index(i, 0), QItemSelectionModel::ClearAndSelect);
     return i >= 0 && i < GetCount() ? i : -1;
 }
 
@@ -352,9 +419,15 @@ int ComboBoxControl::AddString(const CString& s)
     const QString text = ToQString(s);
     int at = m_combo->count();
     if (m_template.style & kSorted) {
-        at = 0;
-        while (at < m_combo->count() && !SortsBefore(text, m_combo->itemText(at)))
-            ++at;
+        // After the items that do not sort after the text, found by halving.
+        int low = 0;
+        while (low < at) {
+            const int mid = low + (at - low) / 2;
+            if (SortsBefore(text, m_combo->itemText(mid)))
+                at = mid;
+            else
+                low = mid + 1;
+        }
     }
     const int keep = m_combo->currentIndex();
     m_combo->insertItem(at, text);

@@ -3,6 +3,7 @@
 
 #include "framework/Peer.h"
 
+#include <QAbstractListModel>
 #include <QAbstractTableModel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -16,7 +17,6 @@ class QButtonGroup;
 class QAbstractButton;
 class QComboBox;
 class QLabel;
-class QListWidget;
 class QTableView;
 class QToolButton;
 
@@ -88,6 +88,39 @@ public:
     void SetText(const CString& text) override;
 };
 
+// The items of a list box in display order, kept in blocks of a bounded size: an insertion
+// moves the items of one block, not all that follow, so a list of any length takes each new
+// item, sorted or not, in about the same time.
+class BlockList {
+public:
+    int Size() const { return m_size; }
+    const QString& At(int i) const;
+    void Insert(int i, QString text);
+    // Where a sorted list takes `text`: after the items that do not sort after it.
+    int UpperBound(const QString& text, bool (*less)(const QString&, const QString&)) const;
+
+private:
+    static constexpr std::size_t kBlockSize = 256;
+    std::vector<std::vector<QString>> m_blocks;
+    int m_size = 0;
+};
+
+class ListBoxModel : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+    const BlockList& Items() const { return m_items; }
+    void Insert(int row, const QString& text);
+
+private:
+    BlockList m_items;
+};
+
+// A list box: one column of items, on a table view with neither headers nor grid. The
+// toolkit's list view lays out every item again after each insertion; the table view's row
+// positions come from uniform row heights.
 class ListBoxControl : public ControlBase {
 public:
     ListBoxControl(const ControlTemplate& t, QWidget* parent);
@@ -98,7 +131,8 @@ public:
     int SetCurSel(int i) override;
 
 private:
-    QListWidget* m_list;
+    QTableView* m_view;
+    ListBoxModel* m_model;
 };
 
 class ComboBoxControl : public ControlBase {

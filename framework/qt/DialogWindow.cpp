@@ -59,6 +59,10 @@ QFont DialogFont(const DialogTemplate& t)
 {
     QFont font(Text(t.fontFace));
     font.setPointSize(t.fontPointSize);
+    // Antialiased outlines without hinting: the auto-hinter measures a CJK face's reference
+    // glyphs before it draws the first one, which costs every start about 2 ms and 3 MB of
+    // font file read in.
+    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 
@@ -122,6 +126,8 @@ void DialogWindow::BuildMenu()
     const MenuTemplate* menu = FindMenuTemplate(m_template.menuId);
     if (!menu)
         return;
+    // Menus are always drawn in the window: no menu bar of the desktop's is looked for.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     m_menuBar = new QMenuBar(this);
     m_menuBar->setNativeMenuBar(false);
     m_menuBar->setFont(QApplication::font());  // menus use the system's menu font, as their pop-ups do

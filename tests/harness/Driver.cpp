@@ -9,7 +9,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QAbstractItemView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -168,9 +168,9 @@ std::vector<QString> Window::Items(int id) const
 {
     std::vector<QString> items;
     QWidget* w = Widget(id);
-    if (auto* list = qobject_cast<QListWidget*>(w))
-        for (int i = 0; i < list->count(); ++i)
-            items.push_back(list->item(i)->text());
+    if (auto* list = qobject_cast<QAbstractItemView*>(w))
+        for (int i = 0; i < list->model()->rowCount(); ++i)
+            items.push_back(list->model()->index(i, 0).data().toString());
     if (auto* combo = qobject_cast<QComboBox*>(w))
         for (int i = 0; i < combo->count(); ++i)
             items.push_back(combo->itemText(i));

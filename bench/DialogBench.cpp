@@ -1,0 +1,535 @@
+// Cost per entry, composing and showing, and nesting, measured through the real dialogs on
+// Qt's offscreen platform: the harness types into the controls and clicks the buttons, and the
+// event loop runs after every click, as it does between a user's clicks (layout, painting).
+// Each figure is printed beside the floor it is measured against, and the ratio.
+//
+// QUENLAR_BENCH_LARGE sets the large number of entries (100000 by default); with
+// QUENLAR_BENCH_NO_SKIN set the windows are not skinned.
+#include "app/GeneratorDlg.h"
+#include "framework/Platform.h"
+#include "framework/qt/Application.h"
+#include "framework/qt/DialogWindow.h"
+#include "sql/DeleteDlg.h"
+#include "sql/InsertDlg.h"
+#include "sql/SelectDlg.h"
+#include "tests/harness/Driver.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <malloc.h>
+#include <map>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using harness::Window;
+
+constexpr int kSmall = 1000;
+constexpr int kDepth = 50;
+constexpr std::size_t kOutputBytes = 10u * 1024 * 1024;
+
+int Large()
+{
+    const int n = qEnvironmentVariableIntValue("QUENLAR_BENCH_LARGE");
+    return n > kSmall ? n : 100000;
+}
+
+long ResidentKb()
+{
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+double Median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// The i-th of n entry names, in a scrambled order so that a sorted list inserts all over.
+CString Name(const char* prefix, int i, int n)
+{
+    return CString(prefix + std::to_string(static_cast<long long>(i) * 7919 % n));
+}
+
+// ---- the bare operations -----------------------------------------------------------------
+
+// The bare concatenation: the total size first, then one copy of each piece.
+std::string Join(std::initializer_list<std::string_view> pieces)
+{
+    std::size_t size = 0;
+    for (std::string_view p : pieces)
+        size += p.size();
+    std::string out;
+    out.reserve(size);
+    for (std::string_view p : pieces)
+        out.append(p);
+    return out;
+}
+
+// ---- adding entries ------------------------------------------------------------------------
+
+// A dialog whose OnOK the bench can call once the window has gone: the composition runs on
+// the entries the dialog collected, and the framework's part finds no window to close.
+template <class Dlg>
+class Composer : public Dlg {
+public:
+    using Dlg::OnOK;
+};
+
+template <class Dlg>
+void Compose(CDialog& d)
+{
+    static_cast<Composer<Dlg>&>(d).OnOK();
+}
+
+struct EntryCase {
+    const char* name;
+    int templateId;
+    std::function<std::unique_ptr<CDialog>()> make;
+    std::function<void(Window&)> prepare;                // once, before the first entry
+    std::function<void(Window&, int i, int n)> add;      // one entry, as a user adds it
+    int shownIn;                                         // the list that shows the entries
+    // The statement OnOK composes, joined bare from the same pieces; `before` is the
+    // statement member as OnOK finds it.
+    std::string (*bare)(CDialog&, const CString& before);
+    void (*compose)(CDialog&);
+    CString& (*statement)(CDialog&);
+};
+
+template <class Dlg>
+CString& Statement(CDialog& d)
+{
+    return static_cast<Dlg&>(d).m_strStatement;
+}
+
+std::string SelectBare(CDialog& d, const CString&)
+{
+    auto& s = static_cast<CSelectDlg&>(d);
+    if (s.m_strWhere.IsEmpty())
+        return Join({"SELECT \r\n", s.m_strColumns.str(), "\r\n FROM ", s.m_strTables.str(), "\r\n"});
+    return Join({"SELECT \r\n", s.m_strColumns.str(), "\r\n FROM ", s.m_strTables.str(), "\r\n", " where ",
+                 s.m_strWhere.str(), "\r\n"});
+}
+
+std::string InsertBare(CDialog& d, const CString&)
+{
+    auto& s = static_cast<CSqlInsertDlg&>(d);
+    const int n = s.m_arrFields.GetSize();
+    std::size_t size = 12 + s.m_strTable.str().size() + 1 + 9 + 1;
+    for (int i = 0; i < n; ++i)
+        size += s.m_arrFields[i].str().size() + s.m_arrValues[i].str().size() + 2;
+    std::string out;
+    out.reserve(size);
+    out.append("Insert into ").append(s.m_strTable.str()).append("(");
+    for (int i = 0; i < n; ++i) {
+        out.append(s.m_arrFields[i].str());
+        if (i < n - 1)
+            out.append(",");
+    }
+    out.append(") values(");
+    for (int i = 0; i < n; ++i) {
+        out.append(s.m_arrValues[i].str());
+        if (i < n - 1)
+            out.append(",");
+    }
+    out.append(")");
+    return out;
+}
+
+std::string DeleteBare(CDialog& d, const CString& before)
+{
+    auto& s = static_cast<CSqlDeleteDlg&>(d);
+    return Join({"DELETE FROM ", s.m_strTable.str(), " WHERE ", before.str()});
+}
+
+const std::vector<EntryCase>& EntryCases()
+{
+    static const std::vector<EntryCase> cases = {
+        {"select_columns", CSelectDlg::IDD, [] { return std::make_unique<Composer<CSelectDlg>>(); }, nullptr,
+         [](Window& w, int i, int n) {
+             w.Type(1054, Name("c", i, n));
+             w.Click(1084);
+         },
+         1053, SelectBare, Compose<CSelectDlg>, Statement<CSelectDlg>},
+        {"select_tables", CSelectDlg::IDD, [] { return std::make_unique<Composer<CSelectDlg>>(); }, nullptr,
+         [](Window& w, int i, int n) {
+             w.Type(1014, Name("t", i, n));
+             w.Click(1049);
+         },
+         1047, SelectBare, Compose<CSelectDlg>, Statement<CSelectDlg>},
+        {"select_conditions", CSelectDlg::IDD, [] { return std::make_unique<Composer<CSelectDlg>>(); },
+         [](Window& w) {
+             w.Click(1059);  // comparison
+             w.Choose(1063, ">=");
+         },
+         [](Window& w, int i, int n) {
+             w.Type(1058, Name("k", i, n));
+             w.Type(1064, CString(std::to_string(i)));
+             w.Click(1073);
+         },
+         1087, SelectBare, Compose<CSelectDlg>, Statement<CSelectDlg>},
+        {"select_in_values", CSelectDlg::IDD, [] { return std::make_unique<Composer<CSelectDlg>>(); }, nullptr,
+         [](Window& w, int i, int n) {
+             w.Type(1076, Name("v", i, n));
+             w.Click(1077);
+         },
+         1083, SelectBare, Compose<CSelectDlg>, Statement<CSelectDlg>},
+        {"insert_pairs", CSqlInsertDlg::IDD, [] { return std::make_unique<Composer<CSqlInsertDlg>>(); },
+         [](Window& w) { w.Type(1014, "emp"); },
+         [](Window& w, int i, int n) {
+             w.Type(1002, Name("f", i, n));
+             w.Type(1013, CString(std::to_string(i)));
+             w.Click(1011);
+         },
+         1009, InsertBare, Compose<CSqlInsertDlg>, Statement<CSqlInsertDlg>},
+        {"delete_conditions", CSqlDeleteDlg::IDD, [] { return std::make_unique<Composer<CSqlDeleteDlg>>(); },
+         [](Window& w) { w.Type(1014, "emp"); },
+         [](Window& w, int i, int n) {
+             w.Type(1002, Name("f", i, n));
+             w.Type(1013, CString(std::to_string(i)));
+             w.Click(1011);
+         },
+         1018, DeleteBare, Compose<CSqlDeleteDlg>, Statement<CSqlDeleteDlg>},
+    };
+    return cases;
+}
+
+struct EntryRun {
+    double perEntryNs = 0;
+    double composeNs = 0;
+    double bareNs = 0;
+    bool ok = false;
+};
+
+// Each timed composition starts with the free memory handed back to the system, as the first
+// composition of a session finds it: new buffers are new pages.
+template <class F>
+double ColdNs(F&& f)
+{
+    malloc_trim(0);
+    QElapsedTimer t;
+    t.start();
+    f();
+    return static_cast<double>(t.nsecsElapsed());
+}
+
+// Opens the case's dialog and adds n entries through it; with `compose`, then times its
+// OnOK on what was collected against the bare concatenation of the same pieces.
+EntryRun RunEntries(const EntryCase& c, int n, bool compose, std::string& error)
+{
+    EntryRun run;
+    auto dlg = c.make();
+    harness::Driver driver;
+    int shown = -1;
+    driver.Expect(c.templateId, [&](Window& w) {
+        if (c.prepare)
+            c.prepare(w);
+        QCoreApplication::processEvents();
+        QElapsedTimer t;
+        t.start();
+        for (int i = 0; i < n; ++i) {
+            c.add(w, i, n);
+            QCoreApplication::processEvents();
+        }
+        run.perEntryNs = static_cast<double>(t.nsecsElapsed()) / n;
+        fw::ControlPeer* list = w.Dialog()->Control(c.shownIn);
+        shown = list ? std::max(list->GetCount(), list->GetItemCount()) : -1;
+        w.Cancel();
+    });
+    dlg->DoModal();
+    if (!driver.Problems().empty())
+        error = driver.Problems().front();
+    else if (shown != n)
+        error = "the list shows " + std::to_string(shown) + " entries, not " + std::to_string(n);
+    if (compose && error.empty()) {
+        // The statement member holds what OnOK reads as well as what it writes (the DELETE
+        // builder's condition lines): each composition starts from the same state.
+        const CString before = c.statement(*dlg);
+        std::vector<double> ours, bare;
+        // The two take turns at going first.
+        for (int i = 0; i < 8; ++i) {
+            std::string joined;
+            auto composeBare = [&] { bare.push_back(ColdNs([&] { joined = c.bare(*dlg, before); })); };
+            // A fresh member, its old buffer released before the memory is handed back.
+            std::string(before.str()).swap(c.statement(*dlg).str());
+            if (i % 2)
+                composeBare();
+            ours.push_back(ColdNs([&] { c.compose(*dlg); }));
+            if (i % 2 == 0)
+                composeBare();
+            if (joined != c.statement(*dlg).str())
+                error = "the bare concatenation gives another text than OnOK";
+        }
+        // The fastest of each: what the work costs with the least interference.
+        run.composeNs = *std::min_element(ours.begin(), ours.end());
+        run.bareNs = *std::min_element(bare.begin(), bare.end());
+    }
+    run.ok = error.empty();
+    return run;
+}
+
+void BM_Entries(benchmark::State& state, const EntryCase& c, int n)
+{
+    const bool large = n > kSmall;
+    std::vector<double> perEntry, composeTimes, bareTimes;
+    for (auto _ : state) {
+        std::string error;
+        const EntryRun run = RunEntries(c, n, large, error);
+        if (!run.ok) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        state.SetIterationTime(run.perEntryNs * n / 1e9);
+        perEntry.push_back(run.perEntryNs);
+        composeTimes.push_back(run.composeNs);
+        bareTimes.push_back(run.bareNs);
+    }
+    state.counters["us_per_entry"] = Median(perEntry) / 1e3;
+    if (large) {
+        state.counters["onok_ms"] = Median(composeTimes) / 1e6;
+        state.counters["bare_ms"] = Median(bareTimes) / 1e6;
+    }
+}
+
+// ---- showing a large output ----------------------------------------------------------------
+
+class OutputWindow : public CGeneratorDlg {
+public:
+    using CGeneratorDlg::ShowOutput;
+};
+
+CString LargeOutput()
+{
+    const std::string line = "Insert into 客户(编号,名称,地址) values(12345,'某某公司','北京市海淀区')\r\n";
+    std::string text;
+    text.reserve(kOutputBytes + line.size());
+    while (text.size() < kOutputBytes)
+        text += line;
+    return CString(std::move(text));
+}
+
+// Until the posted work (layout, painting) is done.
+void Settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+// Ours: the output-pane contract on the main window (assign, UpdateData(FALSE)), until the
+// pane has painted. The floor: a plain text widget of the pane's size, shown, given the same
+// text. The two take turns.
+void BM_ShowOutput(benchmark::State& state)
+{
+    const CString text = LargeOutput();
+    std::vector<double> ours, bare;
+    for (auto _ : state) {
+        OutputWindow main;
+        harness::Driver driver;
+        QSize pane;
+        driver.Expect(res::IDD_MAIN, [&](Window& w) {
+            Settle();
+            pane = w.Widget(CGeneratorDlg::IDC_OUTPUT)->size();
+            QElapsedTimer t;
+            t.start();
+            main.ShowOutput(text);
+            Settle();
+            ours.push_back(static_cast<double>(t.nsecsElapsed()));
+            w.Key(0, Qt::Key_Escape);
+        });
+        main.DoModal();
+        if (!driver.Problems().empty() || main.Output().GetLength() != text.GetLength()) {
+            state.SkipWithError("the output pane did not show the text");
+            return;
+        }
+
+        QPlainTextEdit plain;
+        plain.setLineWrapMode(QPlainTextEdit::NoWrap);
+        plain.resize(pane);
+        plain.show();
+        Settle();
+        QElapsedTimer t;
+        t.start();
+        plain.setPlainText(QString::fromUtf8(text.GetString(), text.GetLength()));
+        Settle();
+        bare.push_back(static_cast<double>(t.nsecsElapsed()));
+        state.SetIterationTime((ours.back() + bare.back()) / 1e9);
+    }
+    state.counters["ours_ms"] = Median(ours) / 1e6;
+    state.counters["bare_ms"] = Median(bare) / 1e6;
+}
+
+// ---- nesting -----------------------------------------------------------------------------
+
+// SELECT builders opened one inside the other through the subquery button; the resident
+// memory with one open and with kDepth open.
+void BM_Nesting(benchmark::State& state)
+{
+    for (auto _ : state) {
+        std::vector<long> rss;
+        std::vector<std::size_t> heap;
+        QSize window;
+        harness::Driver driver;
+        for (int level = 1; level <= kDepth; ++level)
+            driver.Expect(CSelectDlg::IDD, [&, level](Window& w) {
+                Settle();
+                rss.push_back(ResidentKb());
+                heap.push_back(mallinfo2().uordblks);
+                window = w.Dialog()->size();
+                if (level < kDepth)
+                    w.Click(1074);
+                w.Cancel();
+            });
+        CSelectDlg outer;
+        outer.DoModal();
+        if (!driver.Problems().empty() || rss.size() != static_cast<std::size_t>(kDepth)) {
+            state.SkipWithError("the builders did not all open");
+            return;
+        }
+        state.counters["kb_first"] = static_cast<double>(rss.front());
+        state.counters["kb_per_level"] = static_cast<double>(rss.back() - rss.front()) / (kDepth - 1);
+        state.counters["heap_kb_per_level"] = static_cast<double>(heap.back() - heap.front()) / 1024 / (kDepth - 1);
+        // Every shown window keeps a pixel buffer of its size, four bytes a pixel.
+        state.counters["window_buffer_kb"] = window.width() * window.height() * 4 / 1024.0;
+    }
+}
+
+// ---- the table of ratios -------------------------------------------------------------------
+
+class Collector : public benchmark::ConsoleReporter {
+public:
+    Collector() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& r : runs) {
+            if (r.error_occurred) {
+                m_failed = true;
+                continue;
+            }
+            Result& out = m_results[r.run_name.function_name];
+            out.seconds = r.GetAdjustedRealTime() / 1e9;  // reported in ns per iteration
+            for (const auto& [name, counter] : r.counters)
+                out.counters[name] = counter.value;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    struct Result {
+        double seconds = 0;
+        std::map<std::string, double> counters;
+    };
+    const Result* Find(const std::string& name) const
+    {
+        auto it = m_results.find(name);
+        return it == m_results.end() ? nullptr : &it->second;
+    }
+    bool Failed() const { return m_failed; }
+
+private:
+    std::map<std::string, Result> m_results;
+    bool m_failed = false;
+};
+
+void Row(const char* figure, double measured, double floor, const char* unit, double target, bool below)
+{
+    const double ratio = floor > 0 ? measured / floor : 0;
+    const bool met = below ? measured < target : ratio <= target;
+    if (below) {
+        // An absolute target: no floor, no ratio.
+        std::printf("%-44s %12.3f %12s %-5s %8s   < %.2f %s%s\n", figure, measured, "-", unit, "-", target, unit,
+                    met ? "" : "  MISSED");
+        return;
+    }
+    std::printf("%-44s %12.3f %12.3f %-5s %8.2f   <= %.2f%s\n", figure, measured, floor, unit, ratio, target,
+                met ? "" : "  MISSED");
+}
+
+void PrintTable(const Collector& c, int large)
+{
+    std::printf("\n%-44s %12s %12s %-5s %8s   %s\n", "figure", "ours", "floor", "unit", "ratio", "target");
+    for (const EntryCase& e : EntryCases()) {
+        const auto* small = c.Find(std::string("entries/") + e.name + "/" + std::to_string(kSmall));
+        const auto* big = c.Find(std::string("entries/") + e.name + "/" + std::to_string(large));
+        if (!small || !big)
+            continue;
+        const std::string figure = std::string("per entry at ") + std::to_string(large) + " vs " +
+                                   std::to_string(kSmall) + ": " + e.name;
+        Row(figure.c_str(), big->counters.at("us_per_entry"), small->counters.at("us_per_entry"), "us", 1.5, false);
+    }
+    for (const EntryCase& e : EntryCases()) {
+        const auto* big = c.Find(std::string("entries/") + e.name + "/" + std::to_string(large));
+        // IN values reach the statement only through a condition: OnOK has nothing of them to join.
+        if (!big || std::string(e.name) == "select_in_values")
+            continue;
+        const std::string figure = std::string("OnOK with ") + std::to_string(large) + ": " + e.name;
+        Row(figure.c_str(), big->counters.at("onok_ms"), big->counters.at("bare_ms"), "ms", 1.2, false);
+    }
+    if (const auto* show = c.Find("show_output_10MB"))
+        Row("show 10 MB in the output pane", show->counters.at("ours_ms"), show->counters.at("bare_ms"), "ms", 1.2,
+            false);
+    if (const auto* nest = c.Find("nesting")) {
+        Row("memory per nested SELECT builder (50 open)", nest->counters.at("kb_per_level") / 1024.0, 0, "MB", 1.0,
+            true);
+        std::printf("  of which the window's pixel buffer %.2f MB, heap %.2f MB\n",
+                    nest->counters.at("window_buffer_kb") / 1024.0, nest->counters.at("heap_kb_per_level") / 1024.0);
+    }
+    std::printf("(%ld cores)\n", sysconf(_SC_NPROCESSORS_ONLN));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    fw::qt::InstallFontSubstitutes();
+    fw::qt::InstallBackend();
+    // Skinned, as the program's windows are, unless asked to measure without the skin.
+    const bool skinned = !qEnvironmentVariableIsSet("QUENLAR_BENCH_NO_SKIN");
+    if (skinned)
+        fw::SkinStart(0, 0, "corona.uskn");
+
+    const int large = Large();
+    // First, while the heap is fresh: what each nested builder keeps.
+    benchmark::RegisterBenchmark("nesting", BM_Nesting)->Iterations(1);
+    for (const EntryCase& c : EntryCases())
+        for (int n : {kSmall, large})
+            benchmark::RegisterBenchmark((std::string("entries/") + c.name + "/" + std::to_string(n)).c_str(),
+                                         [&c, n](benchmark::State& s) { BM_Entries(s, c, n); })
+                ->Iterations(n > kSmall ? 1 : 5)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("show_output_10MB", BM_ShowOutput)
+        ->Iterations(7)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+
+    benchmark::Initialize(&argc, argv);
+    Collector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    std::printf("\n%s", skinned ? "(skinned as the program is)" : "(without the skin)");
+    PrintTable(collector, large);
+    fw::SkinStop();
+    return collector.Failed() ? 1 : 0;
+}

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Performance figures, each as ours over a floor measured in the same run (Debian 12):
+#   scripts/bench.sh          start-up and memory (under Xvfb), cost per entry, composing and
+#                             showing, nesting (Qt's offscreen platform); about 15 minutes
+#   scripts/bench.sh startup  only start-up and memory
+# QUENLAR_BENCH_LARGE (default 100000) sets the large number of entries, QUENLAR_BENCH_RUNS
+# (default 60) how often each program is started. Run it on an otherwise idle machine.
+set -euo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="$here/build"
+
+packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fonts-arphic-uming xvfb dbus)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The program's own build and flags; the floor program is built with them too.
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUENLAR_BENCH=ON > /dev/null
+cmake --build "$build" -j 4 --target quenlar startup_bench dialog_bench
+
+work="$(mktemp -d)"
+cleanup() {
+  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+echo "== Start-up and memory: process start to the first painted frame, under Xvfb"
+# -noreset: the server does not start over each time its only client leaves.
+exec 3> "$work/display"
+Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp -noreset > "$work/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+(
+  export DISPLAY=":$(head -n1 "$work/display")"
+  unset QT_QPA_PLATFORM
+  # The same program without its skin file beside it, for what the skin costs.
+  mkdir "$work/noskin"
+  cp "$build/quenlar" "$work/noskin/quenlar"
+  # A session bus, as a desktop has: without one each start would first try to launch one.
+  bus=()
+  command -v dbus-run-session > /dev/null && bus=(dbus-run-session --)
+  "${bus[@]}" "$build/bench/startup_bench" --runs "${QUENLAR_BENCH_RUNS:-60}" \
+    floor="$build/bench/quenlar_floor" quenlar="$build/quenlar" "quenlar-no-skin=$work/noskin/quenlar" \
+    2> >(grep -v "fd limit" >&2)
+)
+kill "$xvfb" 2>/dev/null || true
+xvfb=""
+
+[ "${1:-}" = "startup" ] && exit 0
+
+echo
+echo "== Dialogs, on Qt's offscreen platform"
+(cd "$build/bench" && QT_QPA_PLATFORM=offscreen ./dialog_bench)
+echo
+echo "== Nesting without the skin"
+(cd "$build/bench" && QT_QPA_PLATFORM=offscreen QUENLAR_BENCH_NO_SKIN=1 ./dialog_bench \
+  --benchmark_filter=nesting 2> /dev/null | sed -n '/^(without/,$p')
+echo "(cores: $(nproc))"
