@@ -2,6 +2,19 @@
 
 #include "framework/Template.h"
 
+#include <algorithm>
+
+CString& CString::AppendGrowing(std::string_view piece)
+{
+    // Built beside the old buffer, which the piece may be part of (s += s).
+    const std::size_t needed = m_s.size() + piece.size();
+    std::string grown;
+    grown.reserve(std::max(needed + needed / 2, 2 * m_s.capacity()));
+    grown.append(m_s).append(piece);
+    m_s.swap(grown);
+    return *this;
+}
+
 int CString::Replace(std::string_view from, std::string_view to)
 {
     if (from.empty())

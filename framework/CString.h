@@ -2,7 +2,6 @@
 // Inside the program text is UTF-8; it is converted only at the toolkit and clipboard edges.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -56,18 +55,12 @@ private:
     // a text built piece by piece grows in steps that double.
     CString& Append(std::string_view piece)
     {
-        const std::size_t needed = m_s.size() + piece.size();
-        if (needed <= m_s.capacity()) {
-            m_s.append(piece);
-            return *this;
-        }
-        // Built beside the old buffer, which the piece may be part of (s += s).
-        std::string grown;
-        grown.reserve(std::max(needed + needed / 2, 2 * m_s.capacity()));
-        grown.append(m_s).append(piece);
-        m_s.swap(grown);
+        if (piece.size() > m_s.capacity() - m_s.size())
+            return AppendGrowing(piece);
+        m_s.append(piece);
         return *this;
     }
+    CString& AppendGrowing(std::string_view piece);
 
     std::string m_s;
 };
