@@ -100,12 +100,12 @@ void CGeneratorDlg::OnAccessVb()
 
 void CGeneratorDlg::OnSqlServerAsp()
 {
-    RunAndShow(&CSqlServerConnDlg::m_strCode);
+    RunAndShow<CSqlServerConnDlg>(&CSqlServerConnDlg::m_strCode);
 }
 
 void CGeneratorDlg::OnOracleAsp()
 {
-    RunAndShow(&COracleConnDlg::m_strCode);
+    RunAndShow<COracleConnDlg>(&COracleConnDlg::m_strCode);
 }
 
 void CGeneratorDlg::OnPhpMySql()

@@ -13,7 +13,7 @@ void CAccessConnDlg::DoDataExchange(CDataExchange* pDX)
 
 // ---- SQL Server (ASP) ---------------------------------------------------------------------
 
-void CSqlServerConnDlg::DoDataExchange(CDataExchange* pDX)
+void CServerLoginDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
     DDX_Text(pDX, 1118, m_strDatabase);
@@ -40,15 +40,6 @@ void CSqlServerConnDlg::OnOK()
 }
 
 // ---- Oracle (ASP) -------------------------------------------------------------------------
-
-void COracleConnDlg::DoDataExchange(CDataExchange* pDX)
-{
-    CDialog::DoDataExchange(pDX);
-    DDX_Text(pDX, 1118, m_strDatabase);
-    DDX_Text(pDX, 1117, m_strPassword);
-    DDX_Text(pDX, 1115, m_strServer);
-    DDX_Text(pDX, 1116, m_strUser);
-}
 
 // The connection object is always "adocon"; the server is written as address.database.
 void COracleConnDlg::OnOK()

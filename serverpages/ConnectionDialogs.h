@@ -20,11 +20,10 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
 };
 
-class CSqlServerConnDlg : public CDialog {
+// SQL Server (152) and Oracle (162) ask for the same four fields, exchanged in the same
+// order; they differ only in the text their OK composes.
+class CServerLoginDlg : public CDialog {
 public:
-    enum { IDD = 152 };
-    explicit CSqlServerConnDlg(CDialog* parent = nullptr) : CDialog(IDD, parent) {}
-
     CString m_strDatabase;
     CString m_strPassword;
     CString m_strServer;
@@ -32,23 +31,25 @@ public:
     CString m_strCode;
 
 protected:
+    using CDialog::CDialog;
     void DoDataExchange(CDataExchange* pDX) override;
+};
+
+class CSqlServerConnDlg : public CServerLoginDlg {
+public:
+    enum { IDD = 152 };
+    explicit CSqlServerConnDlg(CDialog* parent = nullptr) : CServerLoginDlg(IDD, parent) {}
+
+protected:
     void OnOK() override;
 };
 
-class COracleConnDlg : public CDialog {
+class COracleConnDlg : public CServerLoginDlg {
 public:
     enum { IDD = 162 };
-    explicit COracleConnDlg(CDialog* parent = nullptr) : CDialog(IDD, parent) {}
-
-    CString m_strDatabase;
-    CString m_strPassword;
-    CString m_strServer;
-    CString m_strUser;
-    CString m_strCode;
+    explicit COracleConnDlg(CDialog* parent = nullptr) : CServerLoginDlg(IDD, parent) {}
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
 };
 
