@@ -4,9 +4,13 @@
 #include "framework/qt/DialogWindow.h"
 #include "tests/harness/Driver.h"
 
+#include <QApplication>
+#include <QBackingStore>
 #include <QGroupBox>
 #include <QImage>
 #include <QMessageBox>
+#include <QPixmap>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -133,6 +137,57 @@ TEST(Nesting, CancelAndCloseReturnIdCancelAndKeepMembers)
         EXPECT_EQ(dlg.DoModal(), IDCANCEL) << way;
         EXPECT_EQ(object.str(), "seed") << way;
     }
+}
+
+// What the window shows on the screen, as the platform has it.
+QImage OnScreen(QWidget* window)
+{
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    return window->screen()->grabWindow(window->winId()).toImage();
+}
+
+TEST(Nesting, ABlockedWindowGivesBackItsPixelsAndIsPaintedWholeAgain)
+{
+    ProbeDlg outer(147, [](CDataExchange*) {});
+    ProbeDlg inner(138, [](CDataExchange*) {});
+    outer.On(1101, [&] { inner.DoModal(); });
+
+    harness::Driver driver;
+    fw::qt::DialogWindow* outerWindow = nullptr;
+    QImage before, after;
+    QSize storeWhileBlocked, storeAfterRepaintWhileBlocked;
+    bool releasedWhileBlocked = false, releasedAfterRepaint = false;
+    driver.Expect(147, [&](Window& w) {
+        outerWindow = w.Dialog();
+        w.Type(1099, "shown before");
+        outerWindow->ControlWidget(1101)->setFocus();  // no caret in the pictures
+        before = OnScreen(outerWindow);
+        w.Click(1101);
+        outerWindow->update();
+        after = OnScreen(outerWindow);
+        w.Ok();
+    });
+    driver.Expect(138, [&](Window& w) {
+        OnScreen(w.Dialog());
+        releasedWhileBlocked = outerWindow->PixelsReleased();
+        storeWhileBlocked = outerWindow->backingStore()->size();
+        // Painted while blocked: into a new buffer, given back again afterwards.
+        outerWindow->ControlWidget(1099)->update();
+        OnScreen(w.Dialog());
+        releasedAfterRepaint = outerWindow->PixelsReleased();
+        storeAfterRepaintWhileBlocked = outerWindow->backingStore()->size();
+        w.Ok();
+    });
+    EXPECT_EQ(outer.DoModal(), IDOK);
+    EXPECT_TRUE(driver.Problems().empty());
+    EXPECT_TRUE(releasedWhileBlocked);
+    EXPECT_EQ(storeWhileBlocked, QSize(1, 1));
+    EXPECT_TRUE(releasedAfterRepaint);
+    EXPECT_EQ(storeAfterRepaintWhileBlocked, QSize(1, 1));
+    ASSERT_FALSE(before.isNull());
+    EXPECT_EQ(after.size(), before.size());
+    EXPECT_TRUE(after == before) << "the unblocked window does not show what it showed before";
 }
 
 TEST(DataExchange, EnterInAnEditPressesTheDefaultButton)

@@ -5,6 +5,7 @@
 #include "framework/qt/Icons.h"
 
 #include <QAction>
+#include <QBackingStore>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -94,6 +95,13 @@ DialogWindow::DialogWindow(CDialog& dialog, const DialogTemplate& tmpl, QWidget*
         auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
         connect(f10, &QShortcut::activated, this, &DialogWindow::SelectMenuBar);
     }
+
+    m_releaseAgain.setSingleShot(true);
+    m_releaseAgain.setInterval(500);
+    connect(&m_releaseAgain, &QTimer::timeout, this, [this] {
+        if (m_blocked)
+            ReleasePixels();
+    });
 }
 
 DialogWindow::~DialogWindow() = default;
@@ -363,6 +371,57 @@ void DialogWindow::SelectMenuBar()
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
     QApplication::sendEvent(target, &press);
     QApplication::sendEvent(target, &release);
+}
+
+// A window blocked by a modal window above it keeps its picture on the screen but not in
+// its own pixel buffer: nested windows would otherwise each hold a full-size buffer that
+// nothing draws into. Whatever repaints the window while it is blocked (an update, an
+// expose) paints it whole into a new buffer, which is given back again afterwards.
+bool DialogWindow::event(QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::WindowBlocked:
+        m_blocked = true;
+        if (windowHandle())
+            windowHandle()->installEventFilter(this);
+        ReleasePixels();
+        break;
+    case QEvent::WindowUnblocked:
+        m_blocked = false;
+        m_releaseAgain.stop();
+        break;
+    case QEvent::UpdateRequest:
+        if (m_blocked) {
+            const bool handled = QDialog::event(e);
+            ReleasePixels();
+            return handled;
+        }
+        break;
+    default:
+        break;
+    }
+    return QDialog::event(e);
+}
+
+bool DialogWindow::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == windowHandle() && e->type() == QEvent::Expose && m_pixelsReleased) {
+        // Nothing to copy to the screen: the exposed window is painted again, whole.
+        m_pixelsReleased = false;
+        update();
+        if (m_blocked)
+            m_releaseAgain.start();
+    }
+    return QDialog::eventFilter(watched, e);
+}
+
+void DialogWindow::ReleasePixels()
+{
+    QBackingStore* store = backingStore();
+    if (!store || !isVisible() || store->size().width() * store->size().height() <= 1)
+        return;
+    store->resize(QSize(1, 1));
+    m_pixelsReleased = true;
 }
 
 void DialogWindow::reject()

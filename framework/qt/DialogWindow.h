@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QTimer>
 
 #include <memory>
 #include <vector>
@@ -54,7 +55,12 @@ public:
     QMenu* SystemMenu();
     BaseUnits Units() const { return m_units; }
 
+    // True while the window's pixel buffer is given back (a modal window above blocks it).
+    bool PixelsReleased() const { return m_pixelsReleased; }
+
 protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void reject() override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -63,6 +69,7 @@ private:
     void BuildControls();
     void BuildMenu();
     void PlaceOverOwner();
+    void ReleasePixels();
 
     CDialog& m_dialog;
     const DialogTemplate& m_template;
@@ -80,6 +87,9 @@ private:
     BaseUnits m_units;
     bool m_ended = false;
     int m_result = 0;
+    bool m_blocked = false;
+    bool m_pixelsReleased = false;
+    QTimer m_releaseAgain;
 };
 
 }  // namespace fw::qt
