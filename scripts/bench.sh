@@ -8,7 +8,7 @@
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="$here/build"
+build="${QUENLAR_BENCH_BUILD:-$here/build}"  # where to build; the default is the usual build folder
 
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fonts-arphic-uming xvfb dbus)
 missing=()

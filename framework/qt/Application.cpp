@@ -22,8 +22,14 @@ void InstallFontSubstitutes()
     for (const QString& f : song)
         if (families.contains(f))
             installed << f;
-    if (!installed.isEmpty())
-        QFont::insertSubstitutions(QStringLiteral("宋体"), installed);
+    if (installed.isEmpty())
+        return;
+    QFont::insertSubstitutions(QStringLiteral("宋体"), installed);
+    // Menus and message boxes in the dialogs' face, at the size the templates' desktop gives
+    // them: one face throughout, and starting does not look up a second face's fallbacks.
+    QFont system(QStringLiteral("宋体"), 9);
+    system.setHintingPreference(QFont::PreferNoHinting);
+    QApplication::setFont(system);
 }
 
 QtBackend& InstallBackend()
