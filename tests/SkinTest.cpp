@@ -11,7 +11,9 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -303,10 +305,13 @@ TEST_F(SkinBesideTheProgram, StartSetsTheApplicationAndClassPalettesAndStopPutsT
     const QColor groupText = Active(QApplication::palette("QGroupBox"), QPalette::WindowText);
     ASSERT_NE(window, QColor("#123456"));
     ASSERT_NE(barWindow, QColor("#654321"));
+    const QColor headerButton = Active(QApplication::palette("QHeaderView"), QPalette::Button);
     ASSERT_NE(groupText, QColor("#1f5fa8"));
+    ASSERT_NE(headerButton, QColor("#e6ebf2"));
     Put("window = #123456\n"
         "QMenuBar.window = #654321\n"
-        "QGroupBox.window-text = #1f5fa8\n");
+        "QGroupBox.window-text = #1f5fa8\n"
+        "QHeaderView.button = #e6ebf2\n");
     // A window on the screen: its widgets follow the change.
     QWidget host;
     auto* bar = new QMenuBar(&host);
@@ -328,6 +333,22 @@ TEST_F(SkinBesideTheProgram, StartSetsTheApplicationAndClassPalettesAndStopPutsT
     EXPECT_EQ(Active(box->palette(), QPalette::Window), QColor("#123456"));
     EXPECT_EQ(Active(made(QMenuBar()), QPalette::Window), QColor("#654321"));
     EXPECT_EQ(Active(made(QHeaderView(Qt::Horizontal)), QPalette::Window), QColor("#123456"));
+    EXPECT_EQ(Active(made(QHeaderView(Qt::Horizontal)), QPalette::Button), QColor("#e6ebf2"));
+    EXPECT_NE(Active(made(QWidget()), QPalette::Button), QColor("#e6ebf2"));
+
+    // The widgets of a kind share one palette: a copy in each would cost memory in every
+    // dialog, and the style's cached pictures are kept per palette.
+    {
+        QWidget one, two;
+        QTableView view1(&one), view2(&two);
+        QLineEdit edit1(&one), edit2(&two);
+        one.show();
+        two.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Active(view1.horizontalHeader()->palette(), QPalette::Button), QColor("#e6ebf2"));
+        EXPECT_EQ(edit1.palette().cacheKey(), edit2.palette().cacheKey());
+        EXPECT_EQ(view1.horizontalHeader()->palette().cacheKey(), view2.horizontalHeader()->palette().cacheKey());
+    }
 
     backend.StopSkin();
     QCoreApplication::processEvents();
@@ -338,8 +359,28 @@ TEST_F(SkinBesideTheProgram, StartSetsTheApplicationAndClassPalettesAndStopPutsT
     EXPECT_EQ(Active(box->palette(), QPalette::WindowText), groupText);
     EXPECT_EQ(Active(made(QMenuBar()), QPalette::Window), barWindow);
     EXPECT_EQ(Active(made(QGroupBox()), QPalette::WindowText), groupText);
+    EXPECT_EQ(Active(made(QHeaderView(Qt::Horizontal)), QPalette::Button), headerButton);
     backend.StopSkin();  // a second stop changes nothing
     EXPECT_EQ(Active(QApplication::palette(), QPalette::Window), window);
+}
+
+TEST_F(SkinBesideTheProgram, ColoursSetOnTheApplicationBeforeStayUnlessTheSkinSetsThem)
+{
+    QPalette before = QApplication::palette();
+    before.setColor(QPalette::Window, QColor("#aaaaaa"));
+    before.setColor(QPalette::Text, QColor("#010101"));
+    QApplication::setPalette(before);
+    Put("window = #123456\n");
+    fw::qt::QtBackend backend;
+    backend.StartSkin(m_name.toUtf8().constData());
+    EXPECT_EQ(Active(QApplication::palette(), QPalette::Window), QColor("#123456"));
+    EXPECT_EQ(Active(QApplication::palette(), QPalette::Text), QColor("#010101"));
+    backend.StopSkin();
+    EXPECT_EQ(Active(QApplication::palette(), QPalette::Window), QColor("#aaaaaa"));
+    EXPECT_EQ(Active(QApplication::palette(), QPalette::Text), QColor("#010101"));
+    EXPECT_TRUE(QApplication::palette().isBrushSet(QPalette::Active, QPalette::Window));
+    QApplication::setPalette(QPalette());  // back to the style's
+    EXPECT_FALSE(QApplication::palette().isBrushSet(QPalette::Active, QPalette::Window));
 }
 
 TEST_F(SkinBesideTheProgram, TheFirstFileFoundDecidesUsableOrNot)

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace fw::qt {
 
@@ -168,7 +169,9 @@ std::optional<Skin> ParseSkin(QByteArrayView bytes, const QPalette& base)
     if (entries.empty())
         return std::nullopt;
 
+    // Only the file's entries count as set in the skin's palette.
     Skin skin{base, {}};
+    skin.palette.setResolveMask(0);
     for (const Entry& e : entries)
         if (e.className.isEmpty())
             SetRole(skin.palette, e);
@@ -196,26 +199,74 @@ std::optional<Skin> ReadSkin(const QString& path, const QPalette& base)
     return ParseSkin(bytes, base);
 }
 
+namespace {
+
+// The colours of the applied skin, which the dialog style adds to the toolkit's palette.
+std::optional<QPalette> g_applied;
+
+constexpr QPalette::ColorGroup kGroups[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
+
+// What to ask of the application palette: only the colours set on `palette` explicitly and
+// not by the applied skin; the rest comes from the style's palette. Every widget then shares
+// that one palette, where an explicitly set application palette gives each widget a copy.
+QPalette Requested(const QPalette& palette)
+{
+    QPalette requested;
+    for (QPalette::ColorGroup group : kGroups)
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto r = QPalette::ColorRole(role);
+            if (palette.isBrushSet(group, r) && !(g_applied && g_applied->isBrushSet(group, r)))
+                requested.setBrush(group, r, palette.brush(group, r));
+        }
+    return requested;
+}
+
+}  // namespace
+
+void AddSkinColours(QPalette& palette)
+{
+    if (!g_applied)
+        return;
+    const QPalette::ResolveMask mask = palette.resolveMask();
+    for (QPalette::ColorGroup group : kGroups)
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto r = QPalette::ColorRole(role);
+            if (g_applied->isBrushSet(group, r))
+                palette.setBrush(group, r, g_applied->brush(group, r));
+        }
+    palette.setResolveMask(mask);
+}
+
 SavedPalettes ApplySkin(const Skin& skin)
 {
     SavedPalettes saved{QApplication::palette(), {}};
     for (const auto& [className, palette] : skin.classPalettes) {
         const QPalette own = QApplication::palette(className.constData());
-        if (!own.isCopyOf(saved.application))
-            saved.classPalettes.emplace_back(className, own);
+        saved.classPalettes.emplace_back(className, own.isCopyOf(saved.application) ? std::nullopt
+                                                                                    : std::optional(own));
     }
-    // The application palette first: setting it drops every class palette.
-    QApplication::setPalette(skin.palette);
-    for (const auto& [className, palette] : skin.classPalettes)
+    g_applied = skin.palette;
+    // The application palette first: a change of it drops the class palettes.
+    QApplication::setPalette(Requested(saved.application));
+    // The style polishes class palettes too; these hold the skin's colours and their own
+    // entries already, which the skin's colours must not overwrite. Marked as having nothing
+    // set, a class palette is shared by the widgets of its class instead of copied into each.
+    const std::optional<QPalette> applied = std::exchange(g_applied, std::nullopt);
+    for (auto [className, palette] : skin.classPalettes) {
+        palette.setResolveMask(0);
         QApplication::setPalette(palette, className.constData());
+    }
+    g_applied = applied;
     return saved;
 }
 
 void RestorePalettes(const SavedPalettes& saved)
 {
-    QApplication::setPalette(saved.application);
-    for (const auto& [className, palette] : saved.classPalettes)
-        QApplication::setPalette(palette, className.constData());
+    g_applied.reset();
+    QApplication::setPalette(Requested(saved.application));
+    // A class palette cannot be removed; one that is the application's own acts as none.
+    for (const auto& [className, own] : saved.classPalettes)
+        QApplication::setPalette(own ? *own : QApplication::palette(), className.constData());
 }
 
 }  // namespace fw::qt

@@ -21,6 +21,7 @@ namespace fw::qt {
 inline constexpr qint64 kMaxSkinBytes = 256 * 1024;
 
 struct Skin {
+    // The base palette with the file's entries, which alone are marked as set.
     QPalette palette;
     // Class name and its palette: the skinned application palette plus the class's entries.
     std::vector<std::pair<QByteArray, QPalette>> classPalettes;
@@ -36,14 +37,20 @@ std::optional<Skin> ReadSkin(const QString& path, const QPalette& base);
 // The palettes a skin replaced: the application's and those of the classes it set.
 struct SavedPalettes {
     QPalette application;
-    // The classes that had a palette of their own before.
-    std::vector<std::pair<QByteArray, QPalette>> classPalettes;
+    // Each class the skin set, with the palette of its own it had before, if any.
+    std::vector<std::pair<QByteArray, std::optional<QPalette>>> classPalettes;
 };
 
-// Sets the application and class palettes; returns what they were.
+// Makes the skin's colours part of the application palette and sets its class palettes;
+// returns what they were. The application's colours come through the style's palette, so
+// that every widget still shares one palette: the application style must call
+// AddSkinColours from its polish(QPalette&), as DialogStyle does.
 SavedPalettes ApplySkin(const Skin& skin);
 
 // Puts back what ApplySkin returned.
 void RestorePalettes(const SavedPalettes& saved);
+
+// For the application style's palette: sets in `palette` the colours the applied skin sets.
+void AddSkinColours(QPalette& palette);
 
 }  // namespace fw::qt
