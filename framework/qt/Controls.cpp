@@ -4,7 +4,6 @@
 #include "framework/qt/DialogWindow.h"
 #include "framework/qt/Encoding.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -203,19 +202,15 @@ namespace {
 
 // A group box as dialog templates expect it: the frame's top line runs through the middle
 // of the title, so controls placed just below the box's top stay inside the frame. The
-// toolkit's own styles put the title above a lowered frame, which overlaps them. A skin's
-// style sheet, when one is applied, draws the box instead.
+// toolkit's own styles put the title above a lowered frame, which overlaps them. Etched in
+// the palette's Mid and Light, the title in WindowText.
 class GroupFrame : public QGroupBox {
 public:
     using QGroupBox::QGroupBox;
 
 protected:
-    void paintEvent(QPaintEvent* e) override
+    void paintEvent(QPaintEvent*) override
     {
-        if (!qApp->styleSheet().isEmpty() || !styleSheet().isEmpty()) {
-            QGroupBox::paintEvent(e);
-            return;
-        }
         QPainter p(this);
         const QFontMetrics fm(font());
         const int top = fm.height() / 2;

@@ -1,8 +1,16 @@
 #include "framework/qt/DialogStyle.h"
 
+#include "framework/qt/Skin.h"
+
 #include <QApplication>
 
 namespace fw::qt {
+
+void DialogStyle::polish(QPalette& palette)
+{
+    QProxyStyle::polish(palette);
+    AddSkinColours(palette);
+}
 
 int DialogStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
 {

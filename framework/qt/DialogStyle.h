@@ -6,10 +6,12 @@
 namespace fw::qt {
 
 // Check boxes and radio buttons with the platform's small box and narrow gap, so that a
-// label fits the width its template gives it.
+// label fits the width its template gives it; the applied skin's colours in its palette.
 class DialogStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
+    using QProxyStyle::polish;
+    void polish(QPalette& palette) override;
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
 };

@@ -3,54 +3,17 @@
 #include "framework/qt/DialogWindow.h"
 #include "framework/qt/Encoding.h"
 #include "framework/qt/MimeTypes.h"
+#include "framework/qt/Skin.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QStringDecoder>
-#include <QWidget>
 
 namespace fw::qt {
-
-namespace {
-
-constexpr qint64 kMaxSkinBytes = 256 * 1024;
-
-// Collects the toolkit's complaints while a style sheet is tried out.
-QStringList* g_styleWarnings = nullptr;
-QtMessageHandler g_previousHandler = nullptr;
-
-void CollectStyleWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (g_styleWarnings && type == QtWarningMsg) {
-        g_styleWarnings->append(message);
-        return;
-    }
-    if (g_previousHandler)
-        g_previousHandler(type, context, message);
-}
-
-bool StyleSheetParses(const QString& sheet)
-{
-    QStringList warnings;
-    g_styleWarnings = &warnings;
-    g_previousHandler = qInstallMessageHandler(CollectStyleWarnings);
-    {
-        QWidget probe;
-        probe.setStyleSheet(sheet);
-        probe.ensurePolished();
-    }
-    qInstallMessageHandler(g_previousHandler);
-    g_styleWarnings = nullptr;
-    return warnings.isEmpty();
-}
-
-}  // namespace
 
 QtBackend::QtBackend() = default;
 QtBackend::~QtBackend() = default;
@@ -115,40 +78,23 @@ QStringList QtBackend::SkinSearchPaths(const QString& fileName) const
     return {QDir(dir).filePath(fileName), QDir(dir).filePath(QStringLiteral("../share/quenlar/") + fileName)};
 }
 
-QString QtBackend::ReadSkin(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxSkinBytes)
-        return {};
-    const QByteArray bytes = file.read(kMaxSkinBytes + 1);
-    if (bytes.isEmpty() || bytes.size() > kMaxSkinBytes || bytes.contains('\0'))
-        return {};
-    QStringDecoder decode(QStringDecoder::Utf8);
-    const QString sheet = decode(bytes);
-    if (decode.hasError() || sheet.trimmed().isEmpty() || !StyleSheetParses(sheet))
-        return {};
-    return sheet;
-}
-
 void QtBackend::StartSkin(const char* skinFile)
 {
+    StopSkin();
     for (const QString& path : SkinSearchPaths(QString::fromUtf8(skinFile))) {
         if (!QFileInfo(path).isFile())
             continue;
-        const QString sheet = ReadSkin(path);
-        if (!sheet.isEmpty()) {
-            m_appliedSkin = sheet;
-            qApp->setStyleSheet(sheet);
-        }
+        if (const std::optional<Skin> skin = ReadSkin(path, QApplication::palette()))
+            m_saved = ApplySkin(*skin);
         return;  // the first file found decides, usable or not
     }
 }
 
 void QtBackend::StopSkin()
 {
-    if (!m_appliedSkin.isEmpty() && qApp)
-        qApp->setStyleSheet(QString());
-    m_appliedSkin.clear();
+    if (m_saved && qApp)
+        RestorePalettes(*m_saved);
+    m_saved.reset();
 }
 
 }  // namespace fw::qt

@@ -2,11 +2,13 @@
 #pragma once
 
 #include "framework/Peer.h"
+#include "framework/qt/Skin.h"
 
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QMimeData;
 
@@ -32,9 +34,6 @@ public:
 
     // Where the skin file is looked for: beside the program, then in its data folder.
     QStringList SkinSearchPaths(const QString& fileName) const;
-    // The style sheet in a skin file, or an empty string when the file is unusable.
-    static QString ReadSkin(const QString& path);
-    const QString& AppliedSkin() const { return m_appliedSkin; }
 
     // For tests: make the clipboard unavailable.
     void SetClipboardAvailable(bool available) { m_clipboardAvailable = available; }
@@ -43,7 +42,7 @@ private:
     bool m_clipboardAvailable = true;
     bool m_clipboardOpen = false;
     std::unique_ptr<QMimeData> m_pending;
-    QString m_appliedSkin;
+    std::optional<SavedPalettes> m_saved;  // what the applied skin replaced
 };
 
 }  // namespace fw::qt

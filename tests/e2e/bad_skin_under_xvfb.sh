@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the whole program under Xvfb once for each kind of skin file beside it (missing,
-# empty, binary, huge, not a style sheet, a folder, a pipe, an endless device) and checks
+# empty, binary, huge, a good line followed by a broken one, not UTF-8, a folder, a pipe,
+# an endless device) and checks
 # that it starts, looks exactly as it does without a skin file, and ends with Esc. The
 # shipped skin must look different, so that the comparison can tell.
 #   bad_skin_under_xvfb.sh <program> <shipped skin file>
@@ -62,9 +63,14 @@ skinned="$(look_of shipped "cp '$shipped' corona.uskn")"
 declare -A cases=(
   [empty]=': > corona.uskn'
   [binary]="printf '\\211PNG\\r\\n\\032\\n\\000\\000\\000\\rIHDR\\377\\376' > corona.uskn; head -c 4096 /dev/zero >> corona.uskn"
-  [huge]="yes 'QPushButton { color: red; }' | head -c 50000000 > corona.uskn"
-  [not-utf8]="printf 'QDialog { color: \\377\\376; }' > corona.uskn"
-  [not-a-style-sheet]="printf 'QDialog { background-color: ' > corona.uskn"
+  [huge]="yes 'window = #123456' | head -c 50000000 > corona.uskn"
+  [just-too-big]="printf 'window = #123456\\n# %262125s\\n' '' > corona.uskn"
+  [comments-only]="printf '# corona\\n\\n# nothing else\\n' > corona.uskn"
+  [not-utf8]="printf 'window = #123456\\n# \\377\\376\\n' > corona.uskn"
+  [broken-line]="printf 'window = #123456\\nbase = #12345\\n' > corona.uskn"
+  [unknown-role]="printf 'window = #123456\\nQMenuBar.colour = #654321\\n' > corona.uskn"
+  [no-equals]="printf 'window = #123456\\nbase #ffffff\\n' > corona.uskn"
+  [colour-name]="printf 'window = red\\n' > corona.uskn"
   [folder]='mkdir corona.uskn'
   [pipe]='mkfifo corona.uskn'
   [endless-device]='ln -s /dev/zero corona.uskn'
