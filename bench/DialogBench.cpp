@@ -489,8 +489,9 @@ void PrintTable(const Collector& c, int large)
     if (const auto* nest = c.Find("nesting")) {
         Row("memory per nested SELECT builder (50 open)", nest->counters.at("kb_per_level") / 1024.0, 0, "MB", 1.0,
             true);
-        std::printf("  of which the window's pixel buffer %.2f MB, heap %.2f MB\n",
-                    nest->counters.at("window_buffer_kb") / 1024.0, nest->counters.at("heap_kb_per_level") / 1024.0);
+        // A blocked builder gives its pixel buffer back; the top one alone keeps one.
+        std::printf("  of which heap %.2f MB (a pixel buffer, kept only by the top window, is %.2f MB)\n",
+                    nest->counters.at("heap_kb_per_level") / 1024.0, nest->counters.at("window_buffer_kb") / 1024.0);
     }
     std::printf("(%ld cores)\n", sysconf(_SC_NPROCESSORS_ONLN));
 }
