@@ -9,21 +9,10 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$here/build}"
 docs="$here/docs"
 work="$(mktemp -d)"
-cleanup() {
-  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# A free display, chosen by the server itself.
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")"
+trap 'rm -rf "$work"' EXIT
 
 mkdir -p "$docs" "$work/shots"
-QT_QPA_PLATFORM=xcb "$build/quenlar-gallery" "$work/shots"
+"$here/tests/e2e/under_xvfb.sh" "$build/quenlar-gallery" "$work/shots"
 
 # Palette PNGs without metadata keep the pictures small.
 shrink() { convert "$1" -strip -colors 128 "PNG8:$2"; }

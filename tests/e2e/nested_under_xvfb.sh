@@ -3,42 +3,21 @@
 # subquery button, as a user clicks: each level open costs less than 1 MB of resident memory
 # (a blocked window keeps no pixel buffer), and when the builders above it close, the first
 # one shows again exactly what it showed before (it is painted anew where it was covered).
+# Run it with under_xvfb.sh.
 #   nested_under_xvfb.sh <program> [no-memory-check]
 # With no-memory-check the memory per level is only printed (a build with AddressSanitizer
 # keeps freed memory in quarantine and pads every block).
 set -euo pipefail
 
-program="$1"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$here/program.sh"
+
+levels=10
 check_memory=yes
 [ "${2:-}" = "no-memory-check" ] && check_memory=no
-levels=10
-work="$(mktemp -d)"
-cleanup() {
-  [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
-  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
-fail() {
-  echo "FAIL: $*" >&2
-  [ -s "$work/program.log" ] && sed 's/^/program: /' "$work/program.log" | tail -n 40 >&2
-  exit 1
-}
-
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")"
-unset QT_QPA_PLATFORM
-
-"$program" > "$work/program.log" 2>&1 &
-app=$!
-main=$(xdotool search --sync --onlyvisible --name '^Quenlar$' 2>/dev/null | head -n1) || true
-[ -n "$main" ] || fail "no window titled Quenlar"
-xdotool windowfocus --sync "$main" 2>/dev/null || true
-sleep 0.3
+start_program "$1"
+main="$window"
 
 windows() { xdotool search --onlyvisible --name '.' 2>/dev/null | sort -n; }
 rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$app/status"; }
@@ -106,12 +85,8 @@ diff=$(differing "$work/first-before.png" "$work/first-after.png")
 echo "pixels of the first builder changed: $diff"
 [ "$diff" -lt 200 ] || fail "the first builder does not show what it showed before ($diff pixels differ)"
 
+# Esc ends the first builder, then the program.
 xdotool key Escape
 sleep 0.4
-xdotool key Escape
-for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app" 2>/dev/null && fail "Esc did not end the program"
-wait "$app" || fail "program exited with an error"
-app=""
-grep -qiE 'AddressSanitizer|runtime error|LeakSanitizer' "$work/program.log" && fail "a sanitizer report"
+end_with_escape
 echo "nested builders under Xvfb: memory per level, painted again when uncovered: ok"

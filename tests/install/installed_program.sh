@@ -1,23 +1,16 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix as a user would (cmake --install), checks every
 # installed file and its desktop metadata with the desktop's own validators, then starts the
-# installed program under Xvfb until its window appears and ends it with Esc.
+# installed program until its window appears and ends it with Esc. Run it with
+# under_xvfb.sh.
 #   installed_program.sh <build dir> <source dir> <project version>
 set -euo pipefail
 
 build="$(cd "$1" && pwd)"
 source="$(cd "$2" && pwd)"
 version="$3"
-work="$(mktemp -d)"
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/program.sh"
 prefix="$work/prefix"
-cleanup() {
-  [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
-  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" > "$work/install.log" 2>&1 || { cat "$work/install.log" >&2; fail "cmake --install"; }
 cd "$prefix"
@@ -62,27 +55,9 @@ grep -qF '<launchable type="desktop-id">org.quenlar.Quenlar.desktop</launchable>
 grep -qF "<release version=\"$version\" " "$metainfo" || fail "metainfo has no release entry for version $version"
 
 # The installed program, started from its prefix, opens its window.
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")"
-unset QT_QPA_PLATFORM
-
-"$prefix/bin/quenlar" > "$work/program.log" 2>&1 &
-app=$!
-
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quenlar$' 2>/dev/null | head -n1) || true
-[ -n "$window" ] || { cat "$work/program.log" >&2; fail "no window titled Quenlar"; }
+start_program "$prefix/bin/quenlar"
 # The desktop entry's StartupWMClass names this window's class.
 classed="$(xdotool search --classname '^quenlar$' 2>/dev/null)" || true
 grep -qx "$window" <<< "$classed" || fail "window class is not quenlar"
-xdotool windowfocus --sync "$window" 2>/dev/null || true
-sleep 0.3
-
-xdotool key Escape
-for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$app" 2>/dev/null; then fail "Esc did not end the installed program"; fi
-wait "$app" || fail "installed program exited with an error"
-app=""
+end_with_escape
 echo "installed program: files, desktop entry, icons, metadata, window: ok"

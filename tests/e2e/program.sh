@@ -1,0 +1,40 @@
+# Sourced by the scripts that drive the real program on an X server (run them with
+# under_xvfb.sh): a work folder, failing with the program's output, starting the program
+# until its window shows, and ending it with Esc.
+
+work="$(mktemp -d)"
+app=""
+cleanup() {
+  [ -n "$app" ] && kill "$app" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -s "$work/program.log" ] && sed 's/^/program: /' "$work/program.log" | tail -n 40 >&2
+  exit 1
+}
+
+# Starts the program given (with its arguments), its output in program.log, and waits for
+# its window titled Quenlar, which gets the focus; sets app and window.
+start_program() {
+  "$@" > "$work/program.log" 2>&1 &
+  app=$!
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quenlar$' 2>/dev/null | head -n1) || true
+  [ -n "$window" ] || fail "no window titled Quenlar"
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  sleep 0.3
+}
+
+# Esc on the focused window ends the program, with no error and no sanitizer report.
+end_with_escape() {
+  xdotool key Escape
+  for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$app" 2>/dev/null; then fail "Esc did not end the program"; fi
+  wait "$app" || fail "the program exited with an error"
+  app=""
+  if grep -qiE 'AddressSanitizer|runtime error|LeakSanitizer' "$work/program.log"; then
+    fail "a sanitizer report"
+  fi
+}
