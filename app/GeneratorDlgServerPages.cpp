@@ -110,12 +110,12 @@ void CGeneratorDlg::OnOracleAsp()
 
 void CGeneratorDlg::OnPhpMySql()
 {
-    RunAndShow(&CPhpMySqlConnDlg::m_strCode);
+    RunAndShow<CPhpMySqlConnDlg>(&CPhpMySqlConnDlg::m_strCode);
 }
 
 void CGeneratorDlg::OnJspMySql()
 {
-    RunAndShow(&CJspMySqlConnDlg::m_strCode);
+    RunAndShow<CJspMySqlConnDlg>(&CJspMySqlConnDlg::m_strCode);
 }
 
 // ---- server objects -----------------------------------------------------------------------

@@ -58,17 +58,15 @@ void COracleConnDlg::OnOK()
     CDialog::OnOK();
 }
 
-// ---- MySQL (PHP) --------------------------------------------------------------------------
+// ---- MySQL (PHP, JSP) ---------------------------------------------------------------------
 
-void CPhpMySqlConnDlg::DoDataExchange(CDataExchange* pDX)
+void CMySqlConnDlg::DoDataExchange(CDataExchange* pDX)
 {
-    CDialog::DoDataExchange(pDX);
-    DDX_Text(pDX, 1118, m_strDatabase);
-    DDX_Text(pDX, 1117, m_strPassword);
-    DDX_Text(pDX, 1115, m_strServer);
-    DDX_Text(pDX, 1116, m_strUser);
+    CServerLoginDlg::DoDataExchange(pDX);
     DDX_Text(pDX, 1105, m_strConn);
 }
+
+// ---- MySQL (PHP) --------------------------------------------------------------------------
 
 void CPhpMySqlConnDlg::OnOK()
 {
@@ -90,16 +88,6 @@ void CPhpMySqlConnDlg::OnOK()
 }
 
 // ---- MySQL (JSP) --------------------------------------------------------------------------
-
-void CJspMySqlConnDlg::DoDataExchange(CDataExchange* pDX)
-{
-    CDialog::DoDataExchange(pDX);
-    DDX_Text(pDX, 1105, m_strConn);
-    DDX_Text(pDX, 1118, m_strDatabase);
-    DDX_Text(pDX, 1117, m_strPassword);
-    DDX_Text(pDX, 1115, m_strServer);
-    DDX_Text(pDX, 1116, m_strUser);
-}
 
 // The first catch block ends without a line break: the URL declaration follows on its line.
 void CJspMySqlConnDlg::OnOK()

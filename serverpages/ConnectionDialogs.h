@@ -20,8 +20,8 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
 };
 
-// SQL Server (152) and Oracle (162) ask for the same four fields, exchanged in the same
-// order; they differ only in the text their OK composes.
+// SQL Server (152), Oracle (162) and the MySQL dialogs ask for the same four login fields,
+// exchanged in the same order; they differ in the text their OK composes.
 class CServerLoginDlg : public CDialog {
 public:
     CString m_strDatabase;
@@ -53,36 +53,30 @@ protected:
     void OnOK() override;
 };
 
-class CPhpMySqlConnDlg : public CDialog {
+// MySQL for PHP (156) and JSP (157): the four login fields and the connection variable.
+class CMySqlConnDlg : public CServerLoginDlg {
 public:
-    enum { IDD = 156 };
-    explicit CPhpMySqlConnDlg(CDialog* parent = nullptr) : CDialog(IDD, parent) {}
-
-    CString m_strDatabase;
-    CString m_strPassword;
-    CString m_strServer;
-    CString m_strUser;
-    CString m_strConn;  // without the leading "$"
-    CString m_strCode;
+    CString m_strConn;  // for PHP without the leading "$"
 
 protected:
+    using CServerLoginDlg::CServerLoginDlg;
     void DoDataExchange(CDataExchange* pDX) override;
+};
+
+class CPhpMySqlConnDlg : public CMySqlConnDlg {
+public:
+    enum { IDD = 156 };
+    explicit CPhpMySqlConnDlg(CDialog* parent = nullptr) : CMySqlConnDlg(IDD, parent) {}
+
+protected:
     void OnOK() override;
 };
 
-class CJspMySqlConnDlg : public CDialog {
+class CJspMySqlConnDlg : public CMySqlConnDlg {
 public:
     enum { IDD = 157 };
-    explicit CJspMySqlConnDlg(CDialog* parent = nullptr) : CDialog(IDD, parent) {}
-
-    CString m_strConn;
-    CString m_strDatabase;
-    CString m_strPassword;
-    CString m_strServer;
-    CString m_strUser;
-    CString m_strCode;
+    explicit CJspMySqlConnDlg(CDialog* parent = nullptr) : CMySqlConnDlg(IDD, parent) {}
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
 };
