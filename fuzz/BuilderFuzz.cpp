@@ -21,6 +21,7 @@
 #include "fuzz/FuzzCheck.h"
 #include "sql/InsertDlg.h"
 #include "sql/SelectDlg.h"
+#include "tests/harness/ControlIds.h"
 #include "tests/harness/Driver.h"
 
 #include <QApplication>
@@ -141,31 +142,10 @@ Outcome NestedSelect(Window& w, int button, Input& in, harness::Driver& driver, 
 
 // ---- SELECT ---------------------------------------------------------------------------------
 
-enum SelectControl : int {
-    kTable = 1014,
-    kDistinct = 1051,
-    kColumnList = 1053,
-    kColumn = 1054,
-    kColumnAlias = 1057,
-    kCondColumn = 1058,
-    kOperator = 1063,
-    kCompareValue = 1064,
-    kBetweenLow = 1068,
-    kBetweenHigh = 1069,
-    kLikePattern = 1072,
-    kAddCondition = 1073,
-    kSubquery = 1074,
-    kInValue = 1076,
-    kAddInValue = 1077,
-    kTableAlias = 1078,
-    kSubqueryText = 1082,
-    kAddColumn = 1084,
-    kAddTable = 1049,
-    kOrWithOthers = 1089,
-    kHostVariable = 1092,
-};
+using namespace ids::select_builder;
 // Radio buttons in the order of the condition kinds' values.
-constexpr int kKindButtons[] = {1059, 1036, 1066, 1067, 1070, 1071, 1075, 1080, 1081, 1085};
+constexpr int kKindButtons[] = {kCompare, kIsNotNull, kIsNull, kBetween,   kNotBetween,
+                                kLike,    kIn,        kExists, kNotExists, kNotIn};
 constexpr const char* kOperators[] = {"=", "<>", ">", ">=", "<", "<="};
 
 struct SelectModel {
@@ -341,17 +321,8 @@ void RunSelect(Window& w, Input& in, harness::Driver& driver, int depth, Outcome
 
 // ---- INSERT ---------------------------------------------------------------------------------
 
-enum InsertControl : int {
-    kField = 1002,
-    kHostVar = 1008,
-    kFieldList = 1009,
-    kAdd = 1011,
-    kIsString = 1012,
-    kValue = 1013,
-    kInsertTable = 1014,
-    kQuery = 1095,
-};
-constexpr int kInsertFields[] = {kField, kValue, kInsertTable};
+namespace ins = ids::insert_builder;
+constexpr int kInsertFields[] = {ins::kField, ins::kValue, ins::kTable};
 
 struct InsertModel {
     std::string field, value, table;
@@ -359,7 +330,7 @@ struct InsertModel {
     std::vector<std::string> fields, values;
     std::vector<std::vector<std::string>> rows;
 
-    std::string* Field(int id) { return id == kField ? &field : id == kValue ? &value : &table; }
+    std::string* Field(int id) { return id == ins::kField ? &field : id == ins::kValue ? &value : &table; }
 
     static std::string Join(const std::vector<std::string>& parts)
     {
@@ -387,15 +358,15 @@ void RunInsert(Window& w, Input& in, harness::Driver& driver, Outcome& outcome)
             break;
         }
         case 3:
-            w.Click(kIsString);
+            w.Click(ins::kIsString);
             m.isString = !m.isString;
             break;
         case 4:
-            w.Click(kHostVar);
+            w.Click(ins::kHostVariable);
             m.host = !m.host;
             break;
         case 5: {
-            w.Click(kAdd);
+            w.Click(ins::kAdd);
             std::string v = m.value;
             if (m.isString && m.host)
                 v = "' \" & " + v + " & \" ' ";
@@ -412,15 +383,15 @@ void RunInsert(Window& w, Input& in, harness::Driver& driver, Outcome& outcome)
             break;
         }
         case 6: {
-            const Outcome nested = NestedSelect(w, kQuery, in, driver, 0);
+            const Outcome nested = NestedSelect(w, ins::kQuery, in, driver, 0);
             if (nested) {
                 m.value = "(" + *nested + ")";
-                fuzz::Equal("the queried value", m.value, Shown(w, kValue));
+                fuzz::Equal("the queried value", m.value, Shown(w, ins::kValue));
             }
             break;
         }
         case 7:
-            CheckRows("the field list", w, kFieldList, m.rows);
+            CheckRows("the field list", w, ins::kList, m.rows);
             for (int id : kInsertFields)
                 fuzz::Equal("a field keeps what was typed", *m.Field(id), Shown(w, id));
             outcome = m.Statement();

@@ -6,6 +6,7 @@
 #include "framework/qt/QtBackend.h"
 #include "res/Resources.h"
 #include "sql/SelectDlg.h"
+#include "tests/harness/ControlIds.h"
 #include "tests/harness/Driver.h"
 #include "webeffects/SnippetDialogs.h"
 
@@ -24,23 +25,7 @@ namespace {
 
 using harness::Window;
 
-// Controls of the SELECT builder (143).
-enum : int {
-    kTable = 1014,
-    kAddTable = 1049,
-    kColumn = 1054,
-    kAddColumn = 1084,
-    kCondColumn = 1058,
-    kOperator = 1063,
-    kCompareValue = 1064,
-    kAddCondition = 1073,
-    kSubquery = 1074,
-    kInValue = 1076,
-    kAddInValue = 1077,
-    kKindCompare = 1059,
-    kKindIn = 1075,
-    kKindExists = 1080,
-};
+using namespace ids::select_builder;
 
 // Runs the SELECT builder with one script per window; returns the statement after OK.
 std::string RunSelect(std::vector<harness::Script> scripts)
@@ -87,7 +72,7 @@ TEST(TypedText, EveryCharacterReachesTheStatementAndSurvivesTheWriteBack)
             w.Click(kAddColumn);
             w.Type(kTable, "t");
             w.Click(kAddTable);
-            w.Click(kKindCompare);
+            w.Click(kCompare);
             w.Choose(kOperator, "=");
             w.Type(kCompareValue, CString(c.typed));
             w.Type(kCondColumn, "a");
@@ -252,7 +237,7 @@ TEST(ManyEntries, HundredThousandInValuesInOneCondition)
             w.Click(kAddInValue);
         }
         listed = w.Items(1083).size();
-        w.Click(kKindIn);
+        w.Click(kIn);
         w.Type(kCondColumn, "id");
         w.Click(kAddCondition);
         w.Ok();
@@ -276,7 +261,7 @@ TEST(DeepNesting, ThreeHundredBuildersOneInsideTheOther)
             w.Type(kColumn, CString("c" + std::to_string(level)));
             w.Click(kAddColumn);
             if (level + 1 < kDepth) {
-                w.Click(kKindExists);
+                w.Click(kExists);
                 w.Click(kSubquery);
                 w.Click(kAddCondition);
             }

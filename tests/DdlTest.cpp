@@ -6,6 +6,7 @@
 #include "sql/CreateTableDlg.h"
 #include "sql/CreateViewDlg.h"
 #include "sql/SelectDlg.h"
+#include "tests/harness/ControlIds.h"
 #include "tests/harness/Driver.h"
 
 #include <gtest/gtest.h>
@@ -23,41 +24,9 @@ using Items = std::vector<QString>;
 // Control of dialog 135.
 constexpr int kDatabaseName = 1027;
 
-// Controls of dialog 136.
-enum : int {
-    kColumnList = 1009,
-    kAdd = 1011,
-    kTable = 1014,
-    kField = 1034,
-    kType = 1035,
-    kNotNull = 1036,
-    kUnique = 1037,
-    kPrimaryKey = 1038,
-    kForeignKey = 1039,
-    kRefTable = 1040,
-    kDefault = 1041,
-    kCheck = 1042,
-    kRefField = 1044,
-    kOnDelete = 1046,
-};
-
-// Controls of dialog 147 and the two of the SELECT builder used here.
-enum : int {
-    kViewName = 1099,
-    kViewSql = 1100,
-    kGenerateSql = 1101,
-    kCheckOption = 1102,
-    kSelectTable = 1014,
-    kSelectAddTable = 1049,
-    kSelectColumn = 1054,
-    kSelectAddColumn = 1084,
-};
-
-void SetCheck(Window& w, int id, bool on)
-{
-    if (w.Checked(id) != on)
-        w.Click(id);
-}
+using namespace ids::create_table;
+using namespace ids::create_view;
+namespace sel = ids::select_builder;
 
 // One column as the user enters it; onDelete nullptr leaves the combo box as it is.
 struct Column {
@@ -78,10 +47,10 @@ void AddColumn(Window& w, const Column& c)
 {
     w.Type(kField, c.field);
     w.Type(kType, c.type);
-    SetCheck(w, kNotNull, c.notNull);
-    SetCheck(w, kUnique, c.unique);
-    SetCheck(w, kPrimaryKey, c.primaryKey);
-    SetCheck(w, kForeignKey, c.foreignKey);
+    w.SetCheck(kNotNull, c.notNull);
+    w.SetCheck(kUnique, c.unique);
+    w.SetCheck(kPrimaryKey, c.primaryKey);
+    w.SetCheck(kForeignKey, c.foreignKey);
     if (c.foreignKey) {
         w.Type(kRefTable, c.refTable);
         w.Type(kRefField, c.refField);
@@ -413,7 +382,7 @@ TEST(CreateView, TypedSqlWithAndWithoutTheCheckOption)
         const int result = RunDialog(dlg, {{CCreateViewDlg::IDD, [&](Window& w) {
                                           w.Type(kViewName, c.name);
                                           w.Type(kViewSql, c.sql);
-                                          SetCheck(w, kCheckOption, c.checkOption);
+                                          w.SetCheck(kCheckOption, c.checkOption);
                                           w.Ok();
                                       }}});
         EXPECT_EQ(result, IDOK);
@@ -441,18 +410,18 @@ TEST(CreateView, GeneratedTwiceKeepsTheSecondStatementTheNameAndTheCheckBox)
                   }},
                  {CSelectDlg::IDD,
                   [](Window& w) {
-                      w.Type(kSelectColumn, "a");
-                      w.Click(kSelectAddColumn);
-                      w.Type(kSelectTable, "t");
-                      w.Click(kSelectAddTable);
+                      w.Type(sel::kColumn, "a");
+                      w.Click(sel::kAddColumn);
+                      w.Type(sel::kTable, "t");
+                      w.Click(sel::kAddTable);
                       w.Ok();
                   }},
                  {CSelectDlg::IDD,
                   [](Window& w) {
-                      w.Type(kSelectColumn, "b");
-                      w.Click(kSelectAddColumn);
-                      w.Type(kSelectTable, "u");
-                      w.Click(kSelectAddTable);
+                      w.Type(sel::kColumn, "b");
+                      w.Click(sel::kAddColumn);
+                      w.Type(sel::kTable, "u");
+                      w.Click(sel::kAddTable);
                       w.Ok();
                   }},
              });
@@ -478,8 +447,8 @@ TEST(CreateView, CancelledBuilderLeavesTheSqlField)
                   }},
                  {CSelectDlg::IDD,
                   [](Window& w) {
-                      w.Type(kSelectColumn, "a");
-                      w.Click(kSelectAddColumn);
+                      w.Type(sel::kColumn, "a");
+                      w.Click(sel::kAddColumn);
                       w.Cancel();
                   }},
              });

@@ -7,6 +7,7 @@
 #include "sql/InsertDlg.h"
 #include "sql/SelectDlg.h"
 #include "sql/UpdateDlg.h"
+#include "tests/harness/ControlIds.h"
 #include "tests/harness/Driver.h"
 
 #include <gtest/gtest.h>
@@ -20,64 +21,9 @@ using harness::Window;
 using Rows = std::vector<std::vector<QString>>;
 using Items = std::vector<QString>;
 
-// Controls of the INSERT builder (132).
-namespace ins {
-enum : int {
-    kField = 1002,
-    kHostVariable = 1008,
-    kList = 1009,
-    kAdd = 1011,
-    kIsString = 1012,
-    kValue = 1013,
-    kTable = 1014,
-    kQuery = 1095,
-};
-}
-
-// Controls of the UPDATE builder (133).
-namespace upd {
-enum : int {
-    kCondField = 1003,
-    kCondHostVariable = 1010,
-    kTable = 1014,
-    kCondIsString = 1015,
-    kAddCondition = 1016,
-    kCondValue = 1017,
-    kCondList = 1018,
-    kSetIsString = 1019,
-    kSetHostVariable = 1020,
-    kSetField = 1021,
-    kSetValue = 1022,
-    kAddSet = 1023,
-    kSetList = 1024,
-    kOperator = 1025,
-    kConnector = 1026,
-    kQueryCondition = 1094,
-    kQuerySet = 1095,
-};
-}
-
-// Controls of the DELETE builder (145).
-namespace del {
-enum : int {
-    kField = 1002,
-    kAdd = 1011,
-    kValue = 1013,
-    kTable = 1014,
-    kList = 1018,
-    kHostVariable = 1092,
-    kQuery = 1094,
-    kOperator = 1095,
-    kIsString = 1096,
-    kConnector = 1097,
-};
-}
-
-void SetCheck(Window& w, int id, bool on)
-{
-    if (w.Checked(id) != on)
-        w.Click(id);
-}
+namespace ins = ids::insert_builder;
+namespace upd = ids::update_builder;
+namespace del = ids::delete_builder;
 
 // Runs `dlg` with its window and any nested ones taking the scripts in turn.
 int RunDialog(CDialog& dlg, std::vector<std::pair<int, harness::Script>> scripts)
@@ -130,8 +76,8 @@ void AddPair(Window& w, const Entry& e)
 {
     w.Type(ins::kField, e.field);
     w.Type(ins::kValue, e.value);
-    SetCheck(w, ins::kIsString, e.isString);
-    SetCheck(w, ins::kHostVariable, e.host);
+    w.SetCheck(ins::kIsString, e.isString);
+    w.SetCheck(ins::kHostVariable, e.host);
     w.Click(ins::kAdd);
 }
 
@@ -220,7 +166,7 @@ TEST(InsertBuilder, QueryPutsTheSelectStatementInParenthesesIntoTheValueBox)
                    field = w.Text(ins::kField);
                    value = w.Text(ins::kValue);
                    stringTicked = w.Checked(ins::kIsString);
-                   SetCheck(w, ins::kIsString, false);
+                   w.SetCheck(ins::kIsString, false);
                    w.Click(ins::kAdd);
                    rows = w.Rows(ins::kList);
                    w.Ok();
@@ -302,8 +248,8 @@ void AddCondition(Window& w, const Condition& c)
     w.Type(upd::kCondField, c.field);
     w.Choose(upd::kOperator, c.op);
     w.Type(upd::kCondValue, c.value);
-    SetCheck(w, upd::kCondIsString, c.isString);
-    SetCheck(w, upd::kCondHostVariable, c.host);
+    w.SetCheck(upd::kCondIsString, c.isString);
+    w.SetCheck(upd::kCondHostVariable, c.host);
     w.Click(upd::kAddCondition);
 }
 
@@ -311,8 +257,8 @@ void AddSet(Window& w, const Entry& e)
 {
     w.Type(upd::kSetField, e.field);
     w.Type(upd::kSetValue, e.value);
-    SetCheck(w, upd::kSetIsString, e.isString);
-    SetCheck(w, upd::kSetHostVariable, e.host);
+    w.SetCheck(upd::kSetIsString, e.isString);
+    w.SetCheck(upd::kSetHostVariable, e.host);
     w.Click(upd::kAddSet);
 }
 
@@ -482,8 +428,8 @@ void AddDelete(Window& w, const DeleteCondition& c)
     w.Type(del::kField, c.field);
     w.Choose(del::kOperator, c.op);
     w.Type(del::kValue, c.value);
-    SetCheck(w, del::kIsString, c.isString);
-    SetCheck(w, del::kHostVariable, c.host);
+    w.SetCheck(del::kIsString, c.isString);
+    w.SetCheck(del::kHostVariable, c.host);
     w.Click(del::kAdd);
 }
 
@@ -600,7 +546,7 @@ TEST(DeleteBuilder, QueryFillsTheValueBoxUnframedAndInAddsTheParentheses)
                        w.Type(del::kTable, "t2");
                        w.Type(del::kField, "id");
                        w.Choose(del::kOperator, c.op);
-                       SetCheck(w, del::kIsString, c.isString);
+                       w.SetCheck(del::kIsString, c.isString);
                        w.Click(del::kQuery);
                        field = w.Text(del::kField);
                        value = w.Text(del::kValue);

@@ -23,12 +23,6 @@ constexpr int kInsertBuilder = 132, kUpdateBuilder = 133, kDeleteBuilder = 145, 
 
 using MenuPath = std::vector<QString>;
 
-void SetCheck(Window& w, int id, bool on)
-{
-    if (w.Checked(id) != on)
-        w.Click(id);
-}
-
 // ---- the builders, as a user fills them ------------------------------------------------
 
 // INSERT into `table`: name as a host variable, then id = 7.
@@ -37,7 +31,7 @@ harness::Script ConfirmInsert(const char* table)
     return [table](Window& w) {
         w.Type(1002, "name");
         w.Type(1013, "n");
-        SetCheck(w, 1008, true);
+        w.SetCheck(1008, true);
         w.Click(1011);
         w.Type(1002, "id");
         w.Type(1013, "7");
@@ -59,7 +53,7 @@ harness::Script ConfirmDelete(const char* table)
         w.Choose(1097, "OR");
         w.Type(1002, "name");
         w.Type(1013, "x");
-        SetCheck(w, 1096, true);
+        w.SetCheck(1096, true);
         w.Click(1011);
         w.Ok();
     };
@@ -72,12 +66,12 @@ harness::Script ConfirmUpdate(const char* table)
         w.Type(1014, table);
         w.Type(1021, "a");
         w.Type(1022, "x");
-        SetCheck(w, 1019, true);
+        w.SetCheck(1019, true);
         w.Click(1023);
         w.Type(1003, "id");
         w.Choose(1025, "=");
         w.Type(1017, "k");
-        SetCheck(w, 1010, true);
+        w.SetCheck(1010, true);
         w.Click(1016);
         w.Ok();
     };

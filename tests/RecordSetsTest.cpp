@@ -2,6 +2,7 @@
 // window's menu, with the SELECT builder run by their "生成" button.
 #include "app/GeneratorDlg.h"
 #include "framework/qt/DialogWindow.h"
+#include "tests/harness/ControlIds.h"
 #include "tests/harness/Driver.h"
 
 #include <gtest/gtest.h>
@@ -26,11 +27,7 @@ constexpr int kAsp = 149, kJsp = 160, kBuilder = 143, kCreateObject = 138;
 // Dialogs 149 and 160.
 constexpr int kRecordset = 1104, kConn = 1105, kSql = 1106, kGenerate = 1107;
 constexpr int kRead = 1108, kUpdate = 3;  // the open-mode radio buttons of 149
-// SELECT builder 143.
-constexpr int kTable = 1014, kAddTable = 1049, kColumn = 1054, kAddColumn = 1084;
-constexpr int kCondColumn = 1058, kAddCondition = 1073, kOperator = 1063, kCompareValue = 1064;
-constexpr int kKindCompare = 1059, kKindNotNull = 1036, kKindLike = 1071, kLikePattern = 1072;
-constexpr int kKindExists = 1080, kSubquery = 1074, kHostVariable = 1092;
+using namespace ids::select_builder;
 
 // One menu command and the windows it opens, in order (the dialog, then nested builders).
 struct Command {
@@ -265,10 +262,10 @@ std::vector<BuilderCase> BuilderCases()
              w.Click(kAddTable);
              w.Type(kTable, "users");
              w.Click(kAddTable);
-             w.Click(kKindNotNull);
+             w.Click(kIsNotNull);
              w.Type(kCondColumn, "title");
              w.Click(kAddCondition);
-             w.Click(kKindLike);
+             w.Click(kLike);
              w.Type(kLikePattern, "'新%'");
              w.Type(kCondColumn, "title");
              w.Click(kAddCondition);
@@ -286,7 +283,7 @@ std::vector<BuilderCase> BuilderCases()
               w.Click(kAddColumn);
               w.Type(kTable, "t");
               w.Click(kAddTable);
-              w.Click(kKindExists);
+              w.Click(kExists);
               w.Click(kSubquery);  // the nested builder below
               w.Click(kAddCondition);
               w.Ok();
@@ -304,7 +301,7 @@ std::vector<BuilderCase> BuilderCases()
              w.Click(kAddColumn);
              w.Type(kTable, "users");
              w.Click(kAddTable);
-             w.Click(kKindCompare);
+             w.Click(kCompare);
              w.Click(kHostVariable);
              w.Choose(kOperator, "=");
              w.Type(kCompareValue, "id");

@@ -3,6 +3,7 @@
 #include "app/GeneratorDlg.h"
 #include "framework/qt/DialogWindow.h"
 #include "sql/SelectDlg.h"
+#include "tests/harness/ControlIds.h"
 #include "tests/harness/Driver.h"
 
 #include <QTableView>
@@ -18,47 +19,7 @@ using harness::Window;
 using Rows = std::vector<std::vector<QString>>;
 using Items = std::vector<QString>;
 
-// Controls of dialog 143.
-enum : int {
-    kTable = 1014,
-    kTableList = 1047,
-    kAddTable = 1049,
-    kDistinct = 1051,
-    kColumnList = 1053,
-    kColumn = 1054,
-    kColumnAlias = 1057,
-    kCondColumn = 1058,
-    kOperator = 1063,
-    kCompareValue = 1064,
-    kBetweenLow = 1068,
-    kBetweenHigh = 1069,
-    kLikePattern = 1072,
-    kAddCondition = 1073,
-    kSubquery = 1074,
-    kInValue = 1076,
-    kAddInValue = 1077,
-    kTableAlias = 1078,
-    kSubqueryText = 1082,
-    kInValueList = 1083,
-    kAddColumn = 1084,
-    kConditionList = 1087,
-    kOrWithOthers = 1089,
-    kHostVariable = 1092,
-};
-
-// The ten condition-kind radio buttons.
-enum : int {
-    kCompare = 1059,
-    kIsNotNull = 1036,
-    kIsNull = 1066,
-    kBetween = 1067,
-    kNotBetween = 1070,
-    kLike = 1071,
-    kIn = 1075,
-    kExists = 1080,
-    kNotExists = 1081,
-    kNotIn = 1085,
-};
+using namespace ids::select_builder;
 constexpr int kKinds[] = {kCompare, kIsNotNull, kIsNull, kBetween, kNotBetween,
                           kLike, kIn, kExists, kNotExists, kNotIn};
 
@@ -76,12 +37,6 @@ void AddTable(Window& w, const CString& name, const CString& alias = "")
     w.Type(kTable, name);
     w.Type(kTableAlias, alias);
     w.Click(kAddTable);
-}
-
-void SetCheck(Window& w, int id, bool on)
-{
-    if (w.Checked(id) != on)
-        w.Click(id);
 }
 
 // Runs one builder whose windows (the builder and any nested ones) take the scripts in turn;
@@ -277,7 +232,7 @@ TEST(SelectConditions, EachKindRendersInBothHostVariableStates)
         RunBuilder(dlg, {[&](Window& w) {
             if (c.kind)
                 w.Click(c.kind);
-            SetCheck(w, kHostVariable, c.host);
+            w.SetCheck(kHostVariable, c.host);
             if (c.op)
                 w.Choose(kOperator, c.op);
             for (const auto& [id, text] : c.fields)

@@ -1,6 +1,7 @@
 #include "tests/engines/Builders.h"
 
 #include "app/GeneratorDlg.h"
+#include "tests/harness/ControlIds.h"
 
 #include <gtest/gtest.h>
 
@@ -10,61 +11,34 @@ using harness::Window;
 
 namespace {
 
-void SetCheck(Window& w, int id, bool on)
-{
-    if (w.Checked(id) != on)
-        w.Click(id);
-}
-
 // Controls of the SELECT builder (143).
 namespace sel {
+using namespace ids::select_builder;
 constexpr int kDialog = 143;
-enum : int {
-    kTable = 1014,
-    kAddTable = 1049,
-    kDistinct = 1051,
-    kColumn = 1054,
-    kColumnAlias = 1057,
-    kCondColumn = 1058,
-    kOperator = 1063,
-    kCompareValue = 1064,
-    kBetweenLow = 1068,
-    kBetweenHigh = 1069,
-    kLikePattern = 1072,
-    kAddCondition = 1073,
-    kSubquery = 1074,
-    kInValue = 1076,
-    kAddInValue = 1077,
-    kTableAlias = 1078,
-    kSubqueryText = 1082,
-    kAddColumn = 1084,
-    kOrWithOthers = 1089,
-    kHostVariable = 1092,
-};
 
 int Radio(Kind kind)
 {
     switch (kind) {
         case Kind::Compare:
-            return 1059;
+            return kCompare;
         case Kind::IsNotNull:
-            return 1036;
+            return kIsNotNull;
         case Kind::IsNull:
-            return 1066;
+            return kIsNull;
         case Kind::Between:
-            return 1067;
+            return kBetween;
         case Kind::NotBetween:
-            return 1070;
+            return kNotBetween;
         case Kind::Like:
-            return 1071;
+            return kLike;
         case Kind::In:
-            return 1075;
+            return kIn;
         case Kind::Exists:
-            return 1080;
+            return kExists;
         case Kind::NotExists:
-            return 1081;
+            return kNotExists;
         case Kind::NotIn:
-            return 1085;
+            return kNotIn;
         case Kind::None:
             break;
     }
@@ -77,8 +51,8 @@ void EnterCondition(Window& w, const Condition& c)
     using namespace sel;
     if (c.kind != Kind::None)
         w.Click(Radio(c.kind));
-    SetCheck(w, kOrWithOthers, c.orWithOthers);
-    SetCheck(w, kHostVariable, false);
+    w.SetCheck(kOrWithOthers, c.orWithOthers);
+    w.SetCheck(kHostVariable, false);
     auto typed = [&](std::size_t i) { return i < c.values.size() ? c.values[i] : std::string(); };
     switch (c.kind) {
         case Kind::Compare:
@@ -249,7 +223,7 @@ void AppendSelect(const Query& q, Windows& windows)
         for (const Column& c : q.columns) {
             w.Type(kColumn, c.name);
             w.Type(kColumnAlias, c.alias);
-            SetCheck(w, kDistinct, c.distinct);
+            w.SetCheck(kDistinct, c.distinct);
             w.Click(kAddColumn);
         }
         for (const Table& t : q.tables) {
@@ -277,15 +251,7 @@ std::string Select(const Query& q)
 
 std::string Insert(const std::string& table, const std::vector<Value>& values)
 {
-    enum : int {
-        kField = 1002,
-        kHostVariable = 1008,
-        kAdd = 1011,
-        kIsString = 1012,
-        kValue = 1013,
-        kTable = 1014,
-        kQuery = 1095
-    };
+    using namespace ids::insert_builder;
     Windows windows;
     windows.emplace_back(132, [=](Window& w) {
         w.Type(kTable, table);
@@ -295,8 +261,8 @@ std::string Insert(const std::string& table, const std::vector<Value>& values)
                 w.Click(kQuery);
             else
                 w.Type(kValue, v.value);
-            SetCheck(w, kIsString, v.isString);
-            SetCheck(w, kHostVariable, false);
+            w.SetCheck(kIsString, v.isString);
+            w.SetCheck(kHostVariable, false);
             w.Click(kAdd);
         }
         w.Ok();
@@ -309,22 +275,7 @@ std::string Insert(const std::string& table, const std::vector<Value>& values)
 
 std::string Update(const std::string& table, const std::vector<Value>& sets, const std::vector<Where>& conditions)
 {
-    enum : int {
-        kCondField = 1003,
-        kCondHostVariable = 1010,
-        kTable = 1014,
-        kCondIsString = 1015,
-        kAddCondition = 1016,
-        kCondValue = 1017,
-        kSetIsString = 1019,
-        kSetHostVariable = 1020,
-        kSetField = 1021,
-        kSetValue = 1022,
-        kAddSet = 1023,
-        kOperator = 1025,
-        kQueryCondition = 1094,
-        kQuerySet = 1095
-    };
+    using namespace ids::update_builder;
     Windows windows;
     windows.emplace_back(133, [=](Window& w) {
         w.Type(kTable, table);
@@ -334,8 +285,8 @@ std::string Update(const std::string& table, const std::vector<Value>& sets, con
                 w.Click(kQuerySet);
             else
                 w.Type(kSetValue, v.value);
-            SetCheck(w, kSetIsString, v.isString);
-            SetCheck(w, kSetHostVariable, false);
+            w.SetCheck(kSetIsString, v.isString);
+            w.SetCheck(kSetHostVariable, false);
             w.Click(kAddSet);
         }
         for (const Where& c : conditions) {
@@ -345,8 +296,8 @@ std::string Update(const std::string& table, const std::vector<Value>& sets, con
                 w.Click(kQueryCondition);
             else
                 w.Type(kCondValue, c.value);
-            SetCheck(w, kCondIsString, c.isString);
-            SetCheck(w, kCondHostVariable, false);
+            w.SetCheck(kCondIsString, c.isString);
+            w.SetCheck(kCondHostVariable, false);
             w.Click(kAddCondition);
         }
         w.Ok();
@@ -362,17 +313,7 @@ std::string Update(const std::string& table, const std::vector<Value>& sets, con
 
 std::string Delete(const std::string& table, const std::vector<Where>& conditions)
 {
-    enum : int {
-        kField = 1002,
-        kAdd = 1011,
-        kValue = 1013,
-        kTable = 1014,
-        kHostVariable = 1092,
-        kQuery = 1094,
-        kOperator = 1095,
-        kIsString = 1096,
-        kConnector = 1097
-    };
+    using namespace ids::delete_builder;
     Windows windows;
     windows.emplace_back(145, [=](Window& w) {
         w.Type(kTable, table);
@@ -384,8 +325,8 @@ std::string Delete(const std::string& table, const std::vector<Where>& condition
                 w.Click(kQuery);
             else
                 w.Type(kValue, c.value);
-            SetCheck(w, kIsString, c.isString);
-            SetCheck(w, kHostVariable, false);
+            w.SetCheck(kIsString, c.isString);
+            w.SetCheck(kHostVariable, false);
             w.Click(kAdd);
         }
         w.Ok();
@@ -408,30 +349,16 @@ std::string CreateDatabase(const std::string& name)
 
 std::string CreateTable(const std::string& table, const std::vector<TableColumn>& columns)
 {
-    enum : int {
-        kAdd = 1011,
-        kTable = 1014,
-        kField = 1034,
-        kType = 1035,
-        kNotNull = 1036,
-        kUnique = 1037,
-        kPrimaryKey = 1038,
-        kForeignKey = 1039,
-        kRefTable = 1040,
-        kDefault = 1041,
-        kCheck = 1042,
-        kRefField = 1044,
-        kOnDelete = 1046
-    };
+    using namespace ids::create_table;
     return FromMenu({"SQL代码", "数据定义语言", "创建表"}, {{136, [=](Window& w) {
                                                                  w.Type(kTable, table);
                                                                  for (const TableColumn& c : columns) {
                                                                      w.Type(kField, c.field);
                                                                      w.Type(kType, c.type);
-                                                                     SetCheck(w, kNotNull, c.notNull);
-                                                                     SetCheck(w, kUnique, c.unique);
-                                                                     SetCheck(w, kPrimaryKey, c.primaryKey);
-                                                                     SetCheck(w, kForeignKey, c.foreignKey);
+                                                                     w.SetCheck(kNotNull, c.notNull);
+                                                                     w.SetCheck(kUnique, c.unique);
+                                                                     w.SetCheck(kPrimaryKey, c.primaryKey);
+                                                                     w.SetCheck(kForeignKey, c.foreignKey);
                                                                      if (c.foreignKey) {
                                                                          w.Type(kRefTable, c.refTable);
                                                                          w.Type(kRefField, c.refField);
@@ -446,7 +373,7 @@ std::string CreateTable(const std::string& table, const std::vector<TableColumn>
 }
 
 namespace {
-enum : int { kViewName = 1099, kViewSql = 1100, kGenerateSql = 1101, kCheckOption = 1102 };
+using namespace ids::create_view;
 const MenuPath kCreateViewMenu = {"SQL代码", "数据定义语言", "创建视图"};
 }  // namespace
 
@@ -455,7 +382,7 @@ std::string CreateView(const std::string& name, const std::string& typed, bool c
     return FromMenu(kCreateViewMenu, {{147, [=](Window& w) {
                                            w.Type(kViewName, name);
                                            w.Type(kViewSql, typed);
-                                           SetCheck(w, kCheckOption, checkOption);
+                                           w.SetCheck(kCheckOption, checkOption);
                                            w.Ok();
                                        }}});
 }
@@ -466,7 +393,7 @@ std::string CreateView(const std::string& name, const Query& built, bool checkOp
     windows.emplace_back(147, [=](Window& w) {
         w.Type(kViewName, name);
         w.Click(kGenerateSql);
-        SetCheck(w, kCheckOption, checkOption);
+        w.SetCheck(kCheckOption, checkOption);
         w.Ok();
     });
     AppendSelect(built, windows);

@@ -146,6 +146,12 @@ bool Window::Checked(int id) const
     return b && b->isChecked();
 }
 
+void Window::SetCheck(int id, bool on)
+{
+    if (Checked(id) != on)
+        Click(id);
+}
+
 bool Window::Enabled(int id) const
 {
     QWidget* w = Widget(id);

@@ -38,6 +38,8 @@ public:
     // Replaces the control's text as typing would (focus, select all, insert).
     void Type(int id, const CString& text);
     void Click(int id);
+    // Clicks a check box or radio button unless it already is as wanted.
+    void SetCheck(int id, bool on);
     void Key(int id, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Picks an item of a combo box by its text.
     void Choose(int id, const CString& item);
