@@ -8,6 +8,7 @@
 #include "sql/SelectDlg.h"
 #include "tests/harness/ControlIds.h"
 #include "tests/harness/Driver.h"
+#include "tests/harness/Runs.h"
 
 #include <gtest/gtest.h>
 
@@ -62,18 +63,7 @@ void AddColumn(Window& w, const Column& c)
     w.Click(kAdd);
 }
 
-// Runs `dlg` with its window (and any nested ones) taking the scripts in turn; returns
-// DoModal's result.
-int RunDialog(CDialog& dlg, std::vector<std::pair<int, harness::Script>> scripts)
-{
-    harness::Driver driver;
-    for (auto& [id, script] : scripts)
-        driver.Expect(id, std::move(script));
-    const int result = dlg.DoModal();
-    EXPECT_TRUE(driver.Problems().empty()) << driver.Problems().front();
-    EXPECT_EQ(driver.Pending(), 0u);
-    return result;
-}
+using harness::RunDialog;
 
 // Builds a table of the given columns and confirms; returns the statement.
 std::string CreateTable(const char* table, const std::vector<Column>& columns, Rows* rows = nullptr)

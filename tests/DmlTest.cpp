@@ -9,6 +9,7 @@
 #include "sql/UpdateDlg.h"
 #include "tests/harness/ControlIds.h"
 #include "tests/harness/Driver.h"
+#include "tests/harness/Runs.h"
 
 #include <gtest/gtest.h>
 
@@ -25,17 +26,7 @@ namespace ins = ids::insert_builder;
 namespace upd = ids::update_builder;
 namespace del = ids::delete_builder;
 
-// Runs `dlg` with its window and any nested ones taking the scripts in turn.
-int RunDialog(CDialog& dlg, std::vector<std::pair<int, harness::Script>> scripts)
-{
-    harness::Driver driver;
-    for (auto& [id, script] : scripts)
-        driver.Expect(id, std::move(script));
-    const int result = dlg.DoModal();
-    EXPECT_TRUE(driver.Problems().empty()) << driver.Problems().front();
-    EXPECT_EQ(driver.Pending(), 0u);
-    return result;
-}
+using harness::RunDialog;
 
 // The nested SELECT builder confirming SELECT a FROM t, whose statement is
 // "SELECT \r\na\r\n FROM t\r\n".

@@ -1,8 +1,8 @@
 // The three commands that write an ASP line executing an INSERT, DELETE or UPDATE statement,
 // driven from the main window's menu: statements typed or made by the builder behind "生成".
-#include "app/GeneratorDlg.h"
 #include "framework/qt/DialogWindow.h"
 #include "tests/harness/Driver.h"
+#include "tests/harness/Runs.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,6 @@
 namespace {
 
 using harness::Window;
-constexpr int kOutput = CGeneratorDlg::IDC_OUTPUT;
 
 // Controls of dialogs 151, 154 and 155.
 constexpr int kConn = 1112, kSql = 1113, kGenerate = 1114;
@@ -131,52 +130,9 @@ const ExecuteCommand kCommands[] = {
      "conn.execute(\"Update emp Set a='x' where id=\" & k & \"\")"},
 };
 
-// One window of the session: the command that opens it and what the user does there, or a
-// nested window (menu empty) that the previous script opens.
-struct Step {
-    MenuPath menu;
-    int templateId;
-    harness::Script script;
-};
-
-// After each command: the output text and what the output pane shows.
-struct Session {
-    std::vector<std::string> output;
-    std::vector<std::string> shown;
-};
-
-Session RunSession(std::vector<Step> steps)
-{
-    CGeneratorDlg dlg;
-    harness::Driver driver;
-    Session s;
-    driver.Expect(res::IDD_MAIN, [&](Window& w) {
-        for (const Step& step : steps) {
-            if (step.menu.empty())
-                continue;
-            EXPECT_TRUE(w.Menu(step.menu));
-            s.output.push_back(dlg.Output().str());
-            s.shown.push_back(w.Text(kOutput).str());
-        }
-        w.Key(kOutput, Qt::Key_Escape);
-    });
-    for (Step& step : steps)
-        driver.Expect(step.templateId, std::move(step.script));
-    dlg.DoModal();
-    EXPECT_TRUE(driver.Problems().empty()) << driver.Problems().front();
-    EXPECT_EQ(driver.Pending(), 0u);
-    return s;
-}
-
-// Runs one command with its nested windows; returns the output, checking the pane shows it.
-std::string RunOne(std::vector<Step> steps)
-{
-    const Session s = RunSession(std::move(steps));
-    if (s.output.size() != 1)
-        return "?";
-    EXPECT_EQ(s.shown[0], s.output[0]);
-    return s.output[0];
-}
+using harness::RunOne;
+using harness::RunSession;
+using harness::Session;
 
 // The connection name typed first survives "生成"; the statement arrives as the builder
 // composed it, line breaks and double quotes included, and goes between the quotes unchanged.
@@ -185,20 +141,19 @@ TEST(AspExecute, GenerateTakesTheBuildersStatement)
     for (const ExecuteCommand& c : kCommands) {
         SCOPED_TRACE(::testing::PrintToString(c));
         std::string caption, connAtOpen = "?", sqlAtOpen = "?", conn, sql;
-        const std::string text = RunOne({
-            {c.menu, c.dialog,
-             [&](Window& w) {
-                 caption = w.Caption().toStdString();
-                 connAtOpen = w.Text(kConn).str();
-                 sqlAtOpen = w.Text(kSql).str();
-                 w.Type(kConn, "conn");
-                 w.Click(kGenerate);
-                 conn = w.Text(kConn).str();
-                 sql = w.Text(kSql).str();
-                 w.Ok();
-             }},
-            {{}, c.builder, c.confirm("emp")},
-        });
+        const std::string text = RunOne({c.menu,
+                                         {{c.dialog,
+                                           [&](Window& w) {
+                                               caption = w.Caption().toStdString();
+                                               connAtOpen = w.Text(kConn).str();
+                                               sqlAtOpen = w.Text(kSql).str();
+                                               w.Type(kConn, "conn");
+                                               w.Click(kGenerate);
+                                               conn = w.Text(kConn).str();
+                                               sql = w.Text(kSql).str();
+                                               w.Ok();
+                                           }},
+                                          {c.builder, c.confirm("emp")}}});
         EXPECT_EQ(caption, c.caption);
         EXPECT_EQ(connAtOpen, "");
         EXPECT_EQ(sqlAtOpen, "");
@@ -214,20 +169,19 @@ TEST(AspExecute, GenerateTwiceKeepsTheNewestStatement)
     for (const ExecuteCommand& c : kCommands) {
         SCOPED_TRACE(::testing::PrintToString(c));
         std::string first, second;
-        const std::string text = RunOne({
-            {c.menu, c.dialog,
-             [&](Window& w) {
-                 w.Type(kSql, "typed by hand");
-                 w.Type(kConn, "conn");
-                 w.Click(kGenerate);
-                 first = w.Text(kSql).str();
-                 w.Click(kGenerate);
-                 second = w.Text(kSql).str();
-                 w.Ok();
-             }},
-            {{}, c.builder, c.confirm("old")},
-            {{}, c.builder, c.confirm("emp")},
-        });
+        const std::string text = RunOne({c.menu,
+                                         {{c.dialog,
+                                           [&](Window& w) {
+                                               w.Type(kSql, "typed by hand");
+                                               w.Type(kConn, "conn");
+                                               w.Click(kGenerate);
+                                               first = w.Text(kSql).str();
+                                               w.Click(kGenerate);
+                                               second = w.Text(kSql).str();
+                                               w.Ok();
+                                           }},
+                                          {c.builder, c.confirm("old")},
+                                          {c.builder, c.confirm("emp")}}});
         EXPECT_EQ(first, c.statementOld);
         EXPECT_EQ(second, c.statementEmp);
         EXPECT_EQ(text, c.codeEmp);
@@ -240,18 +194,17 @@ TEST(AspExecute, CancelledBuilderLeavesTheDialogAsItWas)
     for (const ExecuteCommand& c : kCommands) {
         SCOPED_TRACE(::testing::PrintToString(c));
         std::string conn, sql;
-        const std::string text = RunOne({
-            {c.menu, c.dialog,
-             [&](Window& w) {
-                 w.Type(kConn, "cn");
-                 w.Type(kSql, "select 1");
-                 w.Click(kGenerate);
-                 conn = w.Text(kConn).str();
-                 sql = w.Text(kSql).str();
-                 w.Ok();
-             }},
-            {{}, c.builder, c.cancel},
-        });
+        const std::string text = RunOne({c.menu,
+                                         {{c.dialog,
+                                           [&](Window& w) {
+                                               w.Type(kConn, "cn");
+                                               w.Type(kSql, "select 1");
+                                               w.Click(kGenerate);
+                                               conn = w.Text(kConn).str();
+                                               sql = w.Text(kSql).str();
+                                               w.Ok();
+                                           }},
+                                          {c.builder, c.cancel}}});
         EXPECT_EQ(conn, "cn");
         EXPECT_EQ(sql, "select 1");
         EXPECT_EQ(text, "cn.execute(\"select 1\")");
@@ -276,11 +229,11 @@ TEST(AspExecute, TypedFieldsAsTheyStand)
     for (const ExecuteCommand& c : kCommands) {
         for (const Typed& t : cases) {
             SCOPED_TRACE(::testing::PrintToString(c) + " [" + t.conn + "|" + t.sql + "]");
-            const std::string text = RunOne({{c.menu, c.dialog, [&](Window& w) {
-                                                  w.Type(kConn, t.conn);
-                                                  w.Type(kSql, t.sql);
-                                                  w.Ok();
-                                              }}});
+            const std::string text = RunOne({c.menu, c.dialog, [&](Window& w) {
+                                                 w.Type(kConn, t.conn);
+                                                 w.Type(kSql, t.sql);
+                                                 w.Ok();
+                                             }});
             EXPECT_EQ(text, t.code);
         }
     }
@@ -291,31 +244,29 @@ TEST(AspExecute, TypedFieldsAsTheyStand)
 TEST(AspExecute, InsertWithAValueFromTheSelectBuilder)
 {
     std::string sql;
-    const std::string text = RunOne({
-        {{"ADO/ASP代码", "执行SQL语句", "插入记录"}, 151,
-         [&](Window& w) {
-             w.Type(kConn, "cn");
-             w.Click(kGenerate);
-             sql = w.Text(kSql).str();
-             w.Ok();
-         }},
-        {{}, kInsertBuilder,
-         [](Window& w) {
-             w.Type(1002, "x");
-             w.Click(1095);
-             w.Click(1011);
-             w.Type(1014, "t2");
-             w.Ok();
-         }},
-        {{}, kSelectBuilder,
-         [](Window& w) {
-             w.Type(1054, "a");
-             w.Click(1084);
-             w.Type(1014, "t");
-             w.Click(1049);
-             w.Ok();
-         }},
-    });
+    const std::string text = RunOne({{"ADO/ASP代码", "执行SQL语句", "插入记录"},
+                                     {{151,
+                                       [&](Window& w) {
+                                           w.Type(kConn, "cn");
+                                           w.Click(kGenerate);
+                                           sql = w.Text(kSql).str();
+                                           w.Ok();
+                                       }},
+                                      {kInsertBuilder,
+                                       [](Window& w) {
+                                           w.Type(1002, "x");
+                                           w.Click(1095);
+                                           w.Click(1011);
+                                           w.Type(1014, "t2");
+                                           w.Ok();
+                                       }},
+                                      {kSelectBuilder, [](Window& w) {
+                                           w.Type(1054, "a");
+                                           w.Click(1084);
+                                           w.Type(1014, "t");
+                                           w.Click(1049);
+                                           w.Ok();
+                                       }}}});
     EXPECT_EQ(sql, "Insert into t2(x) values((SELECT \r\na\r\n FROM t\r\n))");
     EXPECT_EQ(text, "cn.execute(\"Insert into t2(x) values((SELECT \r\na\r\n FROM t\r\n))\")");
 }
@@ -332,22 +283,22 @@ TEST(AspExecute, TabOrder)
         SCOPED_TRACE(::testing::PrintToString(c));
         bool connFocusedAtOpen = false;
         std::vector<int> visited;
-        RunOne({{c.menu, c.dialog, [&](Window& w) {
-                     connFocusedAtOpen = w.HasFocus(kConn);
-                     int at = kConn;
-                     for (std::size_t step = 0; step < kIds.size(); ++step) {
-                         w.Key(at, Qt::Key_Tab);
-                         at = 0;
-                         for (int id : kIds) {
-                             if (w.HasFocus(id))
-                                 at = id;
-                         }
-                         visited.push_back(at);
-                         if (at == 0)
-                             break;
-                     }
-                     w.Cancel();
-                 }}});
+        RunOne({c.menu, c.dialog, [&](Window& w) {
+                    connFocusedAtOpen = w.HasFocus(kConn);
+                    int at = kConn;
+                    for (std::size_t step = 0; step < kIds.size(); ++step) {
+                        w.Key(at, Qt::Key_Tab);
+                        at = 0;
+                        for (int id : kIds) {
+                            if (w.HasFocus(id))
+                                at = id;
+                        }
+                        visited.push_back(at);
+                        if (at == 0)
+                            break;
+                    }
+                    w.Cancel();
+                }});
         EXPECT_TRUE(connFocusedAtOpen);
         EXPECT_EQ(visited, expected[i]);
     }
@@ -369,16 +320,17 @@ TEST(AspExecute, CancelLeavesTheOutputAsItWas)
                      w.Type(kSql, "kept");
                      w.Ok();
                  }},
-                {c.menu, c.dialog,
-                 [&](Window& w) {
-                     w.Type(kConn, "conn");
-                     w.Click(kGenerate);
-                     if (closeBox)
-                         w.Dialog()->close();
-                     else
-                         w.Cancel();
-                 }},
-                {{}, c.builder, c.confirm("emp")},
+                {c.menu,
+                 {{c.dialog,
+                   [&](Window& w) {
+                       w.Type(kConn, "conn");
+                       w.Click(kGenerate);
+                       if (closeBox)
+                           w.Dialog()->close();
+                       else
+                           w.Cancel();
+                   }},
+                  {c.builder, c.confirm("emp")}}},
                 {c.menu, c.dialog,
                  [&](Window& w) {
                      connAtReopen = w.Text(kConn).str();

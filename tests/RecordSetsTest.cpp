@@ -1,9 +1,9 @@
 // Opening record sets: the ASP dialog (149) and the JSP dialog (160) driven from the main
 // window's menu, with the SELECT builder run by their "生成" button.
-#include "app/GeneratorDlg.h"
 #include "framework/qt/DialogWindow.h"
 #include "tests/harness/ControlIds.h"
 #include "tests/harness/Driver.h"
+#include "tests/harness/Runs.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,6 @@ namespace {
 
 using harness::Script;
 using harness::Window;
-constexpr int kOutput = CGeneratorDlg::IDC_OUTPUT;
 
 using MenuPath = std::vector<QString>;
 const MenuPath kAspOpen = {"ADO/ASP代码", "ASP打开表"};
@@ -29,49 +28,10 @@ constexpr int kRecordset = 1104, kConn = 1105, kSql = 1106, kGenerate = 1107;
 constexpr int kRead = 1108, kUpdate = 3;  // the open-mode radio buttons of 149
 using namespace ids::select_builder;
 
-// One menu command and the windows it opens, in order (the dialog, then nested builders).
-struct Command {
-    MenuPath menu;
-    std::vector<std::pair<int, Script>> windows;
-};
-
-// After each command: the output text and what the output pane shows.
-struct Session {
-    std::vector<std::string> output;
-    std::vector<std::string> shown;
-};
-
-Session RunSession(std::vector<Command> commands)
-{
-    CGeneratorDlg dlg;
-    harness::Driver driver;
-    Session s;
-    driver.Expect(res::IDD_MAIN, [&](Window& w) {
-        for (const Command& c : commands) {
-            EXPECT_TRUE(w.Menu(c.menu));
-            s.output.push_back(dlg.Output().str());
-            s.shown.push_back(w.Text(kOutput).str());
-        }
-        w.Key(kOutput, Qt::Key_Escape);
-    });
-    for (Command& c : commands)
-        for (auto& [id, script] : c.windows)
-            driver.Expect(id, std::move(script));
-    dlg.DoModal();
-    EXPECT_TRUE(driver.Problems().empty()) << driver.Problems().front();
-    EXPECT_EQ(driver.Pending(), 0u);
-    return s;
-}
-
-// Runs one command; returns the output text, checking that the pane shows it.
-std::string RunOne(Command command)
-{
-    const Session s = RunSession({std::move(command)});
-    if (s.output.size() != 1)
-        return {};
-    EXPECT_EQ(s.shown[0], s.output[0]);
-    return s.output[0];
-}
+using harness::Command;
+using harness::RunOne;
+using harness::RunSession;
+using harness::Session;
 
 // Open mode of dialog 149 as the user leaves it.
 enum class Mode { None, Read, Update, ReadThenUpdate };

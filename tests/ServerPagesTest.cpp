@@ -1,9 +1,9 @@
 // Server-page connection code and server objects, driven through the real dialogs from the
 // main window's menu.
-#include "app/GeneratorDlg.h"
 #include "framework/qt/DialogWindow.h"
 #include "framework/qt/Encoding.h"
 #include "tests/harness/Driver.h"
+#include "tests/harness/Runs.h"
 
 #include <QLineEdit>
 
@@ -15,7 +15,6 @@
 namespace {
 
 using harness::Window;
-constexpr int kOutput = CGeneratorDlg::IDC_OUTPUT;
 
 using MenuPath = std::vector<QString>;
 const MenuPath kAccessAsp = {"ADO/ASP代码", "连接数据库", "ACCESS(ASP)"};
@@ -34,49 +33,13 @@ constexpr int kConnName = 1105, kServer = 1115, kUser = 1116, kPassword = 1117, 
 // Object dialog 138.
 constexpr int kObject = 1031;
 
-// One menu command and what the user does in the window it opens.
-struct Command {
-    MenuPath menu;
-    int templateId;
-    harness::Script script;
-};
+using harness::Command;
+using harness::RunSession;
+using harness::Session;
 
-// After each command: the output text and what the output pane shows.
-struct Session {
-    std::vector<std::string> output;
-    std::vector<std::string> shown;
-};
-
-// Runs the main window and picks the commands one after the other.
-Session RunSession(std::vector<Command> commands)
-{
-    CGeneratorDlg dlg;
-    harness::Driver driver;
-    Session s;
-    driver.Expect(res::IDD_MAIN, [&](Window& w) {
-        for (const Command& c : commands) {
-            EXPECT_TRUE(w.Menu(c.menu));
-            s.output.push_back(dlg.Output().str());
-            s.shown.push_back(w.Text(kOutput).str());
-        }
-        w.Key(kOutput, Qt::Key_Escape);
-    });
-    for (Command& c : commands)
-        driver.Expect(c.templateId, std::move(c.script));
-    dlg.DoModal();
-    EXPECT_TRUE(driver.Problems().empty()) << driver.Problems().front();
-    EXPECT_EQ(driver.Pending(), 0u);
-    return s;
-}
-
-// Runs one command; returns the output text, checking that the pane shows it.
 std::string RunOne(const MenuPath& menu, int templateId, harness::Script script)
 {
-    const Session s = RunSession({{menu, templateId, std::move(script)}});
-    if (s.output.size() != 1)
-        return {};
-    EXPECT_EQ(s.shown[0], s.output[0]);
-    return s.output[0];
+    return harness::RunOne({menu, templateId, std::move(script)});
 }
 
 // ---- Access -------------------------------------------------------------------------------

@@ -1,6 +1,5 @@
 #include "tests/engines/Builders.h"
 
-#include "app/GeneratorDlg.h"
 #include "tests/harness/ControlIds.h"
 
 #include <gtest/gtest.h>
@@ -114,20 +113,7 @@ Condition Make(Kind kind, std::string column, std::vector<std::string> values = 
 
 std::string FromMenu(const MenuPath& menu, Windows windows)
 {
-    CGeneratorDlg main;
-    harness::Driver driver;
-    bool picked = false;
-    driver.Expect(res::IDD_MAIN, [&](Window& w) {
-        picked = w.Menu(menu);
-        w.Key(CGeneratorDlg::IDC_OUTPUT, Qt::Key_Escape);
-    });
-    for (auto& [id, script] : windows)
-        driver.Expect(id, std::move(script));
-    main.DoModal();
-    EXPECT_TRUE(picked) << menu.back().toStdString();
-    EXPECT_TRUE(driver.Problems().empty()) << driver.Problems().front();
-    EXPECT_EQ(driver.Pending(), 0u);
-    return main.Output().str();
+    return harness::RunSession({{menu, std::move(windows)}}).output.at(0);
 }
 
 // ---- SELECT ---------------------------------------------------------------------------------

@@ -4,7 +4,7 @@
 // case reads as what the user enters.
 #pragma once
 
-#include "tests/harness/Driver.h"
+#include "tests/harness/Runs.h"
 
 #include <QString>
 
@@ -16,7 +16,7 @@
 namespace builders {
 
 using MenuPath = std::vector<QString>;
-using Windows = std::vector<std::pair<int, harness::Script>>;  // template id, what to do there
+using harness::Windows;
 
 // Runs the main window, picks `menu`, hands each window that opens to the next entry of
 // `windows`, and returns the main window's output text.

@@ -1,0 +1,59 @@
+#include "tests/harness/Runs.h"
+
+#include "app/GeneratorDlg.h"
+#include "res/Resources.h"
+
+#include <gtest/gtest.h>
+
+namespace harness {
+
+namespace {
+
+void ExpectAllMatched(const Driver& driver)
+{
+    EXPECT_TRUE(driver.Problems().empty()) << driver.Problems().front();
+    EXPECT_EQ(driver.Pending(), 0u);
+}
+
+}  // namespace
+
+int RunDialog(CDialog& dlg, Windows windows)
+{
+    Driver driver;
+    for (auto& [id, script] : windows)
+        driver.Expect(id, std::move(script));
+    const int result = dlg.DoModal();
+    ExpectAllMatched(driver);
+    return result;
+}
+
+Session RunSession(std::vector<Command> commands)
+{
+    constexpr int kOutput = CGeneratorDlg::IDC_OUTPUT;
+    CGeneratorDlg dlg;
+    Driver driver;
+    Session s;
+    driver.Expect(res::IDD_MAIN, [&](Window& w) {
+        for (const Command& c : commands) {
+            EXPECT_TRUE(w.Menu(c.menu)) << c.menu.back().toStdString();
+            s.output.push_back(dlg.Output().str());
+            s.shown.push_back(w.Text(kOutput).str());
+        }
+        w.Key(kOutput, Qt::Key_Escape);
+    });
+    for (Command& c : commands)
+        for (auto& [id, script] : c.windows)
+            driver.Expect(id, std::move(script));
+    dlg.DoModal();
+    ExpectAllMatched(driver);
+    return s;
+}
+
+std::string RunOne(Command command)
+{
+    const Session s = RunSession({std::move(command)});
+    EXPECT_EQ(s.shown.at(0), s.output.at(0));
+    return s.output.at(0);
+}
+
+}  // namespace harness
