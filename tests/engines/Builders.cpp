@@ -51,7 +51,7 @@ void EnterCondition(Window& w, const Condition& c)
     if (c.kind != Kind::None)
         w.Click(Radio(c.kind));
     w.SetCheck(kOrWithOthers, c.orWithOthers);
-    w.SetCheck(kHostVariable, false);
+    w.SetCheck(kHostVariable, c.hostVariable);
     auto typed = [&](std::size_t i) { return i < c.values.size() ? c.values[i] : std::string(); };
     switch (c.kind) {
         case Kind::Compare:
@@ -191,6 +191,11 @@ Condition Exists(Query subquery, std::string column)
     return Make(Kind::Exists, std::move(column), {}, Sub(std::move(subquery)));
 }
 
+Condition Exists(std::string typed, std::string column)
+{
+    return Make(Kind::Exists, std::move(column), {std::move(typed)});
+}
+
 Condition NotExists(Query subquery, std::string column)
 {
     return Make(Kind::NotExists, std::move(column), {}, Sub(std::move(subquery)));
@@ -199,6 +204,12 @@ Condition NotExists(Query subquery, std::string column)
 Condition Or(Condition c)
 {
     c.orWithOthers = true;
+    return c;
+}
+
+Condition Host(Condition c)
+{
+    c.hostVariable = true;
     return c;
 }
 
@@ -235,10 +246,9 @@ std::string Select(const Query& q)
 
 // ---- INSERT, UPDATE, DELETE -----------------------------------------------------------------
 
-std::string Insert(const std::string& table, const std::vector<Value>& values)
+void AppendInsert(const std::string& table, const std::vector<Value>& values, Windows& windows)
 {
     using namespace ids::insert_builder;
-    Windows windows;
     windows.emplace_back(132, [=](Window& w) {
         w.Type(kTable, table);
         for (const Value& v : values) {
@@ -248,7 +258,7 @@ std::string Insert(const std::string& table, const std::vector<Value>& values)
             else
                 w.Type(kValue, v.value);
             w.SetCheck(kIsString, v.isString);
-            w.SetCheck(kHostVariable, false);
+            w.SetCheck(kHostVariable, v.hostVariable);
             w.Click(kAdd);
         }
         w.Ok();
@@ -256,13 +266,19 @@ std::string Insert(const std::string& table, const std::vector<Value>& values)
     for (const Value& v : values)
         if (v.query)
             AppendSelect(*v.query, windows);
+}
+
+std::string Insert(const std::string& table, const std::vector<Value>& values)
+{
+    Windows windows;
+    AppendInsert(table, values, windows);
     return FromMenu({"SQL代码", "数据操作语言", "Insert插入纪录..."}, std::move(windows));
 }
 
-std::string Update(const std::string& table, const std::vector<Value>& sets, const std::vector<Where>& conditions)
+void AppendUpdate(const std::string& table, const std::vector<Value>& sets, const std::vector<Where>& conditions,
+                  Windows& windows)
 {
     using namespace ids::update_builder;
-    Windows windows;
     windows.emplace_back(133, [=](Window& w) {
         w.Type(kTable, table);
         for (const Value& v : sets) {
@@ -272,7 +288,7 @@ std::string Update(const std::string& table, const std::vector<Value>& sets, con
             else
                 w.Type(kSetValue, v.value);
             w.SetCheck(kSetIsString, v.isString);
-            w.SetCheck(kSetHostVariable, false);
+            w.SetCheck(kSetHostVariable, v.hostVariable);
             w.Click(kAddSet);
         }
         for (const Where& c : conditions) {
@@ -283,7 +299,7 @@ std::string Update(const std::string& table, const std::vector<Value>& sets, con
             else
                 w.Type(kCondValue, c.value);
             w.SetCheck(kCondIsString, c.isString);
-            w.SetCheck(kCondHostVariable, false);
+            w.SetCheck(kCondHostVariable, c.hostVariable);
             w.Click(kAddCondition);
         }
         w.Ok();
@@ -294,13 +310,18 @@ std::string Update(const std::string& table, const std::vector<Value>& sets, con
     for (const Where& c : conditions)
         if (c.query)
             AppendSelect(*c.query, windows);
+}
+
+std::string Update(const std::string& table, const std::vector<Value>& sets, const std::vector<Where>& conditions)
+{
+    Windows windows;
+    AppendUpdate(table, sets, conditions, windows);
     return FromMenu({"SQL代码", "数据操作语言", "Update更新纪录..."}, std::move(windows));
 }
 
-std::string Delete(const std::string& table, const std::vector<Where>& conditions)
+void AppendDelete(const std::string& table, const std::vector<Where>& conditions, Windows& windows)
 {
     using namespace ids::delete_builder;
-    Windows windows;
     windows.emplace_back(145, [=](Window& w) {
         w.Type(kTable, table);
         for (const Where& c : conditions) {
@@ -312,7 +333,7 @@ std::string Delete(const std::string& table, const std::vector<Where>& condition
             else
                 w.Type(kValue, c.value);
             w.SetCheck(kIsString, c.isString);
-            w.SetCheck(kHostVariable, false);
+            w.SetCheck(kHostVariable, c.hostVariable);
             w.Click(kAdd);
         }
         w.Ok();
@@ -320,6 +341,12 @@ std::string Delete(const std::string& table, const std::vector<Where>& condition
     for (const Where& c : conditions)
         if (c.query)
             AppendSelect(*c.query, windows);
+}
+
+std::string Delete(const std::string& table, const std::vector<Where>& conditions)
+{
+    Windows windows;
+    AppendDelete(table, conditions, windows);
     return FromMenu({"SQL代码", "数据操作语言", "Delete删除纪录..."}, std::move(windows));
 }
 

@@ -49,6 +49,7 @@ struct Condition {
                                            // In and NotIn the values added to the list, Exists {text}
     QueryPtr subquery = {};                // built with the subquery button into the kind's field
     bool orWithOthers = false;
+    bool hostVariable = false;  // "值为主变量": the values are variables of the page's script
 };
 
 struct Query {
@@ -72,8 +73,10 @@ Condition In(std::string column, Query subquery);
 Condition NotIn(std::string column, std::vector<std::string> values);
 Condition NotIn(std::string column, Query subquery);
 Condition Exists(Query subquery, std::string column = "");
+Condition Exists(std::string typed, std::string column = "");  // the subquery field typed
 Condition NotExists(Query subquery, std::string column = "");
-Condition Or(Condition c);  // ticks "与其他条件或" for this condition
+Condition Or(Condition c);    // ticks "与其他条件或" for this condition
+Condition Host(Condition c);  // ticks "值为主变量" for this condition
 
 // The scripts for one SELECT builder window and every nested builder it opens, in the order
 // the windows open.
@@ -84,11 +87,13 @@ std::string Select(const Query& q);
 // ---- INSERT, UPDATE, DELETE -----------------------------------------------------------------
 
 // A field and its value; `query` fills the value box with the "查询" button instead of typing.
+// `hostVariable` ticks "值为主变量": the value is a variable of the page's script.
 struct Value {
     std::string field = {};
     std::string value = {};
     bool isString = false;
     QueryPtr query = {};
+    bool hostVariable = false;
 };
 
 // A condition entry of the UPDATE or DELETE builder.
@@ -99,7 +104,15 @@ struct Where {
     std::string connector = "AND";  // DELETE only; ignored for the first condition
     bool isString = false;
     QueryPtr query = {};
+    bool hostVariable = false;
 };
+
+// The scripts for the builder's window and the SELECT builders its "查询" buttons open, for
+// a caller that runs the builder itself (the ASP execute dialogs' "生成").
+void AppendInsert(const std::string& table, const std::vector<Value>& values, Windows& windows);
+void AppendUpdate(const std::string& table, const std::vector<Value>& sets, const std::vector<Where>& conditions,
+                  Windows& windows);
+void AppendDelete(const std::string& table, const std::vector<Where>& conditions, Windows& windows);
 
 std::string Insert(const std::string& table, const std::vector<Value>& values);
 std::string Update(const std::string& table, const std::vector<Value>& sets, const std::vector<Where>& conditions);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <libpq-fe.h>
 #include <sqlite3.h>
@@ -255,6 +256,44 @@ Outcome Sqlite::Script(const std::string& sql)
         sqlite3_free(message);
     }
     return o;
+}
+
+// ---- VBScript -------------------------------------------------------------------------------
+
+namespace {
+
+QString WinePrefix()
+{
+    return qEnvironmentVariable("QUENLAR_WINEPREFIX");
+}
+
+}  // namespace
+
+bool VbScriptReady(std::string* error)
+{
+    if (QStandardPaths::findExecutable("wine").isEmpty()) {
+        *error = "wine is not installed (Debian package wine)";
+        return false;
+    }
+    const QString prefix = WinePrefix();
+    if (prefix.isEmpty()) {
+        *error = "QUENLAR_WINEPREFIX is not set: run the VBScript tests with ctest, whose fixture makes the prefix";
+        return false;
+    }
+    if (!QFile::exists(prefix + "/drive_c/windows")) {
+        *error = "no Wine prefix in " + prefix.toStdString() + " (made by the test wine_prefix_create)";
+        return false;
+    }
+    return true;
+}
+
+// No Mono and no Gecko: Wine would offer to download them, and cscript needs neither.
+Run RunVbScript(const std::string& script)
+{
+    QTemporaryDir dir;
+    WriteFile(dir.filePath("page.vbs"), script);
+    return RunProgram("wine", {"cscript", "//nologo", "page.vbs"}, dir.path(),
+                      {"WINEPREFIX=" + WinePrefix(), "WINEDEBUG=-all", "WINEDLLOVERRIDES=mscoree,mshtml="});
 }
 
 }  // namespace engines

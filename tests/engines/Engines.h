@@ -1,6 +1,6 @@
-// The SQL engines the generated statements are written for, as the tests start and use them:
-// a PostgreSQL server of the test's own on a Unix socket in a temporary folder, and SQLite
-// databases in memory.
+// The engines the generated texts are written for, as the tests start and use them: a
+// PostgreSQL server of the test's own on a Unix socket in a temporary folder, SQLite
+// databases in memory, and Wine's VBScript engine.
 #pragma once
 
 #include "tests/engines/Programs.h"
@@ -100,5 +100,18 @@ public:
 private:
     sqlite3* m_db = nullptr;
 };
+
+// ---- VBScript -------------------------------------------------------------------------------
+
+// Wine's VBScript engine, run by Wine's cscript in the Wine prefix that the test run makes
+// before the VBScript tests and removes after them (its folder in QUENLAR_WINEPREFIX).
+// Whether both are there, and if not why.
+bool VbScriptReady(std::string* error);
+
+// Runs `script` and returns what it printed. cscript reads the file in the Windows code page,
+// so a script of ASCII reads as written. A script with a syntax error prints nothing and one
+// that meets a run-time error prints nothing from there on, and cscript ends with 0 either
+// way: judge a script by what it printed, never by its exit status.
+Run RunVbScript(const std::string& script);
 
 }  // namespace engines

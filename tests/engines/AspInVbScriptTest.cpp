@@ -1,0 +1,534 @@
+// The ASP texts in the language they are written in: VBScript, run by Wine's engine. Each
+// text is made through the menu as a user makes it and put into a page after stand-ins for
+// what an ASP page finds on its server (asp-stand-ins.vbs): the Server object, and the ADO
+// connection and record set that Server.CreateObject makes, each printing what it received.
+// A test compares that with what the text is meant to hand over; the SQL that reaches a
+// connection or a record set is then run in SQLite and PostgreSQL and judged by its effect.
+// VBScript runs nothing of a page it cannot parse and stops at a run-time error without a
+// word, so every page ends by printing "end" and a test judges all that the page printed.
+#include "tests/engines/Builders.h"
+#include "tests/engines/Engines.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace builders;
+using engines::Rows;
+using harness::Window;
+using Lines = std::vector<std::string>;
+
+// ---- pages ----------------------------------------------------------------------------------
+
+Lines SplitLines(const std::string& text)
+{
+    Lines lines;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find("\r\n", at);
+        if (end == std::string::npos)
+            end = text.size();
+        lines.push_back(text.substr(at, end - at));
+        at = end + 2;
+    }
+    return lines;
+}
+
+// The stand-ins, the page's code, and the closing "end"; what the page printed, line by line.
+Lines RunPage(const std::string& code)
+{
+    const std::string standIns = engines::ReadFile(engines::SourceFile("tests/engines/asp-stand-ins.vbs"));
+    EXPECT_FALSE(standIns.empty());
+    const engines::Run run = engines::RunVbScript(standIns + "\r\n" + code + "\r\nWScript.Echo \"end\"\r\n");
+    EXPECT_TRUE(run.finished) << run.err;
+    return SplitLines(run.out);
+}
+
+// Lines of a page joined as a page holds them.
+std::string Page(const Lines& lines)
+{
+    std::string page;
+    for (const std::string& line : lines)
+        page += line + "\r\n";
+    return page;
+}
+
+// The page's line that prints one of its variables.
+std::string Show(const std::string& variable)
+{
+    return "ShowVariable \"" + variable + "\", " + variable;
+}
+
+class VbScript : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string error;
+        ASSERT_TRUE(engines::VbScriptReady(&error)) << error;
+    }
+};
+
+// ---- the ASP dialogs, as a user fills them --------------------------------------------------
+
+std::string Access(const char* command, const std::string& database, bool relative, const std::string& conn = "conn",
+                   const std::string& connStr = "connstr")
+{
+    enum : int { kDatabase = 1002, kConn = 1003, kConnStr = 1004, kRelative = 1007 };
+    return FromMenu({"ADO/ASP代码", "连接数据库", command}, {{131, [=](Window& w) {
+                                                               w.Type(kDatabase, database);
+                                                               w.Type(kConn, conn);
+                                                               w.Type(kConnStr, connStr);
+                                                               w.SetCheck(kRelative, relative);
+                                                               w.Ok();
+                                                           }}});
+}
+
+struct Login {
+    std::string server, user, password, database;
+};
+
+// SQL Server(ASP) (152) or Oracle(ASP) (162).
+std::string ServerLogin(const char* command, int dialog, const Login& login)
+{
+    enum : int { kServer = 1115, kUser = 1116, kPassword = 1117, kDatabase = 1118 };
+    return FromMenu({"ADO/ASP代码", "连接数据库", command}, {{dialog, [=](Window& w) {
+                                                               w.Type(kServer, login.server);
+                                                               w.Type(kUser, login.user);
+                                                               w.Type(kPassword, login.password);
+                                                               w.Type(kDatabase, login.database);
+                                                               w.Ok();
+                                                           }}});
+}
+
+std::string CreateObject(const char* command, const std::string& name)
+{
+    return FromMenu({"ADO/ASP代码", "创建对象", command}, {{138, [=](Window& w) {
+                                                             w.Type(1031, name);
+                                                             w.Ok();
+                                                         }}});
+}
+
+enum class Mode { Read, Update };  // "读取模式打开", "改写模式打开"
+
+// "ASP打开表": the record set `rs` over the connection `cnn`, the SQL made with "生成".
+std::string OpenTable(const Query& q, Mode mode)
+{
+    enum : int { kRecordset = 1104, kConn = 1105, kGenerate = 1107, kRead = 1108, kUpdate = 3 };
+    Windows windows;
+    windows.emplace_back(149, [mode](Window& w) {
+        w.Type(kRecordset, "rs");
+        w.Type(kConn, "cnn");
+        w.Click(kGenerate);
+        w.Click(mode == Mode::Read ? kRead : kUpdate);
+        w.Ok();
+    });
+    AppendSelect(q, windows);
+    return FromMenu({"ADO/ASP代码", "ASP打开表"}, std::move(windows));
+}
+
+// "执行SQL语句": the line for the connection `cnn`, the statement made with "生成" in the
+// builder that `append` fills.
+std::string Execute(const char* command, int dialog, const std::function<void(Windows&)>& append)
+{
+    enum : int { kConn = 1112, kGenerate = 1114 };
+    Windows windows;
+    windows.emplace_back(dialog, [](Window& w) {
+        w.Type(kConn, "cnn");
+        w.Click(kGenerate);
+        w.Ok();
+    });
+    append(windows);
+    return FromMenu({"ADO/ASP代码", "执行SQL语句", command}, std::move(windows));
+}
+
+std::string ExecuteInsert(const std::string& table, const std::vector<Value>& values)
+{
+    return Execute("插入记录", 151, [&](Windows& w) { AppendInsert(table, values, w); });
+}
+
+std::string ExecuteUpdate(const std::string& table, const std::vector<Value>& sets, const std::vector<Where>& conditions)
+{
+    return Execute("更新纪录", 155, [&](Windows& w) { AppendUpdate(table, sets, conditions, w); });
+}
+
+std::string ExecuteDelete(const std::string& table, const std::vector<Where>& conditions)
+{
+    return Execute("删除纪录", 154, [&](Windows& w) { AppendDelete(table, conditions, w); });
+}
+
+// ---- what the engine does with a page -------------------------------------------------------
+
+// The judge itself: one line VBScript cannot parse, and the lines before it do not run either.
+TEST_F(VbScript, APageItCannotParsePrintsNothing)
+{
+    EXPECT_EQ(RunPage("WScript.Echo \"before\"\r\nWScript.Echo \"unclosed\r\n"), Lines{});
+    EXPECT_EQ(RunPage("WScript.Echo \"before\""), (Lines{"before", "end"}));
+}
+
+// ---- connections ----------------------------------------------------------------------------
+
+struct PageCase {
+    const char* name = nullptr;
+    std::function<std::string()> page = {};  // the page's code: generated texts and lines of the test's own
+    Lines printed = {};                      // what the stand-ins print before "end"
+};
+
+void RunPages(const std::vector<PageCase>& cases)
+{
+    for (const PageCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string page = c.page();
+        SCOPED_TRACE("page:\n" + page);
+        Lines expected = c.printed;
+        expected.push_back("end");
+        EXPECT_EQ(RunPage(page), expected);
+    }
+}
+
+const Login kLogin = {"db.example.cn", "web", "pa$\"w\\'d", "shop"};
+const Login kQuotedLogin = {"s\"1", "u\"2", "p\"3", "d\"4"};
+
+// The connection string that reaches Open holds the fields as typed, whatever quotes,
+// backslashes and dollar signs they hold.
+TEST_F(VbScript, ConnectionsOpenWithTheTypedValues)
+{
+    RunPages({
+        {.name = "ACCESS(ASP), a path relative to the site",
+         .page = [] { return Page({Access("ACCESS(ASP)", "db/a.mdb", true), Show("conn")}); },
+         .printed = {"Server.CreateObject [ADODB.Connection] #1", "Server.MapPath [db/a.mdb]",
+                     R"(#1.Open [DBQ=D:\\www\\db/a.mdb;DefaultDir=;DRIVER={Microsoft Access Driver (*.mdb)}])",
+                     "conn = #1"}},
+        {.name = "ACCESS(ASP), a path as typed holding double quotes",
+         .page = [] { return Page({Access("ACCESS(ASP)", "db/\"a\".mdb", false), Show("conn")}); },
+         .printed = {"Server.CreateObject [ADODB.Connection] #1",
+                     R"(#1.Open [DBQ=db/"a".mdb;DefaultDir=;DRIVER={Microsoft Access Driver (*.mdb)}])",
+                     "conn = #1"}},
+        {.name = "ACCESS(ASP), names of its own, a relative path holding a double quote",
+         .page = [] { return Page({Access("ACCESS(ASP)", "x\"y.mdb", true, "cn", "cs"), Show("cn"), Show("cs")}); },
+         .printed = {"Server.CreateObject [ADODB.Connection] #1", R"(Server.MapPath [x"y.mdb])",
+                     R"(#1.Open [DBQ=D:\\www\\x"y.mdb;DefaultDir=;DRIVER={Microsoft Access Driver (*.mdb)}])",
+                     "cn = #1", R"(cs = [DBQ=D:\\www\\x"y.mdb;DefaultDir=;DRIVER={Microsoft Access Driver (*.mdb)}])"}},
+        {.name = "SQL Server(ASP), a password with $, \", \\ and '",
+         .page = [] { return Page({ServerLogin("SQL Server(ASP)", 152, kLogin), Show("cnn")}); },
+         .printed = {"Server.CreateObject [ADODB.Connection] #1",
+                     R"(#1.Open [PROVIDER=SQLOLEDB;DATA SOURCE=db.example.cn;UID=web;PWD=pa$"w\\'d;DATABASE=shop])",
+                     "cnn = #1"}},
+        {.name = "SQL Server(ASP), a double quote in every field",
+         .page = [] { return Page({ServerLogin("SQL Server(ASP)", 152, kQuotedLogin), Show("cnn")}); },
+         .printed = {"Server.CreateObject [ADODB.Connection] #1",
+                     R"(#1.Open [PROVIDER=SQLOLEDB;DATA SOURCE=s"1;UID=u"2;PWD=p"3;DATABASE=d"4])", "cnn = #1"}},
+        {.name = "Oracle(ASP), a password with $, \", \\ and '",
+         .page = [] { return Page({ServerLogin("Oracle(ASP)", 162, kLogin), Show("adocon")}); },
+         .printed = {"Server.CreateObject [ADODB.Connection] #1",
+                     R"(#1.Open [Driver={microsoft odbc for oracle};server=db.example.cn.shop;uid=web;pwd=pa$"w\\'d;])",
+                     "adocon = #1"}},
+        {.name = "Oracle(ASP), a double quote in every field",
+         .page = [] { return Page({ServerLogin("Oracle(ASP)", 162, kQuotedLogin), Show("adocon")}); },
+         .printed = {"Server.CreateObject [ADODB.Connection] #1",
+                     R"(#1.Open [Driver={microsoft odbc for oracle};server=s"1.d"4;uid=u"2;pwd=p"3;])",
+                     "adocon = #1"}},
+    });
+}
+
+// ACCESS(VB) is Visual Basic 6: its declaration "dim conn As ADODB.Connection" and "New
+// ADODB.Connection" are not VBScript, and no VB6 compiler is here. Its third line, the call
+// of Open, follows the same rules for string literals and & in both languages, so that line
+// alone runs against a connection the test makes.
+TEST_F(VbScript, AccessVbOpensWithTheTypedDatabase)
+{
+    RunPages({
+        {.name = "ACCESS(VB), a path holding a backslash and a double quote",
+         .page =
+             [] {
+                 const Lines vb = SplitLines(Access("ACCESS(VB)", "D:\\data\\a\"b.mdb", false));
+                 EXPECT_EQ(vb.size(), 3u);
+                 return Page({"Set conn = Server.CreateObject(\"ADODB.Connection\")", vb.size() == 3 ? vb[2] : ""});
+             },
+         .printed = {"Server.CreateObject [ADODB.Connection] #1",
+                     R"(#1.Open [provider=Microsoft.Jet.OLEDB.4.0;Data Source = D:\\data\\a"b.mdb;])"}},
+    });
+}
+
+// ---- server objects -------------------------------------------------------------------------
+
+TEST_F(VbScript, ServerObjectsAreCreatedWithTheirClassAndKeptInTheNamedVariable)
+{
+    const struct {
+        const char* command;
+        const char* progId;
+    } objects[] = {
+        {"Command(ASP)", "ADODB.Command"},
+        {"Recordset(ASP)", "ADODB.Recordset"},
+        {"浏览器兼容组件", "MSWC.BrowserType"},
+        {"广告轮播组件", "MSWC.Adrotator"},
+        {"文件存取组件", "Scripting.FileSystemObject"},
+        {"内容链接组件", "MSWC.NextLink"},
+        {"访问权限检测组件", "MSWC.PermissionChecker"},
+    };
+    for (const auto& o : objects) {
+        SCOPED_TRACE(o.command);
+        const std::string page = Page({CreateObject(o.command, "obj"), Show("obj")});
+        SCOPED_TRACE("page:\n" + page);
+        EXPECT_EQ(RunPage(page), (Lines{"Server.CreateObject [" + std::string(o.progId) + "] #1", "obj = #1", "end"}));
+    }
+}
+
+// ---- statements through the connection and the record set -----------------------------------
+
+constexpr const char* kCompany = R"(
+CREATE TABLE dept(id int PRIMARY KEY, name varchar(20) NOT NULL);
+CREATE TABLE emp(id int PRIMARY KEY, name varchar(20) NOT NULL, dept int, salary int, boss int);
+INSERT INTO dept VALUES (10, 'Sales'), (20, 'Labs');
+INSERT INTO emp VALUES (1, 'Ann', 10, 300, NULL), (2, 'Bob', 10, 200, 1), (3, 'Cid', 20, 250, 1),
+                       (4, 'Dee', 20, 100, 3), (5, 'Eli', NULL, 150, NULL);
+)";
+
+constexpr const char* kPeopleLeft = "SELECT id FROM emp ORDER BY id";
+constexpr const char* kSalaries = "SELECT id, name, salary FROM emp ORDER BY id";
+
+// A page with the connection cnn (and for a record set rs), the page's variables, then the
+// generated line; the SQL that reached Execute or Open, then run in each engine.
+struct StatementCase {
+    const char* name = nullptr;
+    Lines variables = {};                    // the page's own lines before the generated one
+    std::function<std::string()> line = {};  // the generated line
+    std::string received = {};               // the SQL that reaches the connection or the record set
+    const char* lock = nullptr;              // record sets: the lock type the line passes
+    const char* check = nullptr;             // a query for the effect; nullptr: the rows of `received`
+    Rows rows = {};                          // what `check` returns, or the rows of `received` in any order
+};
+
+class AspStatements : public VbScript {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_server = new engines::PostgresServer;
+        s_error.clear();
+        if (!s_server->Start(&s_error))
+            s_server->Stop();
+    }
+
+    static void TearDownTestSuite()
+    {
+        delete s_server;
+        s_server = nullptr;
+    }
+
+    void SetUp() override
+    {
+        VbScript::SetUp();
+        ASSERT_TRUE(s_server->Running()) << s_error;
+    }
+
+    void Run(const std::vector<StatementCase>& cases)
+    {
+        engines::Postgres postgres(*s_server, "postgres");
+        std::string error;
+        ASSERT_TRUE(postgres.Connected(&error)) << error;
+        engines::Sqlite sqlite;
+        for (const StatementCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            Lines lines = c.lock ? Lines{"Set cnn = Server.CreateObject(\"ADODB.Connection\")",
+                                         "Set rs = Server.CreateObject(\"ADODB.Recordset\")"}
+                                 : Lines{"Set cnn = Server.CreateObject(\"ADODB.Connection\")"};
+            lines.insert(lines.end(), c.variables.begin(), c.variables.end());
+            lines.push_back(c.line());
+            const std::string page = Page(lines);
+            SCOPED_TRACE("page:\n" + page);
+            const Lines expected =
+                c.lock ? Lines{"Server.CreateObject [ADODB.Connection] #1", "Server.CreateObject [ADODB.Recordset] #2",
+                               "#2.Open [" + c.received + "] #1 Integer 1 Integer " + c.lock, "end"}
+                       : Lines{"Server.CreateObject [ADODB.Connection] #1", "#1.Execute [" + c.received + "]", "end"};
+            const Lines printed = RunPage(page);
+            EXPECT_EQ(printed, expected);
+            if (printed != expected)
+                continue;
+            for (engines::SqlEngine* db : std::initializer_list<engines::SqlEngine*>{&sqlite, &postgres}) {
+                SCOPED_TRACE(db->Name());
+                ASSERT_TRUE(db->Reset(&error)) << error;
+                const engines::Outcome schema = db->Script(kCompany);
+                ASSERT_TRUE(schema.ok) << schema.error;
+                const engines::Outcome o = db->Execute(c.received);
+                ASSERT_TRUE(o.ok) << o.error;
+                if (c.check) {
+                    const engines::Outcome after = db->Execute(c.check);
+                    ASSERT_TRUE(after.ok) << after.error;
+                    EXPECT_EQ(after.rows, c.rows);
+                } else {
+                    Rows got = o.rows, want = c.rows;
+                    std::sort(got.begin(), got.end());
+                    std::sort(want.begin(), want.end());
+                    EXPECT_EQ(got, want);
+                }
+            }
+        }
+    }
+
+    static engines::PostgresServer* s_server;
+    static std::string s_error;
+};
+
+engines::PostgresServer* AspStatements::s_server = nullptr;
+std::string AspStatements::s_error;
+
+// The builders' statements, made with "生成" (line breaks and all), reach Execute as one line
+// with the page's variables spliced in.
+TEST_F(AspStatements, ExecuteReceivesTheStatementWithTheVariablesSplicedIn)
+{
+    Run({
+        {.name = "INSERT, host variables, one of them a string",
+         .variables = {"id = 6", "who = \"Fay\"", "pay = 120"},
+         .line =
+             [] {
+                 return ExecuteInsert("emp", {{.field = "id", .value = "id", .hostVariable = true},
+                                              {.field = "name", .value = "who", .isString = true, .hostVariable = true},
+                                              {.field = "salary", .value = "pay", .hostVariable = true}});
+             },
+         .received = "Insert into emp(id,name,salary) values(6,'Fay',120)",
+         .check = kSalaries,
+         .rows = {{"1", "Ann", "300"},
+                  {"2", "Bob", "200"},
+                  {"3", "Cid", "250"},
+                  {"4", "Dee", "100"},
+                  {"5", "Eli", "150"},
+                  {"6", "Fay", "120"}}},
+        {.name = "INSERT, a string holding a quote, values from the query button, a host variable in one",
+         .variables = {"id = 7", "d = 10"},
+         .line =
+             [] {
+                 return ExecuteInsert(
+                     "emp", {{.field = "id", .value = "id", .hostVariable = true},
+                             {.field = "name", .value = "O'Hara", .isString = true},
+                             {.field = "dept", .query = Sub({{{"id"}}, {{"dept"}}, {Compare("name", "=", "'Labs'")}})},
+                             {.field = "salary",
+                              .query = Sub({{{"max(salary)"}}, {{"emp"}}, {Host(Compare("dept", "=", "d"))}})}});
+             },
+         .received = "Insert into emp(id,name,dept,salary) values(7,'O''Hara',(SELECT id FROM dept where name "
+                     "='Labs'),(SELECT max(salary) FROM emp where dept =10))",
+         .check = "SELECT id, name, dept, salary FROM emp WHERE id = 7",
+         .rows = {{"7", "O'Hara", "20", "300"}}},
+        {.name = "UPDATE, host variables in assignments and conditions",
+         .variables = {"pay = 999", "who = \"Zed\"", "least = 4", "old = \"Dee\""},
+         .line =
+             [] {
+                 return ExecuteUpdate(
+                     "emp",
+                     {{.field = "salary", .value = "pay", .hostVariable = true},
+                      {.field = "name", .value = "who", .isString = true, .hostVariable = true}},
+                     {{.field = "id", .op = ">=", .value = "least", .hostVariable = true},
+                      {.field = "name", .op = "=", .value = "old", .isString = true, .hostVariable = true}});
+             },
+         .received = "Update emp Set salary=999,name='Zed' where id>=4 and name='Dee'",
+         .check = kSalaries,
+         .rows = {{"1", "Ann", "300"}, {"2", "Bob", "200"}, {"3", "Cid", "250"}, {"4", "Zed", "999"}, {"5", "Eli", "150"}}},
+        {.name = "UPDATE, an assignment and a condition from the query button",
+         .line =
+             [] {
+                 return ExecuteUpdate(
+                     "emp", {{.field = "salary", .query = Sub({{{"min(salary)"}}, {{"emp"}}, {IsNotNull("dept")}})}},
+                     {{.field = "dept",
+                       .op = "=",
+                       .query = Sub({{{"id"}}, {{"dept"}}, {Compare("name", "=", "'Sales'")}})}});
+             },
+         .received = "Update emp Set salary=(SELECT min(salary) FROM emp where dept IS NOT NULL) where dept=(SELECT id "
+                     "FROM dept where name ='Sales')",
+         .check = kSalaries,
+         .rows = {{"1", "Ann", "100"}, {"2", "Bob", "100"}, {"3", "Cid", "250"}, {"4", "Dee", "100"}, {"5", "Eli", "150"}}},
+        {.name = "DELETE, three conditions on lines of their own, host variables",
+         .variables = {"d = 10", "pay = 300", "who = \"Dee\""},
+         .line =
+             [] {
+                 return ExecuteDelete(
+                     "emp",
+                     {{.field = "dept", .op = "=", .value = "d", .hostVariable = true},
+                      {.field = "salary", .op = "<", .value = "pay", .connector = "AND", .hostVariable = true},
+                      {.field = "name",
+                       .op = "=",
+                       .value = "who",
+                       .connector = "OR",
+                       .isString = true,
+                       .hostVariable = true}});
+             },
+         .received = "DELETE FROM emp WHERE dept=10 AND salary<300 OR name='Dee'",
+         .check = kPeopleLeft,
+         .rows = {{"1"}, {"3"}, {"5"}}},
+        {.name = "DELETE, IN and NOT IN from the query button, IN a host variable's list",
+         .variables = {"ids = \"4,5\""},
+         .line =
+             [] {
+                 return ExecuteDelete(
+                     "emp",
+                     {{.field = "dept", .op = "IN", .query = Sub({{{"id"}}, {{"dept"}}, {Like("name", "'S%'")}})},
+                      {.field = "id",
+                       .op = "NOT IN",
+                       .connector = "AND",
+                       .query = Sub({{{"boss"}}, {{"emp"}}, {IsNotNull("boss")}})},
+                      {.field = "id", .op = "IN", .value = "ids", .connector = "OR", .hostVariable = true}});
+             },
+         .received = "DELETE FROM emp WHERE dept IN(SELECT id FROM dept where name LIKE 'S%') AND id NOT IN(SELECT boss "
+                     "FROM emp where boss IS NOT NULL) OR id IN(4,5)",
+         .check = kPeopleLeft,
+         .rows = {{"1"}, {"3"}}},
+    });
+}
+
+// The SELECT builder's statements, made with "生成", reach the record set's Open as one line
+// with the page's variables spliced in, and with the cursor and lock of the chosen mode.
+TEST_F(AspStatements, RecordSetOpensWithTheStatementWithTheVariablesSplicedIn)
+{
+    Run({
+        {.name = "no host variables, read mode",
+         .line = [] { return OpenTable({{{"id"}, {"name"}}, {{"emp"}}, {Compare("salary", ">", "200")}}, Mode::Read); },
+         .received = "SELECT id,name FROM emp where salary >200",
+         .lock = "1",
+         .rows = {{"1", "Ann"}, {"3", "Cid"}}},
+        {.name = "BETWEEN and a comparison with host variables, update mode",
+         .variables = {"lo = 150", "top = 250", "d = 20"},
+         .line =
+             [] {
+                 return OpenTable(
+                     {{{"name"}}, {{"emp"}}, {Host(Between("salary", "lo", "top")), Host(Compare("dept", "=", "d"))}},
+                     Mode::Update);
+             },
+         .received = "SELECT name FROM emp where salary BETWEEN 150 AND  250 and dept =20",
+         .lock = "3",
+         .rows = {{"Cid"}}},
+        {.name = "NOT BETWEEN and IN with host variables",
+         .variables = {"lo = 150", "top = 250", "x = \"Dee\"", "y = \"Eli\""},
+         .line =
+             [] {
+                 return OpenTable(
+                     {{{"name"}}, {{"emp"}}, {Host(NotBetween("salary", "lo", "top")), Host(In("name", {"x", "y"}))}},
+                     Mode::Read);
+             },
+         .received = "SELECT name FROM emp where salary NOT BETWEEN 150 AND  250 and name IN ('Dee','Eli')",
+         .lock = "1",
+         .rows = {{"Dee"}}},
+        {.name = "EXISTS, the subquery in a host variable",
+         .variables = {"bosses = \"SELECT * FROM emp b WHERE b.boss = e.id\""},
+         .line = [] { return OpenTable({{{"e.name"}}, {{"emp", "e"}}, {Host(Exists("bosses"))}}, Mode::Read); },
+         .received = "SELECT e.name FROM emp AS e where  EXISTS (SELECT * FROM emp b WHERE b.boss = e.id)",
+         .lock = "1",
+         .rows = {{"Ann"}, {"Cid"}}},
+    });
+}
+
+// In the comparison and IN host forms the variable follows "&" with no blank, and VBScript
+// reads "&h" as the start of a hexadecimal number: a variable whose name begins with h (hours,
+// height) makes a page that does not run.
+TEST_F(VbScript, AHostVariableBeginningWithHAfterAmpersandIsNotVbScript)
+{
+    const std::string line = OpenTable({{{"name"}}, {{"emp"}}, {Host(Compare("salary", ">", "hours"))}}, Mode::Read);
+    EXPECT_EQ(line, "rs.open \"SELECT name FROM emp where salary >\" &hours & \"\",cnn,1,1");
+    EXPECT_EQ(RunPage(Page({"Set cnn = Server.CreateObject(\"ADODB.Connection\")",
+                            "Set rs = Server.CreateObject(\"ADODB.Recordset\")", "hours = 8", line})),
+              Lines{});
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+' Stand-ins for what an ASP page finds on its server: the Server object, and the ADO
+' connection and record set that Server.CreateObject makes. Each prints one line saying what
+' it received, every value as Shown writes it. The test's page follows this file.
+
+' A text in brackets, its backslashes doubled and every character outside printable ASCII
+' written as \r, \n, \t or \x and two hex digits; Empty (a variable never set) as Empty; an
+' object made here by its number; any other value by its type and value.
+Function Shown(value)
+    Dim s, i, c
+    If IsObject(value) Then
+        Shown = "#" & value.Number
+    ElseIf IsEmpty(value) Then
+        Shown = "Empty"
+    ElseIf VarType(value) = vbString Then
+        s = "["
+        For i = 1 To Len(value)
+            c = Mid(value, i, 1)
+            If c = "\" Then
+                s = s & "\\"
+            ElseIf c = vbCr Then
+                s = s & "\r"
+            ElseIf c = vbLf Then
+                s = s & "\n"
+            ElseIf c = vbTab Then
+                s = s & "\t"
+            ElseIf Asc(c) < 32 Or Asc(c) > 126 Then
+                s = s & "\x" & Right("0" & Hex(Asc(c)), 2)
+            Else
+                s = s & c
+            End If
+        Next
+        Shown = s & "]"
+    Else
+        Shown = TypeName(value) & " " & value
+    End If
+End Function
+
+' Prints a variable of the page by its name.
+Sub ShowVariable(name, value)
+    WScript.Echo name & " = " & Shown(value)
+End Sub
+
+Dim StandInsMade
+StandInsMade = 0
+
+Class ServerStandIn
+    ' A connection or a record set for those prog ids, whatever their case; a bare object
+    ' for any other.
+    Public Function CreateObject(progId)
+        Dim made
+        Select Case LCase(progId)
+            Case "adodb.connection"
+                Set made = New ConnectionStandIn
+            Case "adodb.recordset"
+                Set made = New RecordsetStandIn
+            Case Else
+                Set made = New ObjectStandIn
+        End Select
+        StandInsMade = StandInsMade + 1
+        made.Number = StandInsMade
+        WScript.Echo "Server.CreateObject " & Shown(progId) & " #" & made.Number
+        Set CreateObject = made
+    End Function
+
+    ' The site's folder is D:\www\.
+    Public Function MapPath(path)
+        WScript.Echo "Server.MapPath " & Shown(path)
+        MapPath = "D:\www\" & path
+    End Function
+End Class
+
+Class ObjectStandIn
+    Public Number
+End Class
+
+Class ConnectionStandIn
+    Public Number
+
+    Public Sub Open(connectionString)
+        WScript.Echo "#" & Number & ".Open " & Shown(connectionString)
+    End Sub
+
+    Public Function Execute(commandText)
+        WScript.Echo "#" & Number & ".Execute " & Shown(commandText)
+    End Function
+End Class
+
+' VBScript has no optional arguments: Open takes all four that the generated line passes.
+Class RecordsetStandIn
+    Public Number
+
+    Public Sub Open(source, activeConnection, cursorType, lockType)
+        WScript.Echo "#" & Number & ".Open " & Shown(source) & " " & Shown(activeConnection) & " " & _
+            Shown(cursorType) & " " & Shown(lockType)
+    End Sub
+End Class
+
+Dim Server
+Set Server = New ServerStandIn
