@@ -3,6 +3,7 @@
 #include "serverpages/ConnectionDialogs.h"
 #include "serverpages/CreateObjectDlg.h"
 #include "serverpages/ExecuteDialogs.h"
+#include "serverpages/Literals.h"
 #include "serverpages/OpenTableDialogs.h"
 
 namespace {
@@ -45,7 +46,8 @@ bool ComposeCreateObject(int command, CString& output)
 
 // ---- connections --------------------------------------------------------------------------
 
-// The connection-string value opened on the second line is closed at the end of the third.
+// Three lines: the connection object, the connection string, the call of Open. The database
+// name stands in a VBScript string, its quotes doubled.
 void CGeneratorDlg::OnAccessAsp()
 {
     CAccessConnDlg dlg;
@@ -59,16 +61,17 @@ void CGeneratorDlg::OnAccessAsp()
     if (dlg.m_bRelativePath) {
         m_strOutput += dlg.m_strConnStr;
         m_strOutput += "=\"DBQ=\"+server.mappath(\"";
-        m_strOutput += dlg.m_strDatabase;
+        m_strOutput += VbLiteral(dlg.m_strDatabase);
         m_strOutput += "\")+\";";
     } else {
         m_strOutput += dlg.m_strConnStr;
         m_strOutput += "=\"DBQ=";
-        m_strOutput += dlg.m_strDatabase;
+        m_strOutput += VbLiteral(dlg.m_strDatabase);
         m_strOutput += "\"";
         m_strOutput += "+\";";
     }
-    m_strOutput += "\r\nDefaultDir=;DRIVER={Microsoft Access Driver (*.mdb)}\"";
+    // The value goes on to its end on the same line: a string literal cannot hold a break.
+    m_strOutput += "DefaultDir=;DRIVER={Microsoft Access Driver (*.mdb)}\"";
     m_strOutput += "\r\n";
     m_strOutput += dlg.m_strConn;
     m_strOutput += ".Open ";
@@ -93,7 +96,7 @@ void CGeneratorDlg::OnAccessVb()
     m_strOutput += dlg.m_strConn;
     m_strOutput += ".";
     m_strOutput += "Open \"provider=Microsoft.Jet.OLEDB.4.0;\"&\"Data Source = ";
-    m_strOutput += dlg.m_strDatabase;
+    m_strOutput += VbLiteral(dlg.m_strDatabase);
     m_strOutput += ";\"";
     UpdateData(FALSE);
 }

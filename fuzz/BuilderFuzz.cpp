@@ -182,9 +182,12 @@ struct SelectModel {
         case 0: r = host ? op + "\" &" + compare + " & \"" : op + compare; break;
         case 1: r = "IS NOT NULL"; break;
         case 2: r = "IS NULL"; break;
-        case 3: r = host ? "BETWEEN \" & " + low + " & \" AND  \" & " + high : "BETWEEN " + low + " AND " + high; break;
+        case 3:
+            r = host ? "BETWEEN \" & " + low + " & \" AND  \" & " + high + " & \"" : "BETWEEN " + low + " AND " + high;
+            break;
         case 4:
-            r = host ? "NOT BETWEEN \" & " + low + " & \" AND  \" & " + high : "NOT BETWEEN " + low + " AND " + high;
+            r = host ? "NOT BETWEEN \" & " + low + " & \" AND  \" & " + high + " & \""
+                     : "NOT BETWEEN " + low + " AND " + high;
             break;
         case 5: r = "LIKE " + like; break;
         case 6: r = "IN (" + inList + ")"; break;
@@ -368,12 +371,16 @@ void RunInsert(Window& w, Input& in, harness::Driver& driver, Outcome& outcome)
         case 5: {
             w.Click(ins::kAdd);
             std::string v = m.value;
-            if (m.isString && m.host)
-                v = "' \" & " + v + " & \" ' ";
-            else if (m.host)
+            if (m.isString && m.host) {
+                v = "'\" & " + v + " & \"'";
+            } else if (m.host) {
                 v = "\" & " + v + " & \"";
-            else if (m.isString)
-                v = "'" + v + "'";
+            } else if (m.isString) {
+                std::string quoted;
+                for (char c : v)
+                    quoted += c == '\'' ? std::string("''") : std::string(1, c);
+                v = "'" + quoted + "'";
+            }
             m.fields.push_back(m.field);
             m.values.push_back(v);
             m.rows.push_back({m.field, v});

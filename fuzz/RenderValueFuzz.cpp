@@ -1,6 +1,6 @@
 // Value rendering and condition texts on any bytes: the value reaches the result whole,
-// byte for byte (NUL bytes and invalid UTF-8 included), between exactly the pieces its
-// flags call for.
+// byte for byte (NUL bytes and invalid UTF-8 included; quotes doubled in a plain SQL string),
+// between exactly the pieces its flags call for.
 #include "fuzz/FuzzCheck.h"
 #include "sql/RowLists.h"
 
@@ -27,11 +27,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         {FALSE, FALSE, "", ""},
         {TRUE, FALSE, "'", "'"},
         {FALSE, TRUE, "\" & ", " & \""},
-        {TRUE, TRUE, "' \" & ", " & \" ' "},
+        {TRUE, TRUE, "'\" & ", " & \"'"},
     };
+    // A plain SQL string has each quote inside it doubled; every other form keeps the value.
+    std::string quoted;
+    for (char c : value) {
+        quoted += c;
+        if (c == '\'')
+            quoted += c;
+    }
     for (const Form& f : kForms) {
         const std::string rendered = RenderValue(CString(value), f.isString, f.hostVariable).str();
-        fuzz::Equal("rendered value", f.before + value + f.after, rendered);
+        const std::string& inside = f.isString && !f.hostVariable ? quoted : value;
+        fuzz::Equal("rendered value", f.before + inside + f.after, rendered);
 
         std::string condition;
         if (op == "IN" || op == "NOT IN")

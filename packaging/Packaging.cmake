@@ -13,6 +13,8 @@ install(TARGETS quenlar RUNTIME DESTINATION bin)
 install(FILES ${_res}/corona.uskn DESTINATION share/quenlar)
 install(FILES ${_here}/${QUENLAR_APP_ID}.desktop DESTINATION share/applications)
 install(FILES ${_here}/${QUENLAR_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+# The licence, in the machine-readable form Debian reads.
+install(FILES ${_here}/copyright DESTINATION share/doc/quenlar)
 install(FILES ${_res}/icons/quenlar-16.png DESTINATION share/icons/hicolor/16x16/apps RENAME ${QUENLAR_APP_ID}.png)
 install(FILES ${_res}/icons/quenlar-32.png DESTINATION share/icons/hicolor/32x32/apps RENAME ${QUENLAR_APP_ID}.png)
 install(FILES ${_res}/icons/quenlar.svg DESTINATION share/icons/hicolor/scalable/apps RENAME ${QUENLAR_APP_ID}.svg)

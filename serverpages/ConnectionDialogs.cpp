@@ -1,5 +1,7 @@
 #include "serverpages/ConnectionDialogs.h"
 
+#include "serverpages/Literals.h"
+
 // ---- Access -------------------------------------------------------------------------------
 
 void CAccessConnDlg::DoDataExchange(CDataExchange* pDX)
@@ -28,13 +30,13 @@ void CSqlServerConnDlg::OnOK()
     UpdateData(TRUE);
     m_strCode = "set cnn = server.createobject(\"ADODB.Connection\")\r\n";
     m_strCode += "cnn.open \"PROVIDER=SQLOLEDB;DATA SOURCE=";
-    m_strCode += m_strServer;
+    m_strCode += VbLiteral(m_strServer);
     m_strCode += ";UID=";
-    m_strCode += m_strUser;
+    m_strCode += VbLiteral(m_strUser);
     m_strCode += ";PWD=";
-    m_strCode += m_strPassword;
+    m_strCode += VbLiteral(m_strPassword);
     m_strCode += ";DATABASE=";
-    m_strCode += m_strDatabase;
+    m_strCode += VbLiteral(m_strDatabase);
     m_strCode += "\"";
     CDialog::OnOK();
 }
@@ -47,13 +49,13 @@ void COracleConnDlg::OnOK()
     UpdateData(TRUE);
     m_strCode = "set adocon=Server.Createobject(\"adodb.connection\")\r\n";
     m_strCode += "adocon.open\"Driver={microsoft odbc for oracle};server=";
-    m_strCode += m_strServer;
+    m_strCode += VbLiteral(m_strServer);
     m_strCode += ".";
-    m_strCode += m_strDatabase;
+    m_strCode += VbLiteral(m_strDatabase);
     m_strCode += ";uid=";
-    m_strCode += m_strUser;
+    m_strCode += VbLiteral(m_strUser);
     m_strCode += ";pwd=";
-    m_strCode += m_strPassword;
+    m_strCode += VbLiteral(m_strPassword);
     m_strCode += ";\"";
     CDialog::OnOK();
 }
@@ -75,14 +77,14 @@ void CPhpMySqlConnDlg::OnOK()
     m_strCode += m_strConn;
     m_strCode += "=";
     m_strCode += "mysql_connect (\"";
-    m_strCode += m_strServer;
+    m_strCode += PhpLiteral(m_strServer);
     m_strCode += "\", \"";
-    m_strCode += m_strUser;
+    m_strCode += PhpLiteral(m_strUser);
     m_strCode += "\",\"";
-    m_strCode += m_strPassword;
+    m_strCode += PhpLiteral(m_strPassword);
     m_strCode += "\");\r\n";
     m_strCode += "mysql_select_db(\"";
-    m_strCode += m_strDatabase;
+    m_strCode += PhpLiteral(m_strDatabase);
     m_strCode += "\");\r\n";
     CDialog::OnOK();
 }
@@ -97,18 +99,18 @@ void CJspMySqlConnDlg::OnOK()
     m_strCode += "Class.forName(\"com.mysql.jdbc.Driver\").newInstance();\r\n";
     m_strCode += "}catch (Exception ex){\r\n\tout.println(ex.toString());\r\n}";
     m_strCode += "String xDb_Conn_Str = \"jdbc:mysql://";
-    m_strCode += m_strServer;
+    m_strCode += JavaLiteral(m_strServer);
     m_strCode += ":3306/";
-    m_strCode += m_strDatabase;
+    m_strCode += JavaLiteral(m_strDatabase);
     m_strCode += "\";\r\n";
     m_strCode += "Connection ";
     m_strCode += m_strConn;
     m_strCode += " = null;\r\ntry{\r\n";
     m_strCode += m_strConn;
     m_strCode += "= DriverManager.getConnection(xDb_Conn_Str,\"";
-    m_strCode += m_strUser;
+    m_strCode += JavaLiteral(m_strUser);
     m_strCode += "\",\"";
-    m_strCode += m_strPassword;
+    m_strCode += JavaLiteral(m_strPassword);
     m_strCode += "\");\r\n";
     m_strCode += "}catch (SQLException ex){\r\n";
     m_strCode += "out.println(ex.toString());\r\n}\r\n%>\r\n";

@@ -24,7 +24,8 @@ const fw::MessageMap& CAspExecuteDlg::GetMessageMap() const
     return map;
 }
 
-// The statement goes between the quotes as it stands; no line break follows.
+// The statement goes between the quotes as it stands (a typed one as typed); no line break
+// follows.
 void CAspExecuteDlg::OnOK()
 {
     UpdateData(TRUE);

@@ -1,6 +1,6 @@
 // One ASP line that runs an INSERT (151), DELETE (154) or UPDATE (155) statement through an
 // open connection. The three dialogs share their fields and composition; each "生成" runs its
-// own builder and takes the statement into the SQL field.
+// own builder and takes the statement into the SQL field as one line.
 #pragma once
 
 #include "framework/Dialog.h"
@@ -47,7 +47,10 @@ protected:
             return;
         if constexpr (kRead == ReadFields::AfterBuilderOk)
             UpdateData(TRUE);
-        m_strSql = dlg.m_strStatement;  // unchanged: line breaks stay
+        // One line, as the string literal of execute("…") needs; every piece after a
+        // builder's line break begins with a blank or a keyword, so no words run together.
+        m_strSql = dlg.m_strStatement;
+        m_strSql.Replace("\r\n", "");
         UpdateData(FALSE);
     }
 };

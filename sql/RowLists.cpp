@@ -3,11 +3,14 @@
 CString RenderValue(const CString& value, BOOL isString, BOOL hostVariable)
 {
     if (isString && hostVariable)
-        return "' \" & " + value + " & \" ' ";
+        return "'\" & " + value + " & \"'";
     if (hostVariable)
         return "\" & " + value + " & \"";
-    if (isString)
-        return "'" + value + "'";
+    if (isString) {
+        CString quoted = value;
+        quoted.Replace("'", "''");
+        return "'" + quoted + "'";
+    }
     return value;
 }
 

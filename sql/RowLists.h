@@ -8,9 +8,10 @@
 
 #include <initializer_list>
 
-// The value as typed, quoted as an SQL string, spliced in as a variable of the server page
-// that will hold the statement inside a double-quoted string, or both. Nothing is trimmed
-// or escaped.
+// The value as typed, quoted as an SQL string (each quote inside it doubled), spliced in as
+// a variable of the server page that will hold the statement inside a double-quoted string,
+// or both (the variable's value then stands between the SQL quotes as it is). Nothing is
+// trimmed.
 CString RenderValue(const CString& value, BOOL isString, BOOL hostVariable);
 
 // Grid lines and full-row selection, then one left-aligned column of 100 pixels per heading.

@@ -203,10 +203,10 @@ CString CSelectDlg::RenderCondition() const
     case IsNull:
         return "IS NULL";
     case Between:
-        return host ? "BETWEEN \" & " + m_strBetweenLow + " & \" AND  \" & " + m_strBetweenHigh
+        return host ? "BETWEEN \" & " + m_strBetweenLow + " & \" AND  \" & " + m_strBetweenHigh + " & \""
                     : "BETWEEN " + m_strBetweenLow + " AND " + m_strBetweenHigh;
     case NotBetween:
-        return host ? "NOT BETWEEN \" & " + m_strBetweenLow + " & \" AND  \" & " + m_strBetweenHigh
+        return host ? "NOT BETWEEN \" & " + m_strBetweenLow + " & \" AND  \" & " + m_strBetweenHigh + " & \""
                     : "NOT BETWEEN " + m_strBetweenLow + " AND " + m_strBetweenHigh;
     case Like:
         return "LIKE " + m_strLikePattern;

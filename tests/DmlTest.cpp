@@ -84,8 +84,8 @@ const InsertCase kInsertCases[] = {
     {"one pair", {{"id", "5"}}, "Insert into t(id) values(5)", {{"id", "5"}}},
     {"each value form",
      {{"a", "1"}, {"b", "x", true}, {"c", "n", false, true}, {"d", "s", true, true}},
-     "Insert into t(a,b,c,d) values(1,'x',\" & n & \",' \" & s & \" ' )",
-     {{"a", "1"}, {"b", "'x'"}, {"c", "\" & n & \""}, {"d", "' \" & s & \" ' "}}},
+     "Insert into t(a,b,c,d) values(1,'x',\" & n & \",'\" & s & \"')",
+     {{"a", "1"}, {"b", "'x'"}, {"c", "\" & n & \""}, {"d", "'\" & s & \"'"}}},
     {"host variable last", {{"id", "n", false, true}}, "Insert into t(id) values(\" & n & \")",
      {{"id", "\" & n & \""}}},
     {"two empty adds", {{"", ""}, {"", ""}}, "Insert into t(,) values(,)", {{"", ""}, {"", ""}}},
@@ -139,7 +139,7 @@ TEST(InsertBuilder, OpensEmptyAndEachAddClearsTheEntryButKeepsTheTable)
     EXPECT_EQ(checksAtStart, (std::vector<bool>{false, false}));
     EXPECT_EQ(afterAdd, (std::vector<CString>{"", "", "first"}));
     EXPECT_EQ(checksAfterAdd, (std::vector<bool>{false, false}));
-    EXPECT_EQ(dlg.m_strStatement.str(), "Insert into last(a,b) values(' \" & x & \" ' ,2)");
+    EXPECT_EQ(dlg.m_strStatement.str(), "Insert into last(a,b) values('\" & x & \"',2)");
 }
 
 TEST(InsertBuilder, QueryPutsTheSelectStatementInParenthesesIntoTheValueBox)
@@ -204,7 +204,7 @@ TEST(InsertBuilder, ValuesReachTheStatementByteForByte)
                    w.Ok();
                }}});
     EXPECT_EQ(dlg.m_strStatement.str(),
-              "Insert into 人员(姓名,备注,b) values('O'Brien \"张三\" & 李四',\" & 行一\r\n行二 & \", a  b )");
+              "Insert into 人员(姓名,备注,b) values('O''Brien \"张三\" & 李四',\" & 行一\r\n行二 & \", a  b )");
 }
 
 TEST(InsertBuilder, CancelComposesNothing)
@@ -287,9 +287,9 @@ const UpdateCase kUpdateCases[] = {
     {"host forms",
      {{"c", "n", false, true}, {"d", "s", true, true}},
      {{"e", "<", "m", false, true}, {"f", "<=", "k", true, true}, {"g", ">", "9"}},
-     "Update t Set c=\" & n & \",d=' \" & s & \" '  where e<\" & m & \" and f<=' \" & k & \" '  and g>9",
-     {{"c", "\" & n & \""}, {"d", "' \" & s & \" ' "}},
-     {{"e", "\" & m & \""}, {"f", "' \" & k & \" ' "}, {"g", "9"}}},
+     "Update t Set c=\" & n & \",d='\" & s & \"' where e<\" & m & \" and f<='\" & k & \"' and g>9",
+     {{"c", "\" & n & \""}, {"d", "'\" & s & \"'"}},
+     {{"e", "\" & m & \""}, {"f", "'\" & k & \"'"}, {"g", "9"}}},
 };
 
 TEST(UpdateBuilder, AssignmentsThenConditionsWithEachValueForm)
@@ -455,8 +455,8 @@ const DeleteCase kDeleteCases[] = {
      {{"name", "IS NULL", ""}}},
     {"is not null", {{nullptr, "name", "IS NOT NULL", ""}}, "DELETE FROM t WHERE name IS NOT NULL\r\n",
      {{"name", "IS NOT NULL", ""}}},
-    {"both boxes", {{nullptr, "id", "=", "v", true, true}}, "DELETE FROM t WHERE id=' \" & v & \" ' \r\n",
-     {{"id", "=", "' \" & v & \" ' "}}},
+    {"both boxes", {{nullptr, "id", "=", "v", true, true}}, "DELETE FROM t WHERE id='\" & v & \"'\r\n",
+     {{"id", "=", "'\" & v & \"'"}}},
 };
 
 TEST(DeleteBuilder, ConditionLinesWithTheirConnectors)
@@ -508,7 +508,7 @@ TEST(DeleteBuilder, OpensWithEqualsAndNoConnectorAndAnAddClearsNothing)
     EXPECT_EQ(connectorAfter, "OR");
     EXPECT_EQ(checksAfter, (std::vector<bool>{true, true}));
     EXPECT_EQ(dlg.m_strStatement.str(),
-              "DELETE FROM t WHERE id NOT IN(' \" & 1 & \" ' )\r\n OR id NOT IN(' \" & 1 & \" ' )\r\n");
+              "DELETE FROM t WHERE id NOT IN('\" & 1 & \"')\r\n OR id NOT IN('\" & 1 & \"')\r\n");
 }
 
 TEST(DeleteBuilder, QueryFillsTheValueBoxUnframedAndInAddsTheParentheses)
@@ -583,7 +583,7 @@ TEST(DeleteBuilder, ValuesReachTheStatementByteForByte)
                    AddDelete(w, {nullptr, "姓名", "=", "O'Brien \"张\" & 李\r\n", true});
                    w.Ok();
                }}});
-    EXPECT_EQ(dlg.m_strStatement.str(), "DELETE FROM 人员 WHERE 姓名='O'Brien \"张\" & 李\r\n'\r\n");
+    EXPECT_EQ(dlg.m_strStatement.str(), "DELETE FROM 人员 WHERE 姓名='O''Brien \"张\" & 李\r\n'\r\n");
 }
 
 // ---- the menu commands -----------------------------------------------------------------

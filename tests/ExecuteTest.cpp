@@ -123,8 +123,8 @@ const ExecuteCommand kCommands[] = {
      CancelInsert, "Insert into old(name,id) values(\" & n & \",7)", "Insert into emp(name,id) values(\" & n & \",7)",
      "conn.execute(\"Insert into emp(name,id) values(\" & n & \",7)\")"},
     {"delete", {"ADO/ASP代码", "执行SQL语句", "删除纪录"}, 154, "ASP删除数据", kDeleteBuilder, ConfirmDelete,
-     CancelDelete, "DELETE FROM old WHERE id=5\r\n OR name='x'\r\n", "DELETE FROM emp WHERE id=5\r\n OR name='x'\r\n",
-     "conn.execute(\"DELETE FROM emp WHERE id=5\r\n OR name='x'\r\n\")"},
+     CancelDelete, "DELETE FROM old WHERE id=5 OR name='x'", "DELETE FROM emp WHERE id=5 OR name='x'",
+     "conn.execute(\"DELETE FROM emp WHERE id=5 OR name='x'\")"},
     {"update", {"ADO/ASP代码", "执行SQL语句", "更新纪录"}, 155, "ASP更新数据", kUpdateBuilder, ConfirmUpdate,
      CancelUpdate, "Update old Set a='x' where id=\" & k & \"", "Update emp Set a='x' where id=\" & k & \"",
      "conn.execute(\"Update emp Set a='x' where id=\" & k & \"\")"},
@@ -135,7 +135,7 @@ using harness::RunSession;
 using harness::Session;
 
 // The connection name typed first survives "生成"; the statement arrives as the builder
-// composed it, line breaks and double quotes included, and goes between the quotes unchanged.
+// composed it, on one line (its line breaks taken out), and goes between the quotes.
 TEST(AspExecute, GenerateTakesTheBuildersStatement)
 {
     for (const ExecuteCommand& c : kCommands) {
@@ -211,8 +211,8 @@ TEST(AspExecute, CancelledBuilderLeavesTheDialogAsItWas)
     }
 }
 
-// Typed fields go into the line as they stand: nothing trimmed, quoted or escaped, and no
-// line break after it.
+// Typed fields go into the line as they stand: nothing trimmed, quoted or escaped (a typed
+// line break stays), and no line break after it.
 TEST(AspExecute, TypedFieldsAsTheyStand)
 {
     struct Typed {
@@ -225,6 +225,7 @@ TEST(AspExecute, TypedFieldsAsTheyStand)
         {"adoConn", "", "adoConn.execute(\"\")"},
         {"", "delete from t", ".execute(\"delete from t\")"},
         {" 连接 ", " select \"a\" from 表 ", " 连接 .execute(\" select \"a\" from 表 \")"},
+        {"cn", "select 1\r\nfrom t", "cn.execute(\"select 1\r\nfrom t\")"},
     };
     for (const ExecuteCommand& c : kCommands) {
         for (const Typed& t : cases) {
@@ -239,8 +240,8 @@ TEST(AspExecute, TypedFieldsAsTheyStand)
     }
 }
 
-// The request end to end: the INSERT builder's value filled from the SELECT builder, whose
-// statement brings its line breaks into the line.
+// The request end to end: the INSERT builder's value filled from the SELECT builder; the
+// line breaks of the nested statement go, and the words around them stay apart.
 TEST(AspExecute, InsertWithAValueFromTheSelectBuilder)
 {
     std::string sql;
@@ -267,8 +268,8 @@ TEST(AspExecute, InsertWithAValueFromTheSelectBuilder)
                                            w.Click(1049);
                                            w.Ok();
                                        }}}});
-    EXPECT_EQ(sql, "Insert into t2(x) values((SELECT \r\na\r\n FROM t\r\n))");
-    EXPECT_EQ(text, "cn.execute(\"Insert into t2(x) values((SELECT \r\na\r\n FROM t\r\n))\")");
+    EXPECT_EQ(sql, "Insert into t2(x) values((SELECT a FROM t))");
+    EXPECT_EQ(text, "cn.execute(\"Insert into t2(x) values((SELECT a FROM t))\")");
 }
 
 // Tab from the connection field round the dialog; dialog 155 reaches "生成" last, from "取消".

@@ -59,7 +59,7 @@ std::ostream& operator<<(std::ostream& os, const AccessCase& c) { return os << c
 const AccessCase kAccessCases[] = {
     {"accepted at once", "", nullptr, nullptr, false,
      "Set conn=Server.CreateObject(\"ADODB.Connection\")\r\n"
-     "connstr=\"DBQ=\"+\";\r\n"
+     "connstr=\"DBQ=\"+\";"
      "DefaultDir=;DRIVER={Microsoft Access Driver (*.mdb)}\"\r\n"
      "conn.Open connstr",
      "dim conn As ADODB.Connection\r\n"
@@ -67,7 +67,7 @@ const AccessCase kAccessCases[] = {
      "conn.Open \"provider=Microsoft.Jet.OLEDB.4.0;\"&\"Data Source = ;\""},
     {"database file", "shop.mdb", nullptr, nullptr, false,
      "Set conn=Server.CreateObject(\"ADODB.Connection\")\r\n"
-     "connstr=\"DBQ=shop.mdb\"+\";\r\n"
+     "connstr=\"DBQ=shop.mdb\"+\";"
      "DefaultDir=;DRIVER={Microsoft Access Driver (*.mdb)}\"\r\n"
      "conn.Open connstr",
      "dim conn As ADODB.Connection\r\n"
@@ -75,7 +75,7 @@ const AccessCase kAccessCases[] = {
      "conn.Open \"provider=Microsoft.Jet.OLEDB.4.0;\"&\"Data Source = shop.mdb;\""},
     {"relative path", "data/shop.mdb", nullptr, nullptr, true,
      "Set conn=Server.CreateObject(\"ADODB.Connection\")\r\n"
-     "connstr=\"DBQ=\"+server.mappath(\"data/shop.mdb\")+\";\r\n"
+     "connstr=\"DBQ=\"+server.mappath(\"data/shop.mdb\")+\";"
      "DefaultDir=;DRIVER={Microsoft Access Driver (*.mdb)}\"\r\n"
      "conn.Open connstr",
      "dim conn As ADODB.Connection\r\n"
@@ -83,7 +83,7 @@ const AccessCase kAccessCases[] = {
      "conn.Open \"provider=Microsoft.Jet.OLEDB.4.0;\"&\"Data Source = data/shop.mdb;\""},
     {"relative path, empty name", "", nullptr, nullptr, true,
      "Set conn=Server.CreateObject(\"ADODB.Connection\")\r\n"
-     "connstr=\"DBQ=\"+server.mappath(\"\")+\";\r\n"
+     "connstr=\"DBQ=\"+server.mappath(\"\")+\";"
      "DefaultDir=;DRIVER={Microsoft Access Driver (*.mdb)}\"\r\n"
      "conn.Open connstr",
      "dim conn As ADODB.Connection\r\n"
@@ -91,15 +91,23 @@ const AccessCase kAccessCases[] = {
      "conn.Open \"provider=Microsoft.Jet.OLEDB.4.0;\"&\"Data Source = ;\""},
     {"renamed variables", "d:\\网站\\数据 库.mdb", "adoConn", "strConn", false,
      "Set adoConn=Server.CreateObject(\"ADODB.Connection\")\r\n"
-     "strConn=\"DBQ=d:\\网站\\数据 库.mdb\"+\";\r\n"
+     "strConn=\"DBQ=d:\\网站\\数据 库.mdb\"+\";"
      "DefaultDir=;DRIVER={Microsoft Access Driver (*.mdb)}\"\r\n"
      "adoConn.Open strConn",
      "dim adoConn As ADODB.Connection\r\n"
      "Set adoConn= New ADODB.Connection\r\n"
      "adoConn.Open \"provider=Microsoft.Jet.OLEDB.4.0;\"&\"Data Source = d:\\网站\\数据 库.mdb;\""},
+    {"quotes doubled in the VBScript and VB strings", "a\"b.mdb", nullptr, nullptr, true,
+     "Set conn=Server.CreateObject(\"ADODB.Connection\")\r\n"
+     "connstr=\"DBQ=\"+server.mappath(\"a\"\"b.mdb\")+\";"
+     "DefaultDir=;DRIVER={Microsoft Access Driver (*.mdb)}\"\r\n"
+     "conn.Open connstr",
+     "dim conn As ADODB.Connection\r\n"
+     "Set conn= New ADODB.Connection\r\n"
+     "conn.Open \"provider=Microsoft.Jet.OLEDB.4.0;\"&\"Data Source = a\"\"b.mdb;\""},
     {"renamed, relative, blanks kept", " db.mdb ", " c ", "", true,
      "Set  c =Server.CreateObject(\"ADODB.Connection\")\r\n"
-     "=\"DBQ=\"+server.mappath(\" db.mdb \")+\";\r\n"
+     "=\"DBQ=\"+server.mappath(\" db.mdb \")+\";"
      "DefaultDir=;DRIVER={Microsoft Access Driver (*.mdb)}\"\r\n"
      " c .Open ",
      "dim  c  As ADODB.Connection\r\n"
@@ -191,7 +199,7 @@ TEST(AccessConnection, OpensWithTheSeedsEveryTime)
     ASSERT_EQ(s.output.size(), 4u);
     EXPECT_EQ(s.output[0],
               "Set cn=Server.CreateObject(\"ADODB.Connection\")\r\n"
-              "cs=\"DBQ=\"+server.mappath(\"other.mdb\")+\";\r\n"
+              "cs=\"DBQ=\"+server.mappath(\"other.mdb\")+\";"
               "DefaultDir=;DRIVER={Microsoft Access Driver (*.mdb)}\"\r\n"
               "cn.Open cs");
     EXPECT_EQ(s.output[1], s.output[0]);
@@ -201,7 +209,7 @@ TEST(AccessConnection, OpensWithTheSeedsEveryTime)
               "cn.Open \"provider=Microsoft.Jet.OLEDB.4.0;\"&\"Data Source = other.mdb;\"");
     EXPECT_EQ(s.output[3],
               "Set conn=Server.CreateObject(\"ADODB.Connection\")\r\n"
-              "connstr=\"DBQ=\"+\";\r\n"
+              "connstr=\"DBQ=\"+\";"
               "DefaultDir=;DRIVER={Microsoft Access Driver (*.mdb)}\"\r\n"
               "conn.Open connstr");
     EXPECT_EQ(s.shown, s.output);
@@ -224,18 +232,18 @@ std::ostream& operator<<(std::ostream& os, const ConnCase& c) { return os << c.n
 const ConnCase kConnCases[] = {
     {"SQL Server", kSqlServer, 152, "ASP连接SQL Server数据库", false, false,
      "set cnn = server.createobject(\"ADODB.Connection\")\r\n"
-     "cnn.open \"PROVIDER=SQLOLEDB;DATA SOURCE=192.168.0.7;UID=sa;PWD=Pa55 \"w0rd;DATABASE=商城\""},
+     "cnn.open \"PROVIDER=SQLOLEDB;DATA SOURCE=192.168.0.7;UID=sa;PWD=Pa$5 \"\"w\\0'rd;DATABASE=商城\""},
     {"SQL Server, empty", kSqlServer, 152, "ASP连接SQL Server数据库", false, true,
      "set cnn = server.createobject(\"ADODB.Connection\")\r\n"
      "cnn.open \"PROVIDER=SQLOLEDB;DATA SOURCE=;UID=;PWD=;DATABASE=\""},
     {"Oracle", kOracle, 162, "ASP连接Oracle数据库", false, false,
      "set adocon=Server.Createobject(\"adodb.connection\")\r\n"
-     "adocon.open\"Driver={microsoft odbc for oracle};server=192.168.0.7.商城;uid=sa;pwd=Pa55 \"w0rd;\""},
+     "adocon.open\"Driver={microsoft odbc for oracle};server=192.168.0.7.商城;uid=sa;pwd=Pa$5 \"\"w\\0'rd;\""},
     {"Oracle, empty", kOracle, 162, "ASP连接Oracle数据库", false, true,
      "set adocon=Server.Createobject(\"adodb.connection\")\r\n"
      "adocon.open\"Driver={microsoft odbc for oracle};server=.;uid=;pwd=;\""},
     {"PHP", kPhp, 156, "连接MySQL Server数据库", true, false,
-     "$link=mysql_connect (\"192.168.0.7\", \"sa\",\"Pa55 \"w0rd\");\r\n"
+     "$link=mysql_connect (\"192.168.0.7\", \"sa\",\"Pa\\$5 \\\"w\\\\0'rd\");\r\n"
      "mysql_select_db(\"商城\");\r\n"},
     {"PHP, empty", kPhp, 156, "连接MySQL Server数据库", true, true,
      "$=mysql_connect (\"\", \"\",\"\");\r\n"
@@ -250,7 +258,7 @@ const ConnCase kConnCases[] = {
      "}String xDb_Conn_Str = \"jdbc:mysql://192.168.0.7:3306/商城\";\r\n"
      "Connection link = null;\r\n"
      "try{\r\n"
-     "link= DriverManager.getConnection(xDb_Conn_Str,\"sa\",\"Pa55 \"w0rd\");\r\n"
+     "link= DriverManager.getConnection(xDb_Conn_Str,\"sa\",\"Pa$5 \\\"w\\\\0'rd\");\r\n"
      "}catch (SQLException ex){\r\n"
      "out.println(ex.toString());\r\n"
      "}\r\n"
@@ -272,6 +280,8 @@ const ConnCase kConnCases[] = {
      "%>\r\n"},
 };
 
+// The typed values stand in string literals of their language, escaped as it needs: the
+// password holds a dollar sign, a double quote, a backslash and an apostrophe.
 TEST(ConnectionCode, Texts)
 {
     for (const ConnCase& c : kConnCases) {
@@ -289,7 +299,7 @@ TEST(ConnectionCode, Texts)
                     w.Type(kConnName, "link");
                 w.Type(kServer, "192.168.0.7");
                 w.Type(kUser, "sa");
-                w.Type(kPassword, "Pa55 \"w0rd");
+                w.Type(kPassword, "Pa$5 \"w\\0'rd");
                 w.Type(kDbName, "商城");
             }
             w.Ok();

@@ -70,7 +70,7 @@ TEST(PageSnippets, FavouritesLinkTakesTheAddressOnly)
         w.Ok();
     });
     EXPECT_EQ(o.output,
-              "<span style=\"CURSOR: hand\"\r\n onClick=\"window.external.addFavorite('\r\n"
+              "<span style=\"CURSOR: hand\"\r\n onClick=\"window.external.addFavorite('"
               "http://www.example.cn/','网页特效集锦')\"\r\n"
               "title=\"网页特效集锦\">收藏本站</span>");
     EXPECT_EQ(o.shown, o.output);
@@ -85,7 +85,7 @@ TEST(PageSnippets, FavouritesDialogOpensOnOkAndEnterGivesAnEmptyAddress)
     });
     EXPECT_TRUE(okFocused);
     EXPECT_EQ(o.output,
-              "<span style=\"CURSOR: hand\"\r\n onClick=\"window.external.addFavorite('\r\n"
+              "<span style=\"CURSOR: hand\"\r\n onClick=\"window.external.addFavorite('"
               "','网页特效集锦')\"\r\n"
               "title=\"网页特效集锦\">收藏本站</span>");
 }

@@ -17,7 +17,7 @@ void CAddFavoriteDlg::OnOK()
 {
     if (!UpdateData(TRUE))
         return;
-    m_strCode = "<span style=\"CURSOR: hand\"\r\n onClick=\"window.external.addFavorite('\r\n";
+    m_strCode = "<span style=\"CURSOR: hand\"\r\n onClick=\"window.external.addFavorite('";
     m_strCode += m_strSiteUrl;
     m_strCode += "','网页特效集锦')\"\r\n";
     m_strCode += "title=\"网页特效集锦\">收藏本站</span>";

@@ -22,13 +22,16 @@ using harness::Window;
 // The connection dialogs 156 and 157.
 enum : int { kConn = 1105, kServer = 1115, kUser = 1116, kPassword = 1117, kDatabase = 1118 };
 
-harness::Script FillConnection(const char* conn)
+// A password holding every character that could end or change a string literal.
+constexpr const char* kAwkwardPassword = "pa$word\"q\\'t";
+
+harness::Script FillConnection(const char* conn, const char* password = "s3cret")
 {
-    return [conn](Window& w) {
+    return [conn, password](Window& w) {
         w.Type(kConn, conn);
         w.Type(kServer, "db.example.cn");
         w.Type(kUser, "web");
-        w.Type(kPassword, "s3cret");
+        w.Type(kPassword, password);
         w.Type(kDatabase, "shop");
         w.Ok();
     };
@@ -36,9 +39,9 @@ harness::Script FillConnection(const char* conn)
 
 // ---- PHP ------------------------------------------------------------------------------------
 
-std::string PhpConnection(const char* conn)
+std::string PhpConnection(const char* conn, const char* password = "s3cret")
 {
-    return FromMenu({"PHP/JSP代码", "PHP连接到MYSQL Server"}, {{156, FillConnection(conn)}});
+    return FromMenu({"PHP/JSP代码", "PHP连接到MYSQL Server"}, {{156, FillConnection(conn, password)}});
 }
 
 // Runs php with no ini file, every diagnostic on standard error.
@@ -81,6 +84,24 @@ TEST(Php, ConnectionCodePassesTheLinterAndCallsWithTheTypedValues)
     EXPECT_NE(bare.err.find("Call to undefined function mysql_connect()"), std::string::npos) << bare.err;
 }
 
+// The password reaches mysql_connect as typed: no variable is interpolated, no quote ends
+// the string.
+TEST(Php, AwkwardPasswordArrivesIntact)
+{
+    QTemporaryDir dir;
+    const QString page = dir.filePath("page.php");
+    WriteFile(page, "<?php\r\n" + PhpConnection("conn", kAwkwardPassword) + "?>\r\n");
+    const QString stubs = dir.filePath("stubs.php");
+    WriteFile(stubs,
+              "<?php\n"
+              "function mysql_connect($server, $user, $password) { echo $password, \"\\n\"; }\n"
+              "function mysql_select_db($database) {}\n");
+    const engines::Run run = Php({"-d", "auto_prepend_file=" + stubs, page});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "pa$word\"q\\'t\n");
+}
+
 // An empty connection name leaves "$=" in the code, which PHP does not parse.
 TEST(Php, EmptyConnectionNameIsNotPhp)
 {
@@ -95,9 +116,9 @@ TEST(Php, EmptyConnectionNameIsNotPhp)
 
 // ---- JSP ------------------------------------------------------------------------------------
 
-std::string JspConnection()
+std::string JspConnection(const char* password = "s3cret")
 {
-    return FromMenu({"PHP/JSP代码", "JSP连接到MYSQL Server"}, {{157, FillConnection("conn")}});
+    return FromMenu({"PHP/JSP代码", "JSP连接到MYSQL Server"}, {{157, FillConnection("conn", password)}});
 }
 
 // The record-set lines for statement stmt over conn, the SQL made with "生成".
@@ -199,6 +220,14 @@ TEST(Jsp, ConnectionCompilesAndConnectsWithTheTypedValues)
     ASSERT_EQ(c.javac.exitCode, 0) << c.javac.err;
     EXPECT_EQ(c.java.exitCode, 0) << c.java.err;
     EXPECT_EQ(c.java.out, "driver: connect jdbc:mysql://db.example.cn:3306/shop user=web password=s3cret\n");
+}
+
+TEST(Jsp, AwkwardPasswordArrivesIntact)
+{
+    const Compiled c = CompileAndRun(JspConnection(kAwkwardPassword));
+    ASSERT_EQ(c.javac.exitCode, 0) << c.javac.err;
+    EXPECT_EQ(c.java.exitCode, 0) << c.java.err;
+    EXPECT_EQ(c.java.out, "driver: connect jdbc:mysql://db.example.cn:3306/shop user=web password=pa$word\"q\\'t\n");
 }
 
 // The record-set lines call methods that throw SQLException and, unlike the connection code,

@@ -191,8 +191,7 @@ const std::vector<Snippet>& Snippets()
          .generate = [] { return Fixed("全屏显示"); },
          .probes = {{"document.querySelector('#snippet input').type", "button"},
                     {"document.querySelector('#snippet input').value", "全屏显示"}}},
-        // window.external.addFavorite was IE's; and the line break the text puts inside the
-        // handler's first string literal leaves the literal unterminated.
+        // window.external.addFavorite was IE's: a stand-in takes the click's arguments.
         {.name = "favourites link",
          .generate =
              [] {
@@ -204,8 +203,11 @@ const std::vector<Snippet>& Snippets()
                  });
              },
          .current = false,
-         .probes = {{kSnippetText, "收藏本站"}, {"document.querySelector('#snippet span').title", "网页特效集锦"}},
-         .syntaxErrors = {"Failed to read the 'onclick' property from 'HTMLElement': Invalid or unexpected token"}},
+         .probes = {{kSnippetText, "收藏本站"},
+                    {"document.querySelector('#snippet span').title", "网页特效集锦"},
+                    {"window.quenlarFavourite", "http://www.example.cn/|网页特效集锦"}},
+         .action = "window.external.addFavorite = function (url, title) { window.quenlarFavourite = url + '|' + "
+                   "title; }; document.querySelector('#snippet span').click();"},
         // style.behavior and setHomePage were IE's.
         {.name = "home-page link",
          .generate =

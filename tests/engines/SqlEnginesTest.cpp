@@ -253,13 +253,22 @@ const std::vector<Case>& InsertCases()
              },
          .check = "SELECT id, name, dept, salary, boss FROM emp WHERE id = 7",
          .rows = {{"7", "Gus", "20", "300", "NULL"}}},
-        // The string value is not escaped: a quote inside it ends the literal.
+        // A quote inside a string value is doubled: the value is stored as typed, and cannot
+        // end the literal to add a row of its own.
         {.name = "a string value holding a quote",
          .generate =
              [] {
                  return Insert("emp", {{"id", "8"}, {"name", "O'Hara", true}});
              },
-         .refused = {"syntax error at or near \"Hara\"", "near \"Hara\": syntax error"}},
+         .check = "SELECT id, name FROM emp WHERE id >= 8",
+         .rows = {{"8", "O'Hara"}}},
+        {.name = "a string value written to close the literal",
+         .generate =
+             [] {
+                 return Insert("emp", {{"id", "9"}, {"name", "x'),(10,'y", true}});
+             },
+         .check = "SELECT id, name FROM emp WHERE id >= 8",
+         .rows = {{"9", "x'),(10,'y"}}},
     };
     return cases;
 }

@@ -39,6 +39,7 @@ done
 # The files, their owners and modes.
 expected='-rwxr-xr-x root/root ./usr/bin/quenlar
 -rw-r--r-- root/root ./usr/share/applications/org.quenlar.Quenlar.desktop
+-rw-r--r-- root/root ./usr/share/doc/quenlar/copyright
 -rw-r--r-- root/root ./usr/share/icons/hicolor/16x16/apps/org.quenlar.Quenlar.png
 -rw-r--r-- root/root ./usr/share/icons/hicolor/32x32/apps/org.quenlar.Quenlar.png
 -rw-r--r-- root/root ./usr/share/icons/hicolor/scalable/apps/org.quenlar.Quenlar.svg
@@ -54,4 +55,10 @@ program="$work/root/usr/bin/quenlar"
 [[ "$(file -b "$program")" == *", stripped"* ]] || fail "program not stripped: $(file -b "$program")"
 dynamic="$(readelf -d "$program")"
 ! grep -qE '\((RPATH|RUNPATH)\)' <<< "$dynamic" || fail "program carries a library search path"
-echo "debian package: control fields, Depends from linked libraries, files, stripped program: ok"
+# The licence in Debian's machine-readable copyright format, one MIT (Expat) stanza.
+copyright="$work/root/usr/share/doc/quenlar/copyright"
+[ "$(head -n1 "$copyright")" = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||
+  fail "copyright: no Format line"
+grep -qxF 'Files: *' "$copyright" && grep -qxF 'License: Expat' "$copyright" || fail "copyright: no Files/License stanza"
+grep -qF 'Permission is hereby granted, free of charge' "$copyright" || fail "copyright: no licence text"
+echo "debian package: control fields, Depends from linked libraries, files, stripped program, copyright: ok"

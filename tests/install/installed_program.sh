@@ -18,6 +18,7 @@ cd "$prefix"
 # Exactly these files, nothing of the build or the tests.
 expected_files='bin/quenlar
 share/applications/org.quenlar.Quenlar.desktop
+share/doc/quenlar/copyright
 share/icons/hicolor/16x16/apps/org.quenlar.Quenlar.png
 share/icons/hicolor/32x32/apps/org.quenlar.Quenlar.png
 share/icons/hicolor/scalable/apps/org.quenlar.Quenlar.svg
@@ -53,6 +54,7 @@ appstreamcli validate-tree --no-net "$prefix" > "$work/appstream.log" 2>&1 || { 
 grep -qF '<id>org.quenlar.Quenlar</id>' "$metainfo" || fail "metainfo id"
 grep -qF '<launchable type="desktop-id">org.quenlar.Quenlar.desktop</launchable>' "$metainfo" || fail "metainfo launchable"
 grep -qF "<release version=\"$version\" " "$metainfo" || fail "metainfo has no release entry for version $version"
+grep -qF '<project_license>MIT</project_license>' "$metainfo" || fail "metainfo project_license"
 
 # The installed program, started from its prefix, opens its window.
 start_program "$prefix/bin/quenlar"
