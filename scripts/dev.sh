@@ -26,7 +26,7 @@ packages=(
   xvfb xauth xdotool xclip x11-apps
   desktop-file-utils appstream dpkg-dev file
   # the systems the generated texts are tried in, and the gallery's camera
-  postgresql libpq-dev libsqlite3-dev php-cli default-jdk-headless chromium
+  postgresql libpq-dev libsqlite3-dev php-cli default-jdk-headless chromium wine
   imagemagick
   # the fuzz targets and the memory checker
   clang libclang-rt-14-dev valgrind

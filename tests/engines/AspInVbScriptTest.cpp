@@ -80,13 +80,15 @@ std::string Access(const char* command, const std::string& database, bool relati
                    const std::string& connStr = "connstr")
 {
     enum : int { kDatabase = 1002, kConn = 1003, kConnStr = 1004, kRelative = 1007 };
-    return FromMenu({"ADO/ASP代码", "连接数据库", command}, {{131, [=](Window& w) {
-                                                               w.Type(kDatabase, database);
-                                                               w.Type(kConn, conn);
-                                                               w.Type(kConnStr, connStr);
-                                                               w.SetCheck(kRelative, relative);
-                                                               w.Ok();
-                                                           }}});
+    Windows windows;
+    windows.emplace_back(131, [=](Window& w) {
+        w.Type(kDatabase, database);
+        w.Type(kConn, conn);
+        w.Type(kConnStr, connStr);
+        w.SetCheck(kRelative, relative);
+        w.Ok();
+    });
+    return FromMenu({"ADO/ASP代码", "连接数据库", command}, std::move(windows));
 }
 
 struct Login {
@@ -97,21 +99,25 @@ struct Login {
 std::string ServerLogin(const char* command, int dialog, const Login& login)
 {
     enum : int { kServer = 1115, kUser = 1116, kPassword = 1117, kDatabase = 1118 };
-    return FromMenu({"ADO/ASP代码", "连接数据库", command}, {{dialog, [=](Window& w) {
-                                                               w.Type(kServer, login.server);
-                                                               w.Type(kUser, login.user);
-                                                               w.Type(kPassword, login.password);
-                                                               w.Type(kDatabase, login.database);
-                                                               w.Ok();
-                                                           }}});
+    Windows windows;
+    windows.emplace_back(dialog, [=](Window& w) {
+        w.Type(kServer, login.server);
+        w.Type(kUser, login.user);
+        w.Type(kPassword, login.password);
+        w.Type(kDatabase, login.database);
+        w.Ok();
+    });
+    return FromMenu({"ADO/ASP代码", "连接数据库", command}, std::move(windows));
 }
 
 std::string CreateObject(const char* command, const std::string& name)
 {
-    return FromMenu({"ADO/ASP代码", "创建对象", command}, {{138, [=](Window& w) {
-                                                             w.Type(1031, name);
-                                                             w.Ok();
-                                                         }}});
+    Windows windows;
+    windows.emplace_back(138, [=](Window& w) {
+        w.Type(1031, name);
+        w.Ok();
+    });
+    return FromMenu({"ADO/ASP代码", "创建对象", command}, std::move(windows));
 }
 
 enum class Mode { Read, Update };  // "读取模式打开", "改写模式打开"
@@ -152,7 +158,8 @@ std::string ExecuteInsert(const std::string& table, const std::vector<Value>& va
     return Execute("插入记录", 151, [&](Windows& w) { AppendInsert(table, values, w); });
 }
 
-std::string ExecuteUpdate(const std::string& table, const std::vector<Value>& sets, const std::vector<Where>& conditions)
+std::string ExecuteUpdate(const std::string& table, const std::vector<Value>& sets,
+                          const std::vector<Where>& conditions)
 {
     return Execute("更新纪录", 155, [&](Windows& w) { AppendUpdate(table, sets, conditions, w); });
 }
@@ -200,39 +207,58 @@ TEST_F(VbScript, ConnectionsOpenWithTheTypedValues)
 {
     RunPages({
         {.name = "ACCESS(ASP), a path relative to the site",
-         .page = [] { return Page({Access("ACCESS(ASP)", "db/a.mdb", true), Show("conn")}); },
+         .page =
+             [] {
+                 return Page({Access("ACCESS(ASP)", "db/a.mdb", true), Show("conn")});
+             },
          .printed = {"Server.CreateObject [ADODB.Connection] #1", "Server.MapPath [db/a.mdb]",
                      R"(#1.Open [DBQ=D:\\www\\db/a.mdb;DefaultDir=;DRIVER={Microsoft Access Driver (*.mdb)}])",
                      "conn = #1"}},
         {.name = "ACCESS(ASP), a path as typed holding double quotes",
-         .page = [] { return Page({Access("ACCESS(ASP)", "db/\"a\".mdb", false), Show("conn")}); },
+         .page =
+             [] {
+                 return Page({Access("ACCESS(ASP)", "db/\"a\".mdb", false), Show("conn")});
+             },
          .printed = {"Server.CreateObject [ADODB.Connection] #1",
-                     R"(#1.Open [DBQ=db/"a".mdb;DefaultDir=;DRIVER={Microsoft Access Driver (*.mdb)}])",
-                     "conn = #1"}},
+                     R"(#1.Open [DBQ=db/"a".mdb;DefaultDir=;DRIVER={Microsoft Access Driver (*.mdb)}])", "conn = #1"}},
         {.name = "ACCESS(ASP), names of its own, a relative path holding a double quote",
-         .page = [] { return Page({Access("ACCESS(ASP)", "x\"y.mdb", true, "cn", "cs"), Show("cn"), Show("cs")}); },
+         .page =
+             [] {
+                 return Page({Access("ACCESS(ASP)", "x\"y.mdb", true, "cn", "cs"), Show("cn"), Show("cs")});
+             },
          .printed = {"Server.CreateObject [ADODB.Connection] #1", R"(Server.MapPath [x"y.mdb])",
                      R"(#1.Open [DBQ=D:\\www\\x"y.mdb;DefaultDir=;DRIVER={Microsoft Access Driver (*.mdb)}])",
                      "cn = #1", R"(cs = [DBQ=D:\\www\\x"y.mdb;DefaultDir=;DRIVER={Microsoft Access Driver (*.mdb)}])"}},
         {.name = "SQL Server(ASP), a password with $, \", \\ and '",
-         .page = [] { return Page({ServerLogin("SQL Server(ASP)", 152, kLogin), Show("cnn")}); },
+         .page =
+             [] {
+                 return Page({ServerLogin("SQL Server(ASP)", 152, kLogin), Show("cnn")});
+             },
          .printed = {"Server.CreateObject [ADODB.Connection] #1",
                      R"(#1.Open [PROVIDER=SQLOLEDB;DATA SOURCE=db.example.cn;UID=web;PWD=pa$"w\\'d;DATABASE=shop])",
                      "cnn = #1"}},
         {.name = "SQL Server(ASP), a double quote in every field",
-         .page = [] { return Page({ServerLogin("SQL Server(ASP)", 152, kQuotedLogin), Show("cnn")}); },
+         .page =
+             [] {
+                 return Page({ServerLogin("SQL Server(ASP)", 152, kQuotedLogin), Show("cnn")});
+             },
          .printed = {"Server.CreateObject [ADODB.Connection] #1",
                      R"(#1.Open [PROVIDER=SQLOLEDB;DATA SOURCE=s"1;UID=u"2;PWD=p"3;DATABASE=d"4])", "cnn = #1"}},
         {.name = "Oracle(ASP), a password with $, \", \\ and '",
-         .page = [] { return Page({ServerLogin("Oracle(ASP)", 162, kLogin), Show("adocon")}); },
-         .printed = {"Server.CreateObject [ADODB.Connection] #1",
+         .page =
+             [] {
+                 return Page({ServerLogin("Oracle(ASP)", 162, kLogin), Show("adocon")});
+             },
+         .printed = {"Server.CreateObject [adodb.connection] #1",
                      R"(#1.Open [Driver={microsoft odbc for oracle};server=db.example.cn.shop;uid=web;pwd=pa$"w\\'d;])",
                      "adocon = #1"}},
         {.name = "Oracle(ASP), a double quote in every field",
-         .page = [] { return Page({ServerLogin("Oracle(ASP)", 162, kQuotedLogin), Show("adocon")}); },
-         .printed = {"Server.CreateObject [ADODB.Connection] #1",
-                     R"(#1.Open [Driver={microsoft odbc for oracle};server=s"1.d"4;uid=u"2;pwd=p"3;])",
-                     "adocon = #1"}},
+         .page =
+             [] {
+                 return Page({ServerLogin("Oracle(ASP)", 162, kQuotedLogin), Show("adocon")});
+             },
+         .printed = {"Server.CreateObject [adodb.connection] #1",
+                     R"(#1.Open [Driver={microsoft odbc for oracle};server=s"1.d"4;uid=u"2;pwd=p"3;])", "adocon = #1"}},
     });
 }
 
@@ -426,7 +452,8 @@ TEST_F(AspStatements, ExecuteReceivesTheStatementWithTheVariablesSplicedIn)
              },
          .received = "Update emp Set salary=999,name='Zed' where id>=4 and name='Dee'",
          .check = kSalaries,
-         .rows = {{"1", "Ann", "300"}, {"2", "Bob", "200"}, {"3", "Cid", "250"}, {"4", "Zed", "999"}, {"5", "Eli", "150"}}},
+         .rows =
+             {{"1", "Ann", "300"}, {"2", "Bob", "200"}, {"3", "Cid", "250"}, {"4", "Zed", "999"}, {"5", "Eli", "150"}}},
         {.name = "UPDATE, an assignment and a condition from the query button",
          .line =
              [] {
@@ -439,21 +466,21 @@ TEST_F(AspStatements, ExecuteReceivesTheStatementWithTheVariablesSplicedIn)
          .received = "Update emp Set salary=(SELECT min(salary) FROM emp where dept IS NOT NULL) where dept=(SELECT id "
                      "FROM dept where name ='Sales')",
          .check = kSalaries,
-         .rows = {{"1", "Ann", "100"}, {"2", "Bob", "100"}, {"3", "Cid", "250"}, {"4", "Dee", "100"}, {"5", "Eli", "150"}}},
+         .rows =
+             {{"1", "Ann", "100"}, {"2", "Bob", "100"}, {"3", "Cid", "250"}, {"4", "Dee", "100"}, {"5", "Eli", "150"}}},
         {.name = "DELETE, three conditions on lines of their own, host variables",
          .variables = {"d = 10", "pay = 300", "who = \"Dee\""},
          .line =
              [] {
                  return ExecuteDelete(
-                     "emp",
-                     {{.field = "dept", .op = "=", .value = "d", .hostVariable = true},
-                      {.field = "salary", .op = "<", .value = "pay", .connector = "AND", .hostVariable = true},
-                      {.field = "name",
-                       .op = "=",
-                       .value = "who",
-                       .connector = "OR",
-                       .isString = true,
-                       .hostVariable = true}});
+                     "emp", {{.field = "dept", .op = "=", .value = "d", .hostVariable = true},
+                             {.field = "salary", .op = "<", .value = "pay", .connector = "AND", .hostVariable = true},
+                             {.field = "name",
+                              .op = "=",
+                              .value = "who",
+                              .connector = "OR",
+                              .isString = true,
+                              .hostVariable = true}});
              },
          .received = "DELETE FROM emp WHERE dept=10 AND salary<300 OR name='Dee'",
          .check = kPeopleLeft,
@@ -471,8 +498,9 @@ TEST_F(AspStatements, ExecuteReceivesTheStatementWithTheVariablesSplicedIn)
                        .query = Sub({{{"boss"}}, {{"emp"}}, {IsNotNull("boss")}})},
                       {.field = "id", .op = "IN", .value = "ids", .connector = "OR", .hostVariable = true}});
              },
-         .received = "DELETE FROM emp WHERE dept IN(SELECT id FROM dept where name LIKE 'S%') AND id NOT IN(SELECT boss "
-                     "FROM emp where boss IS NOT NULL) OR id IN(4,5)",
+         .received =
+             "DELETE FROM emp WHERE dept IN(SELECT id FROM dept where name LIKE 'S%') AND id NOT IN(SELECT boss "
+             "FROM emp where boss IS NOT NULL) OR id IN(4,5)",
          .check = kPeopleLeft,
          .rows = {{"1"}, {"3"}}},
     });
@@ -484,7 +512,10 @@ TEST_F(AspStatements, RecordSetOpensWithTheStatementWithTheVariablesSplicedIn)
 {
     Run({
         {.name = "no host variables, read mode",
-         .line = [] { return OpenTable({{{"id"}, {"name"}}, {{"emp"}}, {Compare("salary", ">", "200")}}, Mode::Read); },
+         .line =
+             [] {
+                 return OpenTable({{{"id"}, {"name"}}, {{"emp"}}, {Compare("salary", ">", "200")}}, Mode::Read);
+             },
          .received = "SELECT id,name FROM emp where salary >200",
          .lock = "1",
          .rows = {{"1", "Ann"}, {"3", "Cid"}}},
@@ -512,7 +543,10 @@ TEST_F(AspStatements, RecordSetOpensWithTheStatementWithTheVariablesSplicedIn)
          .rows = {{"Dee"}}},
         {.name = "EXISTS, the subquery in a host variable",
          .variables = {"bosses = \"SELECT * FROM emp b WHERE b.boss = e.id\""},
-         .line = [] { return OpenTable({{{"e.name"}}, {{"emp", "e"}}, {Host(Exists("bosses"))}}, Mode::Read); },
+         .line =
+             [] {
+                 return OpenTable({{{"e.name"}}, {{"emp", "e"}}, {Host(Exists("bosses"))}}, Mode::Read);
+             },
          .received = "SELECT e.name FROM emp AS e where  EXISTS (SELECT * FROM emp b WHERE b.boss = e.id)",
          .lock = "1",
          .rows = {{"Ann"}, {"Cid"}}},
