@@ -179,7 +179,7 @@ struct SelectModel {
     {
         std::string r;
         switch (kind) {
-        case 0: r = host ? op + "\" &" + compare + " & \"" : op + compare; break;
+        case 0: r = host ? op + "\" & " + compare + " & \"" : op + compare; break;
         case 1: r = "IS NOT NULL"; break;
         case 2: r = "IS NULL"; break;
         case 3:
@@ -273,7 +273,7 @@ void RunSelect(Window& w, Input& in, harness::Driver& driver, int depth, Outcome
             break;
         case 9: {
             w.Click(kAddInValue);
-            const std::string v = m.host ? "'\" &" + m.inValue + " & \"'" : m.inValue;
+            const std::string v = m.host ? "'\" & " + m.inValue + " & \"'" : m.inValue;
             m.inList = m.inList.empty() ? v : m.inList + "," + v;
             break;
         }

@@ -197,7 +197,7 @@ CString CSelectDlg::RenderCondition() const
     const bool host = m_bHostVariable != FALSE;
     switch (m_nConditionKind) {
     case Compare:
-        return host ? m_strOperator + "\" &" + m_strCompareValue + " & \"" : m_strOperator + m_strCompareValue;
+        return host ? m_strOperator + "\" & " + m_strCompareValue + " & \"" : m_strOperator + m_strCompareValue;
     case IsNotNull:
         return "IS NOT NULL";
     case IsNull:
@@ -243,7 +243,7 @@ void CSelectDlg::OnAddInValue()
 {
     UpdateData(TRUE);
     if (m_bHostVariable)
-        m_strInValue = "'\" &" + m_strInValue + " & \"'";
+        m_strInValue = "'\" & " + m_strInValue + " & \"'";
     if (m_strInList.IsEmpty())
         m_strInList = m_strInValue;
     else

@@ -269,11 +269,11 @@ std::vector<BuilderCase> BuilderCases()
              w.Click(kAddCondition);
              w.Ok();
          }},
-         "SELECT * FROM users where uid =\" &id & \"",
-         ".open \"SELECT * FROM users where uid =\" &id & \"\",",
+         "SELECT * FROM users where uid =\" & id & \"",
+         ".open \"SELECT * FROM users where uid =\" & id & \"\",",
          "Statement =.createStatement(ResultSet.TYPE_SCROLL_SENSITIVE\r\n"
          ",ResultSet.CONCUR_UPDATABLE);\r\n"
-         "String sql=\"SELECT * FROM users where uid =\" &id & \"\";\r\n"
+         "String sql=\"SELECT * FROM users where uid =\" & id & \"\";\r\n"
          "ResultSet rs=.executeQuery(sql);\r\n"},
     };
 }

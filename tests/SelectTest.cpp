@@ -196,7 +196,7 @@ struct ConditionCase {
 
 const ConditionCase kConditionCases[] = {
     {"compare", kCompare, false, ">", {{kCompareValue, "5"}}, {}, "age >5"},
-    {"compare host", kCompare, true, ">=", {{kCompareValue, "v"}}, {}, "age >=\" &v & \""},
+    {"compare host", kCompare, true, ">=", {{kCompareValue, "v"}}, {}, "age >=\" & v & \""},
     {"compare no operator", kCompare, false, nullptr, {{kCompareValue, "5"}}, {}, "age 5"},
     {"compare quoted", kCompare, false, "<>", {{kCompareValue, "'O'Brien'"}}, {}, "age <>'O'Brien'"},
     {"not null", kIsNotNull, false, nullptr, {}, {}, "age IS NOT NULL"},
@@ -213,9 +213,9 @@ const ConditionCase kConditionCases[] = {
     {"like", kLike, false, nullptr, {{kLikePattern, "'a%'"}}, {}, "age LIKE 'a%'"},
     {"like host", kLike, true, nullptr, {{kLikePattern, "'a%'"}}, {}, "age LIKE 'a%'"},
     {"in", kIn, false, nullptr, {}, {"1", "2"}, "age IN (1,2)"},
-    {"in host", kIn, true, nullptr, {}, {"v"}, "age IN ('\" &v & \"')"},
+    {"in host", kIn, true, nullptr, {}, {"v"}, "age IN ('\" & v & \"')"},
     {"not in", kNotIn, false, nullptr, {}, {"1", "2"}, "age NOT IN (1,2)"},
-    {"not in host", kNotIn, true, nullptr, {}, {"v", "w"}, "age NOT IN ('\" &v & \"','\" &w & \"')"},
+    {"not in host", kNotIn, true, nullptr, {}, {"v", "w"}, "age NOT IN ('\" & v & \"','\" & w & \"')"},
     {"exists", kExists, false, nullptr, {{kSubqueryText, "s"}}, {}, "age EXISTS (s)"},
     {"exists host", kExists, true, nullptr, {{kSubqueryText, "sql"}}, {}, "age EXISTS (\" +sql+ \")"},
     {"not exists", kNotExists, false, nullptr, {{kSubqueryText, "s"}}, {}, "age NOT EXISTS (s)"},
@@ -299,8 +299,8 @@ TEST(SelectConditions, ConnectorFlagChainsWithOrAndOnlyTheColumnIsCleared)
         w.Ok();
     }});
     EXPECT_EQ(dlg.m_strStatement.str(),
-              "SELECT \r\n*\r\n FROM emp\r\n where c1 <10 or c2 IS NULL and c3 <\" &10 & \"\r\n");
-    EXPECT_EQ(rows, (Rows{{"c1 <10"}, {"c2 IS NULL"}, {"c3 <\" &10 & \""}}));
+              "SELECT \r\n*\r\n FROM emp\r\n where c1 <10 or c2 IS NULL and c3 <\" & 10 & \"\r\n");
+    EXPECT_EQ(rows, (Rows{{"c1 <10"}, {"c2 IS NULL"}, {"c3 <\" & 10 & \""}}));
     EXPECT_EQ(columnAfter.str(), "");
     EXPECT_EQ(operatorAfter, "<");
     EXPECT_EQ(valueAfter.str(), "10");
@@ -336,8 +336,8 @@ TEST(SelectConditions, InAndNotInShareOneGrowingValueList)
         w.Ok();
     }});
     EXPECT_EQ(dlg.m_strStatement.str(),
-              "SELECT \r\n\r\n FROM \r\n where id IN (2,10) and id NOT IN (2,10) and k IN (2,10,'\" &v & \"')\r\n");
-    EXPECT_EQ(listed, (Items{"'\" &v & \"'", "10", "2"}));
+              "SELECT \r\n\r\n FROM \r\n where id IN (2,10) and id NOT IN (2,10) and k IN (2,10,'\" & v & \"')\r\n");
+    EXPECT_EQ(listed, (Items{"'\" & v & \"'", "10", "2"}));
     EXPECT_EQ(typedAfterAdd.str(), "10");
 }
 
@@ -356,7 +356,7 @@ TEST(SelectConditions, HostFramedInValueKeepsTheEditAsTyped)
         w.Ok();
     }});
     EXPECT_EQ(shown.str(), "v");
-    EXPECT_EQ(dlg.m_strStatement.str(), "SELECT \r\n\r\n FROM \r\n where  IN ('\" &v & \"','\" &v & \"')\r\n");
+    EXPECT_EQ(dlg.m_strStatement.str(), "SELECT \r\n\r\n FROM \r\n where  IN ('\" & v & \"','\" & v & \"')\r\n");
 }
 
 // ---- subqueries ------------------------------------------------------------------------

@@ -541,6 +541,19 @@ TEST_F(AspStatements, RecordSetOpensWithTheStatementWithTheVariablesSplicedIn)
          .received = "SELECT name FROM emp where salary NOT BETWEEN 150 AND  250 and name IN ('Dee','Eli')",
          .lock = "1",
          .rows = {{"Dee"}}},
+        // A blank stands after each "&": VBScript would read "&h" as the start of a
+        // hexadecimal number.
+        {.name = "host variables whose names begin with h",
+         .variables = {"hours = 250", "h1 = \"Ann\"", "h2 = \"Bob\""},
+         .line =
+             [] {
+                 return OpenTable(
+                     {{{"name"}}, {{"emp"}}, {Host(Compare("salary", "<=", "hours")), Host(In("name", {"h1", "h2"}))}},
+                     Mode::Read);
+             },
+         .received = "SELECT name FROM emp where salary <=250 and name IN ('Ann','Bob')",
+         .lock = "1",
+         .rows = {{"Bob"}}},
         {.name = "EXISTS, the subquery in a host variable",
          .variables = {"bosses = \"SELECT * FROM emp b WHERE b.boss = e.id\""},
          .line =
@@ -551,18 +564,6 @@ TEST_F(AspStatements, RecordSetOpensWithTheStatementWithTheVariablesSplicedIn)
          .lock = "1",
          .rows = {{"Ann"}, {"Cid"}}},
     });
-}
-
-// In the comparison and IN host forms the variable follows "&" with no blank, and VBScript
-// reads "&h" as the start of a hexadecimal number: a variable whose name begins with h (hours,
-// height) makes a page that does not run.
-TEST_F(VbScript, AHostVariableBeginningWithHAfterAmpersandIsNotVbScript)
-{
-    const std::string line = OpenTable({{{"name"}}, {{"emp"}}, {Host(Compare("salary", ">", "hours"))}}, Mode::Read);
-    EXPECT_EQ(line, "rs.open \"SELECT name FROM emp where salary >\" &hours & \"\",cnn,1,1");
-    EXPECT_EQ(RunPage(Page({"Set cnn = Server.CreateObject(\"ADODB.Connection\")",
-                            "Set rs = Server.CreateObject(\"ADODB.Recordset\")", "hours = 8", line})),
-              Lines{});
 }
 
 }  // namespace
