@@ -1,12 +1,12 @@
-// The About box (dialog 100), reached from the system menu.
+// The About box, reached from the system menu.
 #pragma once
 
 #include "framework/Dialog.h"
-#include "res/Resources.h"
+#include "app/ShellIds.h"
 
 class CAboutDlg : public CDialog {
 public:
-    CAboutDlg() : CDialog(res::IDD_ABOUTBOX) {}
+    CAboutDlg() : CDialog(shell_ids::kAboutBox) {}
 
 protected:
     void DoDataExchange(CDataExchange*) override {}

@@ -345,9 +345,9 @@ void BM_ShowOutput(benchmark::State& state)
         OutputWindow main;
         harness::Driver driver;
         QSize pane;
-        driver.Expect(res::IDD_MAIN, [&](Window& w) {
+        driver.Expect(shell_ids::main_window::kTemplate, [&](Window& w) {
             Settle();
-            pane = w.Widget(CGeneratorDlg::IDC_OUTPUT)->size();
+            pane = w.Widget(shell_ids::main_window::kOutput)->size();
             QElapsedTimer t;
             t.start();
             main.ShowOutput(text);

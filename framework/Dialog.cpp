@@ -172,7 +172,7 @@ bool fw::MessageMap::Dispatch(CDialog& dialog, int id) const
 
 // ---- dialog -----------------------------------------------------------------------------
 
-CDialog::CDialog(int templateId, CDialog*) : m_templateId(templateId) {}
+CDialog::CDialog(int templateId) : m_templateId(templateId) {}
 
 CDialog::~CDialog() = default;
 

@@ -76,7 +76,7 @@ MessageMap::Entry On(int id, void (T::*handler)())
 
 class CDialog {
 public:
-    explicit CDialog(int templateId, CDialog* parent = nullptr);
+    explicit CDialog(int templateId);
     CDialog(const CDialog&) = delete;
     CDialog& operator=(const CDialog&) = delete;
     virtual ~CDialog();

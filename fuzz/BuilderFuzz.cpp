@@ -21,7 +21,7 @@
 #include "fuzz/FuzzCheck.h"
 #include "sql/InsertDlg.h"
 #include "sql/SelectDlg.h"
-#include "tests/harness/ControlIds.h"
+#include "sql/SqlIds.h"
 #include "tests/harness/Driver.h"
 
 #include <QApplication>
@@ -142,7 +142,7 @@ Outcome NestedSelect(Window& w, int button, Input& in, harness::Driver& driver, 
 
 // ---- SELECT ---------------------------------------------------------------------------------
 
-using namespace ids::select_builder;
+using namespace sql_ids::select_builder;
 // Radio buttons in the order of the condition kinds' values.
 constexpr int kKindButtons[] = {kCompare, kIsNotNull, kIsNull, kBetween,   kNotBetween,
                                 kLike,    kIn,        kExists, kNotExists, kNotIn};
@@ -324,7 +324,7 @@ void RunSelect(Window& w, Input& in, harness::Driver& driver, int depth, Outcome
 
 // ---- INSERT ---------------------------------------------------------------------------------
 
-namespace ins = ids::insert_builder;
+namespace ins = sql_ids::insert_builder;
 constexpr int kInsertFields[] = {ins::kField, ins::kValue, ins::kTable};
 
 struct InsertModel {

@@ -3,11 +3,18 @@
 #include "framework/TemplateBuilders.h"
 #include "framework/Types.h"
 #include "res/Resources.h"
+#include "serverpages/ServerPageIds.h"
 
 namespace res {
 
 using namespace fw;
 using namespace fw::tpl;
+
+namespace acc = server_page_ids::access;
+namespace object = server_page_ids::create_object;
+namespace login = server_page_ids::login;
+namespace open_table = server_page_ids::open_table;
+namespace execute = server_page_ids::execute;
 
 namespace {
 
@@ -15,13 +22,13 @@ namespace {
 std::vector<ControlTemplate> AspConnControls()
 {
     return {
-        Edit(1115, {57, 13, 147, 12}),
+        Edit(login::kServer, {57, 13, 147, 12}),
         Label("服务器地址", {14, 15, 38, 8}),
-        Edit(1116, {57, 31, 147, 12}),
+        Edit(login::kUser, {57, 31, 147, 12}),
         Label("用户名", {28, 34, 23, 8}),
-        Edit(1117, {57, 49, 147, 12}, kPassword),
+        Edit(login::kPassword, {57, 49, 147, 12}, kPassword),
         Label("密码", {34, 51, 16, 8}),
-        Edit(1118, {57, 67, 147, 12}),
+        Edit(login::kDatabase, {57, 67, 147, 12}),
         Label("数据库名", {21, 70, 31, 8}),
         DefButton(IDOK, "确定", {52, 96, 50, 14}),
         Button(IDCANCEL, "取消", {123, 96, 50, 14}),
@@ -32,15 +39,15 @@ std::vector<ControlTemplate> AspConnControls()
 std::vector<ControlTemplate> MySqlConnControls()
 {
     return {
-        Edit(1105, {57, 7, 147, 12}),
+        Edit(login::kConnName, {57, 7, 147, 12}),
         Label("连接名称", {21, 9, 31, 8}),
-        Edit(1115, {57, 24, 147, 12}),
+        Edit(login::kServer, {57, 24, 147, 12}),
         Label("服务器地址", {14, 26, 38, 8}),
-        Edit(1116, {57, 42, 147, 12}),
+        Edit(login::kUser, {57, 42, 147, 12}),
         Label("用户名", {28, 45, 23, 8}),
-        Edit(1117, {57, 60, 147, 12}, kPassword),
+        Edit(login::kPassword, {57, 60, 147, 12}, kPassword),
         Label("密码", {34, 62, 16, 8}),
-        Edit(1118, {57, 78, 147, 12}),
+        Edit(login::kDatabase, {57, 78, 147, 12}),
         Label("数据库名", {21, 81, 31, 8}),
         DefButton(IDOK, "确定", {52, 108, 50, 14}),
         Button(IDCANCEL, "取消", {123, 108, 50, 14}),
@@ -50,11 +57,11 @@ std::vector<ControlTemplate> MySqlConnControls()
 // Dialogs 151, 154 and 155 share their controls; 155 puts "生成" last in the tab order.
 std::vector<ControlTemplate> AspExecuteControls(bool generateLast)
 {
-    const ControlTemplate generate = Button(1114, "生成", {157, 31, 23, 14});
+    const ControlTemplate generate = Button(execute::kGenerate, "生成", {157, 31, 23, 14});
     std::vector<ControlTemplate> controls = {
-        Edit(1112, {59, 13, 97, 12}),
+        Edit(execute::kConn, {59, 13, 97, 12}),
         Label("数据库连接名称", {7, 14, 52, 8}),
-        Edit(1113, {40, 32, 117, 12}),
+        Edit(execute::kSql, {40, 32, 117, 12}),
         Label("SQL语句", {8, 34, 31, 8}),
     };
     if (!generateLast)
@@ -72,68 +79,68 @@ const std::vector<DialogTemplate>& ServerPageDialogs()
 {
     static const std::vector<DialogTemplate> dialogs = {
         // Access connection (ASP and VB).
-        {131, "连接到ACCESS数据库", 208, 104, "宋体", 10, 0, false,
+        {acc::kTemplate, "连接到ACCESS数据库", 208, 104, "宋体", 10, 0, false,
          {
-             Edit(1002, {78, 14, 113, 14}),
+             Edit(acc::kDatabase, {78, 14, 113, 14}),
              Label("数据库名称", {14, 16, 41, 8}),
-             Edit(1003, {78, 33, 113, 14}),
+             Edit(acc::kConn, {78, 33, 113, 14}),
              Label("连接对象名称", {14, 35, 49, 8}),
-             Edit(1004, {78, 52, 113, 14}),
+             Edit(acc::kConnStr, {78, 52, 113, 14}),
              Label("连接字符串名称", {14, 54, 57, 8}),
-             Check(1007, "相对路经", {65, 69, 62, 9}),
+             Check(acc::kRelativePath, "相对路经", {65, 69, 62, 9}),
              DefButton(IDOK, "确定", {42, 83, 50, 14}),
              Button(IDCANCEL, "取消", {111, 83, 50, 14}),
          }},
         // Name of a server object to create.
-        {138, "创建对象", 208, 54, "宋体", 10, 0, false,
+        {object::kTemplate, "创建对象", 208, 54, "宋体", 10, 0, false,
          {
-             Edit(1031, {78, 14, 113, 14}),
+             Edit(object::kObject, {78, 14, 113, 14}),
              Label("对象名称", {29, 17, 33, 8}),
              DefButton(IDOK, "确定", {42, 33, 50, 14}),
              Button(IDCANCEL, "取消", {111, 33, 50, 14}),
          }},
         // ASP record set.
-        {149, "ASP打开数据表", 187, 98, "宋体", 10, 0, false,
+        {open_table::kAspTemplate, "ASP打开数据表", 187, 98, "宋体", 10, 0, false,
          {
-             Edit(1104, {69, 10, 102, 12}),
+             Edit(open_table::kRecordset, {69, 10, 102, 12}),
              Label("数据集对象名称", {12, 12, 54, 8}),
-             Edit(1105, {90, 25, 81, 12}),
+             Edit(open_table::kConn, {90, 25, 81, 12}),
              Label("以建立的数据库连接名", {12, 27, 75, 8}),
-             Edit(1106, {43, 40, 109, 12}),
+             Edit(open_table::kSql, {43, 40, 109, 12}),
              Label("SQL语句", {12, 42, 28, 8}),
-             Radio(1108, "读取模式打开", {31, 60, 61, 10}, kGroup | kTabStop),
-             Radio(3, "改写模式打开", {100, 60, 61, 10}),
-             Button(1107, "生成", {153, 39, 24, 14}),
+             Radio(open_table::kReadMode, "读取模式打开", {31, 60, 61, 10}, kGroup | kTabStop),
+             Radio(open_table::kWriteMode, "改写模式打开", {100, 60, 61, 10}),
+             Button(open_table::kGenerate, "生成", {153, 39, 24, 14}),
              DefButton(IDOK, "确定", {33, 77, 50, 14}),
              Button(IDCANCEL, "取消", {105, 77, 50, 14}),
          }},
         // ASP execute INSERT.
-        {151, "ASP插入数据", 187, 69, "宋体", 10, 0, false, AspExecuteControls(false)},
+        {execute::kInsertTemplate, "ASP插入数据", 187, 69, "宋体", 10, 0, false, AspExecuteControls(false)},
         // SQL Server connection (ASP).
-        {152, "ASP连接SQL Server数据库", 219, 117, "宋体", 10, 0, false, AspConnControls()},
+        {login::kSqlServerTemplate, "ASP连接SQL Server数据库", 219, 117, "宋体", 10, 0, false, AspConnControls()},
         // ASP execute DELETE.
-        {154, "ASP删除数据", 187, 69, "宋体", 10, 0, false, AspExecuteControls(false)},
+        {execute::kDeleteTemplate, "ASP删除数据", 187, 69, "宋体", 10, 0, false, AspExecuteControls(false)},
         // ASP execute UPDATE.
-        {155, "ASP更新数据", 187, 69, "宋体", 10, 0, false, AspExecuteControls(true)},
+        {execute::kUpdateTemplate, "ASP更新数据", 187, 69, "宋体", 10, 0, false, AspExecuteControls(true)},
         // PHP connection to MySQL.
-        {156, "连接MySQL Server数据库", 219, 129, "宋体", 10, 0, false, MySqlConnControls()},
+        {login::kPhpMySqlTemplate, "连接MySQL Server数据库", 219, 129, "宋体", 10, 0, false, MySqlConnControls()},
         // JSP connection to MySQL.
-        {157, "连接MySQL Server数据库", 219, 129, "宋体", 10, 0, false, MySqlConnControls()},
+        {login::kJspMySqlTemplate, "连接MySQL Server数据库", 219, 129, "宋体", 10, 0, false, MySqlConnControls()},
         // JSP result set: the controls of 149 without the open mode, buttons moved up.
-        {160, "JSP打开表", 187, 79, "宋体", 10, 0, false,
+        {open_table::kJspTemplate, "JSP打开表", 187, 79, "宋体", 10, 0, false,
          {
-             Edit(1104, {69, 10, 102, 12}),
+             Edit(open_table::kRecordset, {69, 10, 102, 12}),
              Label("数据集对象名称", {12, 12, 54, 8}),
-             Edit(1105, {90, 25, 81, 12}),
+             Edit(open_table::kConn, {90, 25, 81, 12}),
              Label("以建立的数据库连接名", {12, 27, 75, 8}),
-             Edit(1106, {43, 40, 109, 12}),
+             Edit(open_table::kSql, {43, 40, 109, 12}),
              Label("SQL语句", {12, 42, 28, 8}),
-             Button(1107, "生成", {153, 39, 24, 14}),
+             Button(open_table::kGenerate, "生成", {153, 39, 24, 14}),
              DefButton(IDOK, "确定", {33, 58, 50, 14}),
              Button(IDCANCEL, "取消", {105, 58, 50, 14}),
          }},
         // Oracle connection (ASP).
-        {162, "ASP连接Oracle数据库", 219, 117, "宋体", 10, 0, false, AspConnControls()},
+        {login::kOracleTemplate, "ASP连接Oracle数据库", 219, 117, "宋体", 10, 0, false, AspConnControls()},
     };
     return dialogs;
 }

@@ -1,27 +1,34 @@
-// Shell resources: the About box, the main window, menu 130 and the string table.
+// Shell resources: the About box, the main window, its menu and the string table.
+#include "app/ShellIds.h"
+#include "framework/Dialog.h"
 #include "framework/TemplateBuilders.h"
 #include "framework/Types.h"
 #include "res/Resources.h"
+#include "webeffects/WebEffectIds.h"
 
 namespace res {
 
 using namespace fw;
 using namespace fw::tpl;
 
+namespace cmd = shell_ids::cmd;
+namespace main_window = shell_ids::main_window;
+namespace strings = shell_ids::strings;
+
 const std::vector<DialogTemplate>& ShellDialogs()
 {
     static const std::vector<DialogTemplate> dialogs = {
-        {IDD_ABOUTBOX, "关于 Quenlar", 235, 55, "宋体", 9, 0, false,
+        {shell_ids::kAboutBox, "关于 Quenlar", 235, 55, "宋体", 9, 0, false,
          {
              IconCtl({11, 17, 20, 20}),
              Label("Quenlar 1.0 版", {40, 10, 119, 8}, kNoPrefix),
              Label("网页与数据库代码生成工具", {40, 25, 119, 8}),
              DefButton(IDOK, "确定", {178, 7, 50, 14}),
          }},
-        {IDD_MAIN, "Quenlar", 320, 200, "宋体", 9, IDR_MAIN_MENU, true,
+        {main_window::kTemplate, "Quenlar", 320, 200, "宋体", 9, shell_ids::kMenu, true,
          {
-             Edit(1001, {7, 13, 306, 145}, kMultiLine | kVScroll | kNoHideSel),
-             Button(1118, "拷贝到剪贴版", {96, 169, 107, 16}),
+             Edit(main_window::kOutput, {7, 13, 306, 145}, kMultiLine | kVScroll | kNoHideSel),
+             Button(main_window::kCopy, "拷贝到剪贴版", {96, 169, 107, 16}),
          }},
     };
     return dialogs;
@@ -30,66 +37,66 @@ const std::vector<DialogTemplate>& ShellDialogs()
 const MenuTemplate& MainMenu()
 {
     static const MenuTemplate menu = {
-        IDR_MAIN_MENU,
+        shell_ids::kMenu,
         {
-            {"文件", 0, {{"退出(&X)", 57665, {}}}},
+            {"文件", 0, {{"退出(&X)", ID_APP_EXIT, {}}}},
             {"SQL代码",
              0,
              {
-                 {"数据定义语言", 0, {{"创建数据库", 32778, {}}, {"创建表", 32787, {}}, {"创建视图", 32797, {}}}},
+                 {"数据定义语言", 0, {{"创建数据库", cmd::kCreateDatabase, {}}, {"创建表", cmd::kCreateTable, {}}, {"创建视图", cmd::kCreateView, {}}}},
                  {"数据操作语言",
                   0,
-                  {{"Insert插入纪录...", 32771, {}},
-                   {"Update更新纪录...", 32773, {}},
-                   {"Delete删除纪录...", 32772, {}}}},
-                 {"Select语句", 32794, {}},
+                  {{"Insert插入纪录...", cmd::kSqlInsert, {}},
+                   {"Update更新纪录...", cmd::kSqlUpdate, {}},
+                   {"Delete删除纪录...", cmd::kSqlDelete, {}}}},
+                 {"Select语句", cmd::kSqlSelect, {}},
              }},
             {"JavaScript代码",
              0,
              {
                  {"时间日期",
                   0,
-                  {{"数字化时钟", 32800, {}},
-                   {"六风格时间", 32801, {}},
-                   {"停留时间", 32802, {}},
-                   {"全中文日期显示", 32803, {}}}},
-                 {"添加到收藏夹", 32780, {}},
-                 {"设为首页", 32783, {}},
-                 {"去掉连接的下划线", 32784, {}},
-                 {"自动刷新网页", 32785, {}},
-                 {"刷新本页", 32786, {}},
-                 {"返回上一页", 32793, {}},
-                 {"给网页加保护", 32795, {}},
-                 {"固定字号大小", 32796, {}},
-                 {"全屏显示", 32805, {}},
+                  {{"数字化时钟", cmd::kDigitalClock, {}},
+                   {"六风格时间", cmd::kSixStyleTime, {}},
+                   {"停留时间", cmd::kStayTime, {}},
+                   {"全中文日期显示", cmd::kChineseDate, {}}}},
+                 {"添加到收藏夹", cmd::kAddFavorite, {}},
+                 {"设为首页", cmd::kSetHomePage, {}},
+                 {"去掉连接的下划线", cmd::kNoLinkUnderline, {}},
+                 {"自动刷新网页", cmd::kAutoRefresh, {}},
+                 {"刷新本页", cmd::kRefreshLink, {}},
+                 {"返回上一页", cmd::kBackLink, {}},
+                 {"给网页加保护", cmd::kProtectPage, {}},
+                 {"固定字号大小", cmd::kFixedFontSize, {}},
+                 {"全屏显示", cmd::kFullScreen, {}},
              }},
             {"ADO/ASP代码",
              0,
              {
                  {"连接数据库",
                   0,
-                  {{"ACCESS(ASP)", 32776, {}},
-                   {"ACCESS(VB)", 32777, {}},
-                   {"SQL Server(ASP)", 32806, {}},
-                   {"Oracle(ASP)", 32814, {}}}},
+                  {{"ACCESS(ASP)", cmd::kAccessAsp, {}},
+                   {"ACCESS(VB)", cmd::kAccessVb, {}},
+                   {"SQL Server(ASP)", cmd::kSqlServerAsp, {}},
+                   {"Oracle(ASP)", cmd::kOracleAsp, {}}}},
                  {"创建对象",
                   0,
-                  {{"Command(ASP)", 32781, {}},
-                   {"Recordset(ASP)", 32782, {}},
-                   {"浏览器兼容组件", 32788, {}},
-                   {"广告轮播组件", 32789, {}},
-                   {"文件存取组件", 32790, {}},
-                   {"内容链接组件", 32791, {}},
-                   {"访问权限检测组件", 32792, {}}}},
-                 {"ASP打开表", 32799, {}},
-                 {"执行SQL语句", 0, {{"插入记录", 32804, {}}, {"删除纪录", 32807, {}}, {"更新纪录", 32808, {}}}},
+                  {{"Command(ASP)", cmd::kAdoCommand, {}},
+                   {"Recordset(ASP)", cmd::kAdoRecordset, {}},
+                   {"浏览器兼容组件", cmd::kBrowserType, {}},
+                   {"广告轮播组件", cmd::kAdRotator, {}},
+                   {"文件存取组件", cmd::kFileAccess, {}},
+                   {"内容链接组件", cmd::kNextLink, {}},
+                   {"访问权限检测组件", cmd::kPermissionChecker, {}}}},
+                 {"ASP打开表", cmd::kAspOpenTable, {}},
+                 {"执行SQL语句", 0, {{"插入记录", cmd::kAspInsert, {}}, {"删除纪录", cmd::kAspDelete, {}}, {"更新纪录", cmd::kAspUpdate, {}}}},
              }},
             {"PHP/JSP代码",
              0,
              {
-                 {"PHP连接到MYSQL Server", 32810, {}},
-                 {"JSP连接到MYSQL Server", 32811, {}},
-                 {"JSP打开数据表", 32813, {}},
+                 {"PHP连接到MYSQL Server", cmd::kPhpMySql, {}},
+                 {"JSP连接到MYSQL Server", cmd::kJspMySql, {}},
+                 {"JSP打开数据表", cmd::kJspOpenTable, {}},
              }},
         },
     };
@@ -99,8 +106,8 @@ const MenuTemplate& MainMenu()
 const std::vector<StringEntry>& StringTable()
 {
     static const std::vector<StringEntry> table = {
-        {IDS_ABOUTBOX, "关于 Quenlar(&A)..."},
-        {IDS_CHINESE_DATE,
+        {strings::kAboutMenu, "关于 Quenlar(&A)..."},
+        {web_effect_ids::strings::kChineseDate,
          "<script language=\"JavaScript\">\r\n"
          "<!--\r\n"
          "function number(index1){\r\n"
@@ -128,11 +135,11 @@ const std::vector<StringEntry>& StringTable()
          "document.write(\"日\")\r\n"
          "//-->\r\n"
          "</script>"},
-        {IDS_FULL_SCREEN,
+        {web_effect_ids::strings::kFullScreen,
          "<input type=\"BUTTON\" name=\"FullScreen\" \r\n"
          "value=\"全屏显示\" onClick=\"window.open(document.location,\r\n"
          " 'dustrel', 'fullscreen')\">\n      "},
-        {IDS_STAY_TIME,
+        {web_effect_ids::strings::kStayTime,
          "您在本站逗留了<input type=\"text\" name=\"bralvin\" size=\"15\" style=\"border: 0 \">\r\n"
          "<SCRIPT language=\"javascript\">\r\n"
          "<!--\r\n"

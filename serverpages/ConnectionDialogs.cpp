@@ -1,16 +1,65 @@
 #include "serverpages/ConnectionDialogs.h"
 
 #include "serverpages/Literals.h"
+#include "serverpages/ServerPageIds.h"
+
+namespace acc = server_page_ids::access;
+namespace login = server_page_ids::login;
 
 // ---- Access -------------------------------------------------------------------------------
 
 void CAccessConnDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
-    DDX_Text(pDX, 1002, m_strDatabase);
-    DDX_Text(pDX, 1004, m_strConnStr);
-    DDX_Text(pDX, 1003, m_strConn);
-    DDX_Check(pDX, 1007, m_bRelativePath);
+    DDX_Text(pDX, acc::kDatabase, m_strDatabase);
+    DDX_Text(pDX, acc::kConnStr, m_strConnStr);
+    DDX_Text(pDX, acc::kConn, m_strConn);
+    DDX_Check(pDX, acc::kRelativePath, m_bRelativePath);
+}
+
+// The database name stands in a VBScript string, its quotes doubled.
+void CAccessAspConnDlg::OnOK()
+{
+    UpdateData(TRUE);
+    m_strCode = "Set ";
+    m_strCode += m_strConn;
+    m_strCode += "=Server.CreateObject(\"ADODB.Connection\")\r\n";
+    if (m_bRelativePath) {
+        m_strCode += m_strConnStr;
+        m_strCode += "=\"DBQ=\"+server.mappath(\"";
+        m_strCode += VbLiteral(m_strDatabase);
+        m_strCode += "\")+\";";
+    } else {
+        m_strCode += m_strConnStr;
+        m_strCode += "=\"DBQ=";
+        m_strCode += VbLiteral(m_strDatabase);
+        m_strCode += "\"";
+        m_strCode += "+\";";
+    }
+    // The value goes on to its end on the same line: a string literal cannot hold a break.
+    m_strCode += "DefaultDir=;DRIVER={Microsoft Access Driver (*.mdb)}\"";
+    m_strCode += "\r\n";
+    m_strCode += m_strConn;
+    m_strCode += ".Open ";
+    m_strCode += m_strConnStr;
+    CDialog::OnOK();
+}
+
+void CAccessVbConnDlg::OnOK()
+{
+    UpdateData(TRUE);
+    m_strCode = "dim ";
+    m_strCode += m_strConn;
+    m_strCode += " As ADODB.Connection\r\n";
+    m_strCode += "Set ";
+    m_strCode += m_strConn;
+    m_strCode += "= New ADODB.Connection\r\n";
+    m_strCode += m_strConn;
+    m_strCode += ".";
+    m_strCode += "Open \"provider=Microsoft.Jet.OLEDB.4.0;\"&\"Data Source = ";
+    m_strCode += VbLiteral(m_strDatabase);
+    m_strCode += ";\"";
+    CDialog::OnOK();
 }
 
 // ---- SQL Server (ASP) ---------------------------------------------------------------------
@@ -18,10 +67,10 @@ void CAccessConnDlg::DoDataExchange(CDataExchange* pDX)
 void CServerLoginDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
-    DDX_Text(pDX, 1118, m_strDatabase);
-    DDX_Text(pDX, 1117, m_strPassword);
-    DDX_Text(pDX, 1115, m_strServer);
-    DDX_Text(pDX, 1116, m_strUser);
+    DDX_Text(pDX, login::kDatabase, m_strDatabase);
+    DDX_Text(pDX, login::kPassword, m_strPassword);
+    DDX_Text(pDX, login::kServer, m_strServer);
+    DDX_Text(pDX, login::kUser, m_strUser);
 }
 
 // The connection object is always "cnn".
@@ -65,7 +114,7 @@ void COracleConnDlg::OnOK()
 void CMySqlConnDlg::DoDataExchange(CDataExchange* pDX)
 {
     CServerLoginDlg::DoDataExchange(pDX);
-    DDX_Text(pDX, 1105, m_strConn);
+    DDX_Text(pDX, login::kConnName, m_strConn);
 }
 
 // ---- MySQL (PHP) --------------------------------------------------------------------------

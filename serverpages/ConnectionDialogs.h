@@ -1,26 +1,40 @@
-// Database connection code: Access for ASP and VB (131), SQL Server (152) and Oracle (162)
-// for ASP, MySQL for PHP (156) and JSP (157).
+// Database connection code: Access for ASP and VB, SQL Server and Oracle for ASP, MySQL for
+// PHP and JSP.
 #pragma once
 
 #include "framework/Dialog.h"
+#include "serverpages/ServerPageIds.h"
 
-// The handlers of both Access commands compose their text from these fields; OK is the
-// framework's.
+// The Access connection, for ASP and for VB: one template, the same fields, seeded with the
+// usual variable names; each OK composes its own text.
 class CAccessConnDlg : public CDialog {
 public:
-    enum { IDD = 131 };
-    explicit CAccessConnDlg(CDialog* parent = nullptr) : CDialog(IDD, parent) {}
+    static constexpr int IDD = server_page_ids::access::kTemplate;
 
-    CString m_strDatabase;  // file name, or a path relative to the web site
-    CString m_strConnStr;   // variable holding the connection string
-    CString m_strConn;      // connection object variable
+    CString m_strDatabase;          // file name, or a path relative to the web site
+    CString m_strConnStr = "connstr";  // variable holding the connection string
+    CString m_strConn = "conn";        // connection object variable
     BOOL m_bRelativePath = FALSE;
+    CString m_strCode;  // the composed text; set only by OnOK
 
 protected:
+    CAccessConnDlg() : CDialog(IDD) {}
     void DoDataExchange(CDataExchange* pDX) override;
 };
 
-// SQL Server (152), Oracle (162) and the MySQL dialogs ask for the same four login fields,
+// Three lines: the connection object, the connection string, the call of Open.
+class CAccessAspConnDlg : public CAccessConnDlg {
+protected:
+    void OnOK() override;
+};
+
+// The connection-string name and the relative-path box are shown but not used.
+class CAccessVbConnDlg : public CAccessConnDlg {
+protected:
+    void OnOK() override;
+};
+
+// SQL Server, Oracle and the MySQL dialogs ask for the same four login fields,
 // exchanged in the same order; they differ in the text their OK composes.
 class CServerLoginDlg : public CDialog {
 public:
@@ -37,8 +51,8 @@ protected:
 
 class CSqlServerConnDlg : public CServerLoginDlg {
 public:
-    enum { IDD = 152 };
-    explicit CSqlServerConnDlg(CDialog* parent = nullptr) : CServerLoginDlg(IDD, parent) {}
+    static constexpr int IDD = server_page_ids::login::kSqlServerTemplate;
+    CSqlServerConnDlg() : CServerLoginDlg(IDD) {}
 
 protected:
     void OnOK() override;
@@ -46,14 +60,14 @@ protected:
 
 class COracleConnDlg : public CServerLoginDlg {
 public:
-    enum { IDD = 162 };
-    explicit COracleConnDlg(CDialog* parent = nullptr) : CServerLoginDlg(IDD, parent) {}
+    static constexpr int IDD = server_page_ids::login::kOracleTemplate;
+    COracleConnDlg() : CServerLoginDlg(IDD) {}
 
 protected:
     void OnOK() override;
 };
 
-// MySQL for PHP (156) and JSP (157): the four login fields and the connection variable.
+// MySQL for PHP and JSP: the four login fields and the connection variable.
 class CMySqlConnDlg : public CServerLoginDlg {
 public:
     CString m_strConn;  // for PHP without the leading "$"
@@ -65,8 +79,8 @@ protected:
 
 class CPhpMySqlConnDlg : public CMySqlConnDlg {
 public:
-    enum { IDD = 156 };
-    explicit CPhpMySqlConnDlg(CDialog* parent = nullptr) : CMySqlConnDlg(IDD, parent) {}
+    static constexpr int IDD = server_page_ids::login::kPhpMySqlTemplate;
+    CPhpMySqlConnDlg() : CMySqlConnDlg(IDD) {}
 
 protected:
     void OnOK() override;
@@ -74,8 +88,8 @@ protected:
 
 class CJspMySqlConnDlg : public CMySqlConnDlg {
 public:
-    enum { IDD = 157 };
-    explicit CJspMySqlConnDlg(CDialog* parent = nullptr) : CMySqlConnDlg(IDD, parent) {}
+    static constexpr int IDD = server_page_ids::login::kJspMySqlTemplate;
+    CJspMySqlConnDlg() : CMySqlConnDlg(IDD) {}
 
 protected:
     void OnOK() override;

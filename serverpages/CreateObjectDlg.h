@@ -1,16 +1,23 @@
-// The name of a server object variable (dialog 138), asked for by all seven object
-// commands; the handler writes the statement. OK is the framework's.
+// The name of a server object variable, asked for by all seven object commands; each
+// command hands over the piece that creates its class, and OK writes the statement.
 #pragma once
 
 #include "framework/Dialog.h"
+#include "serverpages/ServerPageIds.h"
 
 class CCreateObjectDlg : public CDialog {
 public:
-    enum { IDD = 138 };
-    explicit CCreateObjectDlg(CDialog* parent = nullptr) : CDialog(IDD, parent) {}
+    static constexpr int IDD = server_page_ids::create_object::kTemplate;
+    // `classPiece` follows the variable's name: "=Server.CreateObject(\"…\")".
+    explicit CCreateObjectDlg(const char* classPiece) : CDialog(IDD), m_classPiece(classPiece) {}
 
     CString m_strObject;
+    CString m_strCode;  // the composed statement; set only by OnOK
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+    void OnOK() override;
+
+private:
+    const char* m_classPiece;
 };

@@ -1,25 +1,18 @@
 #include "serverpages/ExecuteDialogs.h"
 
-namespace {
-
-// Controls of dialogs 151, 154 and 155.
-constexpr int IDC_CONN = 1112;
-constexpr int IDC_SQL = 1113;
-constexpr int IDC_GENERATE = 1114;
-
-}  // namespace
+namespace ids = server_page_ids::execute;
 
 void CAspExecuteDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_CONN, m_strConn);
-    DDX_Text(pDX, IDC_SQL, m_strSql);
+    DDX_Text(pDX, ids::kConn, m_strConn);
+    DDX_Text(pDX, ids::kSql, m_strSql);
 }
 
 const fw::MessageMap& CAspExecuteDlg::GetMessageMap() const
 {
     static const fw::MessageMap map = {
-        fw::On(IDC_GENERATE, &CAspExecuteDlg::OnGenerate),
+        fw::On(ids::kGenerate, &CAspExecuteDlg::OnGenerate),
     };
     return map;
 }

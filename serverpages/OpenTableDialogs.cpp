@@ -4,11 +4,7 @@
 
 namespace {
 
-constexpr int IDC_RECORDSET = 1104;
-constexpr int IDC_CONN = 1105;
-constexpr int IDC_SQL = 1106;
-constexpr int IDC_GENERATE = 1107;
-constexpr int IDC_OPEN_MODE = 1108;
+namespace ids = server_page_ids::open_table;
 
 // Runs the SELECT builder; on OK puts its statement into `sql` as one line, every CR LF
 // removed (not replaced by a blank). Returns whether it did.
@@ -29,16 +25,16 @@ bool TakeSelectStatement(CString& sql)
 void CAspOpenTableDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_CONN, m_strConn);
-    DDX_Text(pDX, IDC_RECORDSET, m_strRecordset);
-    DDX_Text(pDX, IDC_SQL, m_strSql);
-    DDX_Radio(pDX, IDC_OPEN_MODE, m_nOpenMode);
+    DDX_Text(pDX, ids::kConn, m_strConn);
+    DDX_Text(pDX, ids::kRecordset, m_strRecordset);
+    DDX_Text(pDX, ids::kSql, m_strSql);
+    DDX_Radio(pDX, ids::kReadMode, m_nOpenMode);
 }
 
 const fw::MessageMap& CAspOpenTableDlg::GetMessageMap() const
 {
     static const fw::MessageMap map = {
-        fw::On(IDC_GENERATE, &CAspOpenTableDlg::OnGenerate),
+        fw::On(ids::kGenerate, &CAspOpenTableDlg::OnGenerate),
     };
     return map;
 }
@@ -73,15 +69,15 @@ void CAspOpenTableDlg::OnOK()
 void CJspOpenTableDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_CONN, m_strConn);
-    DDX_Text(pDX, IDC_RECORDSET, m_strRecordset);
-    DDX_Text(pDX, IDC_SQL, m_strSql);
+    DDX_Text(pDX, ids::kConn, m_strConn);
+    DDX_Text(pDX, ids::kRecordset, m_strRecordset);
+    DDX_Text(pDX, ids::kSql, m_strSql);
 }
 
 const fw::MessageMap& CJspOpenTableDlg::GetMessageMap() const
 {
     static const fw::MessageMap map = {
-        fw::On(IDC_GENERATE, &CJspOpenTableDlg::OnGenerate),
+        fw::On(ids::kGenerate, &CJspOpenTableDlg::OnGenerate),
     };
     return map;
 }

@@ -3,11 +3,12 @@
 #pragma once
 
 #include "framework/Dialog.h"
+#include "serverpages/ServerPageIds.h"
 
 class CAspOpenTableDlg : public CDialog {
 public:
-    enum { IDD = 149 };
-    explicit CAspOpenTableDlg(CDialog* parent = nullptr) : CDialog(IDD, parent) {}
+    static constexpr int IDD = server_page_ids::open_table::kAspTemplate;
+    CAspOpenTableDlg() : CDialog(IDD) {}
 
     CString m_strConn;       // the open connection object
     CString m_strRecordset;  // the record-set object
@@ -25,8 +26,8 @@ protected:
 
 class CJspOpenTableDlg : public CDialog {
 public:
-    enum { IDD = 160 };
-    explicit CJspOpenTableDlg(CDialog* parent = nullptr) : CDialog(IDD, parent) {}
+    static constexpr int IDD = server_page_ids::open_table::kJspTemplate;
+    CJspOpenTableDlg() : CDialog(IDD) {}
 
     CString m_strConn;       // the open connection object
     CString m_strRecordset;  // the statement object

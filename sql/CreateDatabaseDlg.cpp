@@ -1,12 +1,8 @@
 #include "sql/CreateDatabaseDlg.h"
 
-namespace {
+namespace ids = sql_ids::create_database;
 
-constexpr int IDC_DATABASE_NAME = 1027;
-
-}  // namespace
-
-CCreateDatabaseDlg::CCreateDatabaseDlg(CDialog* parent) : CDialog(IDD, parent)
+CCreateDatabaseDlg::CCreateDatabaseDlg() : CDialog(IDD)
 {
     m_strStatement = "";
 }
@@ -14,7 +10,7 @@ CCreateDatabaseDlg::CCreateDatabaseDlg(CDialog* parent) : CDialog(IDD, parent)
 void CCreateDatabaseDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_DATABASE_NAME, m_strStatement);
+    DDX_Text(pDX, ids::kDatabaseName, m_strStatement);
 }
 
 void CCreateDatabaseDlg::OnOK()

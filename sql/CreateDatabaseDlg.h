@@ -2,12 +2,13 @@
 #pragma once
 
 #include "framework/Dialog.h"
+#include "sql/SqlIds.h"
 
 class CCreateDatabaseDlg : public CDialog {
 public:
-    static constexpr int IDD = 135;
+    static constexpr int IDD = sql_ids::create_database::kTemplate;
 
-    explicit CCreateDatabaseDlg(CDialog* parent = nullptr);
+    CCreateDatabaseDlg();
 
     // The database name as typed; OnOK replaces it with the statement.
     CString m_strStatement;

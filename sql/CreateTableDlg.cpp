@@ -2,23 +2,9 @@
 
 #include "sql/RowLists.h"
 
-namespace {
+namespace ids = sql_ids::create_table;
 
-// Controls of dialog 136.
-constexpr int IDC_COLUMN_LIST = 1009;
-constexpr int IDC_ADD = 1011;
-constexpr int IDC_TABLE = 1014;
-constexpr int IDC_FIELD = 1034;
-constexpr int IDC_TYPE = 1035;
-constexpr int IDC_NOT_NULL = 1036;
-constexpr int IDC_UNIQUE = 1037;
-constexpr int IDC_PRIMARY_KEY = 1038;
-constexpr int IDC_FOREIGN_KEY = 1039;
-constexpr int IDC_REF_TABLE = 1040;
-constexpr int IDC_DEFAULT = 1041;
-constexpr int IDC_CHECK = 1042;
-constexpr int IDC_REF_FIELD = 1044;
-constexpr int IDC_ON_DELETE = 1046;
+namespace {
 
 constexpr char kRestrict[] = "RESTRICT";
 
@@ -29,7 +15,7 @@ CString Yes(BOOL flag)
 
 }  // namespace
 
-CCreateTableDlg::CCreateTableDlg(CDialog* parent) : CDialog(IDD, parent)
+CCreateTableDlg::CCreateTableDlg() : CDialog(IDD)
 {
     m_strCheck = "";
     m_strType = "";
@@ -52,29 +38,29 @@ CCreateTableDlg::CCreateTableDlg(CDialog* parent) : CDialog(IDD, parent)
 void CCreateTableDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_ON_DELETE, m_comboOnDelete);
-    DDX_Control(pDX, IDC_REF_FIELD, m_editRefField);
-    DDX_Control(pDX, IDC_REF_TABLE, m_editRefTable);
-    DDX_Control(pDX, IDC_COLUMN_LIST, m_listColumns);
-    DDX_Text(pDX, IDC_CHECK, m_strCheck);
-    DDX_Text(pDX, IDC_TYPE, m_strType);
-    DDX_Text(pDX, IDC_DEFAULT, m_strDefault);
-    DDX_Check(pDX, IDC_FOREIGN_KEY, m_bForeignKey);
-    DDX_Check(pDX, IDC_NOT_NULL, m_bNotNull);
-    DDX_Check(pDX, IDC_PRIMARY_KEY, m_bPrimaryKey);
-    DDX_Text(pDX, IDC_REF_TABLE, m_strRefTable);
-    DDX_Text(pDX, IDC_TABLE, m_strTable);
-    DDX_Check(pDX, IDC_UNIQUE, m_bUnique);
-    DDX_Text(pDX, IDC_FIELD, m_strField);
-    DDX_Text(pDX, IDC_REF_FIELD, m_strRefField);
-    DDX_CBString(pDX, IDC_ON_DELETE, m_strOnDelete);
+    DDX_Control(pDX, ids::kOnDelete, m_comboOnDelete);
+    DDX_Control(pDX, ids::kRefField, m_editRefField);
+    DDX_Control(pDX, ids::kRefTable, m_editRefTable);
+    DDX_Control(pDX, ids::kColumnList, m_listColumns);
+    DDX_Text(pDX, ids::kCheck, m_strCheck);
+    DDX_Text(pDX, ids::kType, m_strType);
+    DDX_Text(pDX, ids::kDefault, m_strDefault);
+    DDX_Check(pDX, ids::kForeignKey, m_bForeignKey);
+    DDX_Check(pDX, ids::kNotNull, m_bNotNull);
+    DDX_Check(pDX, ids::kPrimaryKey, m_bPrimaryKey);
+    DDX_Text(pDX, ids::kRefTable, m_strRefTable);
+    DDX_Text(pDX, ids::kTable, m_strTable);
+    DDX_Check(pDX, ids::kUnique, m_bUnique);
+    DDX_Text(pDX, ids::kField, m_strField);
+    DDX_Text(pDX, ids::kRefField, m_strRefField);
+    DDX_CBString(pDX, ids::kOnDelete, m_strOnDelete);
 }
 
 const fw::MessageMap& CCreateTableDlg::GetMessageMap() const
 {
     static const fw::MessageMap map = {
-        fw::On(IDC_ADD, &CCreateTableDlg::OnAdd),
-        fw::On(IDC_FOREIGN_KEY, &CCreateTableDlg::OnForeignKey),
+        fw::On(ids::kAdd, &CCreateTableDlg::OnAdd),
+        fw::On(ids::kForeignKey, &CCreateTableDlg::OnForeignKey),
     };
     return map;
 }

@@ -3,12 +3,13 @@
 #pragma once
 
 #include "framework/Dialog.h"
+#include "sql/SqlIds.h"
 
 class CCreateTableDlg : public CDialog {
 public:
-    static constexpr int IDD = 136;
+    static constexpr int IDD = sql_ids::create_table::kTemplate;
 
-    explicit CCreateTableDlg(CDialog* parent = nullptr);
+    CCreateTableDlg();
 
     CComboBox m_comboOnDelete;
     CEdit m_editRefField;

@@ -2,17 +2,9 @@
 
 #include "sql/SelectDlg.h"
 
-namespace {
+namespace ids = sql_ids::create_view;
 
-// Controls of dialog 147.
-constexpr int IDC_VIEW_NAME = 1099;
-constexpr int IDC_VIEW_SQL = 1100;
-constexpr int IDC_GENERATE_SQL = 1101;
-constexpr int IDC_CHECK_OPTION = 1102;
-
-}  // namespace
-
-CCreateViewDlg::CCreateViewDlg(CDialog* parent) : CDialog(IDD, parent)
+CCreateViewDlg::CCreateViewDlg() : CDialog(IDD)
 {
     m_strStatement = "";
     m_strViewSql = "";
@@ -23,15 +15,15 @@ CCreateViewDlg::CCreateViewDlg(CDialog* parent) : CDialog(IDD, parent)
 void CCreateViewDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_VIEW_SQL, m_strViewSql);
-    DDX_Text(pDX, IDC_VIEW_NAME, m_strViewName);
-    DDX_Check(pDX, IDC_CHECK_OPTION, m_bCheckOption);
+    DDX_Text(pDX, ids::kViewSql, m_strViewSql);
+    DDX_Text(pDX, ids::kViewName, m_strViewName);
+    DDX_Check(pDX, ids::kCheckOption, m_bCheckOption);
 }
 
 const fw::MessageMap& CCreateViewDlg::GetMessageMap() const
 {
     static const fw::MessageMap map = {
-        fw::On(IDC_GENERATE_SQL, &CCreateViewDlg::OnGenerateSql),
+        fw::On(ids::kGenerateSql, &CCreateViewDlg::OnGenerateSql),
     };
     return map;
 }

@@ -3,12 +3,13 @@
 #pragma once
 
 #include "framework/Dialog.h"
+#include "sql/SqlIds.h"
 
 class CCreateViewDlg : public CDialog {
 public:
-    static constexpr int IDD = 147;
+    static constexpr int IDD = sql_ids::create_view::kTemplate;
 
-    explicit CCreateViewDlg(CDialog* parent = nullptr);
+    CCreateViewDlg();
 
     CString m_strStatement;  // the composed statement; set only by OnOK
     CString m_strViewSql;

@@ -3,25 +3,11 @@
 #include "sql/RowLists.h"
 #include "sql/SelectDlg.h"
 
-namespace {
-
-// Controls of dialog 145.
-constexpr int IDC_FIELD = 1002;
-constexpr int IDC_ADD = 1011;
-constexpr int IDC_VALUE = 1013;
-constexpr int IDC_TABLE = 1014;
-constexpr int IDC_CONDITION_LIST = 1018;
-constexpr int IDC_HOST_VARIABLE = 1092;
-constexpr int IDC_QUERY = 1094;
-constexpr int IDC_OPERATOR = 1095;
-constexpr int IDC_IS_STRING = 1096;
-constexpr int IDC_CONNECTOR = 1097;
-
-}  // namespace
+namespace ids = sql_ids::delete_builder;
 
 using D = CSqlDeleteDlg;
 
-CSqlDeleteDlg::CSqlDeleteDlg(CDialog* parent) : CDialog(IDD, parent)
+CSqlDeleteDlg::CSqlDeleteDlg() : CDialog(IDD)
 {
     m_strStatement = "";
     m_strConnector = kNoConnector;
@@ -36,21 +22,21 @@ CSqlDeleteDlg::CSqlDeleteDlg(CDialog* parent) : CDialog(IDD, parent)
 void CSqlDeleteDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_CONDITION_LIST, m_listConditions);
-    DDX_CBString(pDX, IDC_CONNECTOR, m_strConnector);
-    DDX_Check(pDX, IDC_HOST_VARIABLE, m_bHostVariable);
-    DDX_Check(pDX, IDC_IS_STRING, m_bIsString);
-    DDX_Text(pDX, IDC_FIELD, m_strField);
-    DDX_Text(pDX, IDC_TABLE, m_strTable);
-    DDX_Text(pDX, IDC_VALUE, m_strValue);
-    DDX_CBString(pDX, IDC_OPERATOR, m_strOperator);
+    DDX_Control(pDX, ids::kList, m_listConditions);
+    DDX_CBString(pDX, ids::kConnector, m_strConnector);
+    DDX_Check(pDX, ids::kHostVariable, m_bHostVariable);
+    DDX_Check(pDX, ids::kIsString, m_bIsString);
+    DDX_Text(pDX, ids::kField, m_strField);
+    DDX_Text(pDX, ids::kTable, m_strTable);
+    DDX_Text(pDX, ids::kValue, m_strValue);
+    DDX_CBString(pDX, ids::kOperator, m_strOperator);
 }
 
 const fw::MessageMap& CSqlDeleteDlg::GetMessageMap() const
 {
     static const fw::MessageMap map = {
-        fw::On(IDC_QUERY, &D::OnQuery),
-        fw::On(IDC_ADD, &D::OnAdd),
+        fw::On(ids::kQuery, &D::OnQuery),
+        fw::On(ids::kAdd, &D::OnAdd),
     };
     return map;
 }

@@ -3,12 +3,13 @@
 #pragma once
 
 #include "framework/Dialog.h"
+#include "sql/SqlIds.h"
 
 class CSqlDeleteDlg : public CDialog {
 public:
-    static constexpr int IDD = 145;
+    static constexpr int IDD = sql_ids::delete_builder::kTemplate;
 
-    explicit CSqlDeleteDlg(CDialog* parent = nullptr);
+    CSqlDeleteDlg();
 
     CString m_strStatement;  // the condition lines while the dialog runs; the statement after OnOK
     CListCtrl m_listConditions;

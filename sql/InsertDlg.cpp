@@ -3,23 +3,11 @@
 #include "sql/RowLists.h"
 #include "sql/SelectDlg.h"
 
-namespace {
-
-// Controls of dialog 132.
-constexpr int IDC_HOST_VARIABLE = 1008;
-constexpr int IDC_FIELD_LIST = 1009;
-constexpr int IDC_ADD = 1011;
-constexpr int IDC_IS_STRING = 1012;
-constexpr int IDC_FIELD = 1002;
-constexpr int IDC_VALUE = 1013;
-constexpr int IDC_TABLE = 1014;
-constexpr int IDC_QUERY = 1095;
-
-}  // namespace
+namespace ids = sql_ids::insert_builder;
 
 using D = CSqlInsertDlg;
 
-CSqlInsertDlg::CSqlInsertDlg(CDialog* parent) : CDialog(IDD, parent)
+CSqlInsertDlg::CSqlInsertDlg() : CDialog(IDD)
 {
     m_bHostVariable = FALSE;
     m_bIsString = FALSE;
@@ -32,19 +20,19 @@ CSqlInsertDlg::CSqlInsertDlg(CDialog* parent) : CDialog(IDD, parent)
 void CSqlInsertDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_FIELD_LIST, m_listFields);
-    DDX_Check(pDX, IDC_HOST_VARIABLE, m_bHostVariable);
-    DDX_Check(pDX, IDC_IS_STRING, m_bIsString);
-    DDX_Text(pDX, IDC_FIELD, m_strField);
-    DDX_Text(pDX, IDC_VALUE, m_strValue);
-    DDX_Text(pDX, IDC_TABLE, m_strTable);
+    DDX_Control(pDX, ids::kList, m_listFields);
+    DDX_Check(pDX, ids::kHostVariable, m_bHostVariable);
+    DDX_Check(pDX, ids::kIsString, m_bIsString);
+    DDX_Text(pDX, ids::kField, m_strField);
+    DDX_Text(pDX, ids::kValue, m_strValue);
+    DDX_Text(pDX, ids::kTable, m_strTable);
 }
 
 const fw::MessageMap& CSqlInsertDlg::GetMessageMap() const
 {
     static const fw::MessageMap map = {
-        fw::On(IDC_ADD, &D::OnAdd),
-        fw::On(IDC_QUERY, &D::OnQuery),
+        fw::On(ids::kAdd, &D::OnAdd),
+        fw::On(ids::kQuery, &D::OnQuery),
     };
     return map;
 }

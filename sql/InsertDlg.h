@@ -3,12 +3,13 @@
 #pragma once
 
 #include "framework/Dialog.h"
+#include "sql/SqlIds.h"
 
 class CSqlInsertDlg : public CDialog {
 public:
-    static constexpr int IDD = 132;
+    static constexpr int IDD = sql_ids::insert_builder::kTemplate;
 
-    explicit CSqlInsertDlg(CDialog* parent = nullptr);
+    CSqlInsertDlg();
 
     CListCtrl m_listFields;
     BOOL m_bHostVariable;

@@ -1,48 +1,10 @@
 #include "sql/SelectDlg.h"
 
-namespace {
-
-// Controls of dialog 143.
-constexpr int IDC_TABLE = 1014;
-constexpr int IDC_KIND_NOT_NULL = 1036;
-constexpr int IDC_TABLE_LIST = 1047;
-constexpr int IDC_ADD_TABLE = 1049;
-constexpr int IDC_DISTINCT = 1051;
-constexpr int IDC_COLUMN_LIST = 1053;
-constexpr int IDC_COLUMN = 1054;
-constexpr int IDC_COLUMN_ALIAS = 1057;
-constexpr int IDC_COND_COLUMN = 1058;
-constexpr int IDC_KIND_COMPARE = 1059;
-constexpr int IDC_OPERATOR = 1063;
-constexpr int IDC_COMPARE_VALUE = 1064;
-constexpr int IDC_KIND_NULL = 1066;
-constexpr int IDC_KIND_BETWEEN = 1067;
-constexpr int IDC_BETWEEN_LOW = 1068;
-constexpr int IDC_BETWEEN_HIGH = 1069;
-constexpr int IDC_KIND_NOT_BETWEEN = 1070;
-constexpr int IDC_KIND_LIKE = 1071;
-constexpr int IDC_LIKE_PATTERN = 1072;
-constexpr int IDC_ADD_CONDITION = 1073;
-constexpr int IDC_SUBQUERY = 1074;
-constexpr int IDC_KIND_IN = 1075;
-constexpr int IDC_IN_VALUE = 1076;
-constexpr int IDC_ADD_IN_VALUE = 1077;
-constexpr int IDC_TABLE_ALIAS = 1078;
-constexpr int IDC_KIND_EXISTS = 1080;
-constexpr int IDC_KIND_NOT_EXISTS = 1081;
-constexpr int IDC_SUBQUERY_TEXT = 1082;
-constexpr int IDC_IN_VALUE_LIST = 1083;
-constexpr int IDC_ADD_COLUMN = 1084;
-constexpr int IDC_KIND_NOT_IN = 1085;
-constexpr int IDC_CONDITION_LIST = 1087;
-constexpr int IDC_OR_WITH_OTHERS = 1089;
-constexpr int IDC_HOST_VARIABLE = 1092;
-
-}  // namespace
+namespace ids = sql_ids::select_builder;
 
 using D = CSelectDlg;
 
-CSelectDlg::CSelectDlg(CDialog* parent) : CDialog(IDD, parent)
+CSelectDlg::CSelectDlg() : CDialog(IDD)
 {
     m_strTable = "";
     m_strTableAlias = "";
@@ -71,47 +33,47 @@ CSelectDlg::CSelectDlg(CDialog* parent) : CDialog(IDD, parent)
 void CSelectDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_OPERATOR, m_comboOperator);
-    DDX_Control(pDX, IDC_CONDITION_LIST, m_listConditions);
-    DDX_Control(pDX, IDC_IN_VALUE_LIST, m_listInValues);
-    DDX_Control(pDX, IDC_COLUMN_LIST, m_listColumns);
-    DDX_Control(pDX, IDC_TABLE_LIST, m_listTables);
-    DDX_Text(pDX, IDC_TABLE, m_strTable);
-    DDX_Text(pDX, IDC_TABLE_ALIAS, m_strTableAlias);
-    DDX_Check(pDX, IDC_DISTINCT, m_bDistinct);
-    DDX_Text(pDX, IDC_COLUMN, m_strColumn);
-    DDX_Text(pDX, IDC_COLUMN_ALIAS, m_strColumnAlias);
-    DDX_Text(pDX, IDC_BETWEEN_LOW, m_strBetweenLow);
-    DDX_Text(pDX, IDC_BETWEEN_HIGH, m_strBetweenHigh);
-    DDX_Text(pDX, IDC_SUBQUERY_TEXT, m_strSubquery);
-    DDX_Text(pDX, IDC_IN_VALUE, m_strInValue);
-    DDX_Text(pDX, IDC_LIKE_PATTERN, m_strLikePattern);
-    DDX_Text(pDX, IDC_COND_COLUMN, m_strCondColumn);
-    DDX_CBIndex(pDX, IDC_OPERATOR, m_nOperator);
-    DDX_Text(pDX, IDC_COMPARE_VALUE, m_strCompareValue);
-    DDX_Check(pDX, IDC_OR_WITH_OTHERS, m_bOrWithOthers);
-    DDX_Check(pDX, IDC_HOST_VARIABLE, m_bHostVariable);
-    DDX_Text(pDX, IDC_OPERATOR, m_strOperator);
+    DDX_Control(pDX, ids::kOperator, m_comboOperator);
+    DDX_Control(pDX, ids::kConditionList, m_listConditions);
+    DDX_Control(pDX, ids::kInValueList, m_listInValues);
+    DDX_Control(pDX, ids::kColumnList, m_listColumns);
+    DDX_Control(pDX, ids::kTableList, m_listTables);
+    DDX_Text(pDX, ids::kTable, m_strTable);
+    DDX_Text(pDX, ids::kTableAlias, m_strTableAlias);
+    DDX_Check(pDX, ids::kDistinct, m_bDistinct);
+    DDX_Text(pDX, ids::kColumn, m_strColumn);
+    DDX_Text(pDX, ids::kColumnAlias, m_strColumnAlias);
+    DDX_Text(pDX, ids::kBetweenLow, m_strBetweenLow);
+    DDX_Text(pDX, ids::kBetweenHigh, m_strBetweenHigh);
+    DDX_Text(pDX, ids::kSubqueryText, m_strSubquery);
+    DDX_Text(pDX, ids::kInValue, m_strInValue);
+    DDX_Text(pDX, ids::kLikePattern, m_strLikePattern);
+    DDX_Text(pDX, ids::kCondColumn, m_strCondColumn);
+    DDX_CBIndex(pDX, ids::kOperator, m_nOperator);
+    DDX_Text(pDX, ids::kCompareValue, m_strCompareValue);
+    DDX_Check(pDX, ids::kOrWithOthers, m_bOrWithOthers);
+    DDX_Check(pDX, ids::kHostVariable, m_bHostVariable);
+    DDX_Text(pDX, ids::kOperator, m_strOperator);
 }
 
 const fw::MessageMap& CSelectDlg::GetMessageMap() const
 {
     static const fw::MessageMap map = {
-        fw::On(IDC_ADD_TABLE, &D::OnAddTable),
-        fw::On(IDC_ADD_COLUMN, &D::OnAddColumn),
-        fw::On(IDC_SUBQUERY, &D::OnSubquery),
-        fw::On(IDC_ADD_CONDITION, &D::OnAddCondition),
-        fw::On(IDC_KIND_COMPARE, &D::OnKindCompare),
-        fw::On(IDC_KIND_NOT_NULL, &D::OnKindNotNull),
-        fw::On(IDC_KIND_NULL, &D::OnKindNull),
-        fw::On(IDC_KIND_BETWEEN, &D::OnKindBetween),
-        fw::On(IDC_KIND_NOT_BETWEEN, &D::OnKindNotBetween),
-        fw::On(IDC_KIND_LIKE, &D::OnKindLike),
-        fw::On(IDC_KIND_IN, &D::OnKindIn),
-        fw::On(IDC_KIND_EXISTS, &D::OnKindExists),
-        fw::On(IDC_KIND_NOT_EXISTS, &D::OnKindNotExists),
-        fw::On(IDC_KIND_NOT_IN, &D::OnKindNotIn),
-        fw::On(IDC_ADD_IN_VALUE, &D::OnAddInValue),
+        fw::On(ids::kAddTable, &D::OnAddTable),
+        fw::On(ids::kAddColumn, &D::OnAddColumn),
+        fw::On(ids::kSubquery, &D::OnSubquery),
+        fw::On(ids::kAddCondition, &D::OnAddCondition),
+        fw::On(ids::kCompare, &D::OnKindCompare),
+        fw::On(ids::kIsNotNull, &D::OnKindNotNull),
+        fw::On(ids::kIsNull, &D::OnKindNull),
+        fw::On(ids::kBetween, &D::OnKindBetween),
+        fw::On(ids::kNotBetween, &D::OnKindNotBetween),
+        fw::On(ids::kLike, &D::OnKindLike),
+        fw::On(ids::kIn, &D::OnKindIn),
+        fw::On(ids::kExists, &D::OnKindExists),
+        fw::On(ids::kNotExists, &D::OnKindNotExists),
+        fw::On(ids::kNotIn, &D::OnKindNotIn),
+        fw::On(ids::kAddInValue, &D::OnAddInValue),
     };
     return map;
 }

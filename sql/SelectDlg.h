@@ -4,10 +4,11 @@
 #pragma once
 
 #include "framework/Dialog.h"
+#include "sql/SqlIds.h"
 
 class CSelectDlg : public CDialog {
 public:
-    static constexpr int IDD = 143;
+    static constexpr int IDD = sql_ids::select_builder::kTemplate;
 
     // The condition kinds, in the order of m_nConditionKind's values.
     enum ConditionKind : int {
@@ -23,7 +24,7 @@ public:
         NotIn = 9,
     };
 
-    explicit CSelectDlg(CDialog* parent = nullptr);
+    CSelectDlg();
 
     CComboBox m_comboOperator;
     CListCtrl m_listConditions;

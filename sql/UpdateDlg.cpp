@@ -3,31 +3,11 @@
 #include "sql/RowLists.h"
 #include "sql/SelectDlg.h"
 
-namespace {
-
-// Controls of dialog 133.
-constexpr int IDC_COND_FIELD = 1003;
-constexpr int IDC_COND_HOST_VARIABLE = 1010;
-constexpr int IDC_TABLE = 1014;
-constexpr int IDC_COND_IS_STRING = 1015;
-constexpr int IDC_ADD_CONDITION = 1016;
-constexpr int IDC_COND_VALUE = 1017;
-constexpr int IDC_CONDITION_LIST = 1018;
-constexpr int IDC_SET_IS_STRING = 1019;
-constexpr int IDC_SET_HOST_VARIABLE = 1020;
-constexpr int IDC_SET_FIELD = 1021;
-constexpr int IDC_SET_VALUE = 1022;
-constexpr int IDC_ADD_SET = 1023;
-constexpr int IDC_SET_LIST = 1024;
-constexpr int IDC_OPERATOR = 1025;
-constexpr int IDC_QUERY_CONDITION = 1094;
-constexpr int IDC_QUERY_SET = 1095;
-
-}  // namespace
+namespace ids = sql_ids::update_builder;
 
 using D = CSqlUpdateDlg;
 
-CSqlUpdateDlg::CSqlUpdateDlg(CDialog* parent) : CDialog(IDD, parent)
+CSqlUpdateDlg::CSqlUpdateDlg() : CDialog(IDD)
 {
     m_bCondIsString = FALSE;
     m_bCondHostVariable = FALSE;
@@ -45,27 +25,27 @@ CSqlUpdateDlg::CSqlUpdateDlg(CDialog* parent) : CDialog(IDD, parent)
 void CSqlUpdateDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_SET_LIST, m_listSet);
-    DDX_Control(pDX, IDC_CONDITION_LIST, m_listConditions);
-    DDX_Check(pDX, IDC_COND_IS_STRING, m_bCondIsString);
-    DDX_Check(pDX, IDC_COND_HOST_VARIABLE, m_bCondHostVariable);
-    DDX_Text(pDX, IDC_COND_FIELD, m_strCondField);
-    DDX_Text(pDX, IDC_COND_VALUE, m_strCondValue);
-    DDX_Text(pDX, IDC_TABLE, m_strTable);
-    DDX_Check(pDX, IDC_SET_HOST_VARIABLE, m_bSetHostVariable);
-    DDX_Check(pDX, IDC_SET_IS_STRING, m_bSetIsString);
-    DDX_Text(pDX, IDC_SET_FIELD, m_strSetField);
-    DDX_Text(pDX, IDC_SET_VALUE, m_strSetValue);
-    DDX_CBString(pDX, IDC_OPERATOR, m_strOperator);
+    DDX_Control(pDX, ids::kSetList, m_listSet);
+    DDX_Control(pDX, ids::kCondList, m_listConditions);
+    DDX_Check(pDX, ids::kCondIsString, m_bCondIsString);
+    DDX_Check(pDX, ids::kCondHostVariable, m_bCondHostVariable);
+    DDX_Text(pDX, ids::kCondField, m_strCondField);
+    DDX_Text(pDX, ids::kCondValue, m_strCondValue);
+    DDX_Text(pDX, ids::kTable, m_strTable);
+    DDX_Check(pDX, ids::kSetHostVariable, m_bSetHostVariable);
+    DDX_Check(pDX, ids::kSetIsString, m_bSetIsString);
+    DDX_Text(pDX, ids::kSetField, m_strSetField);
+    DDX_Text(pDX, ids::kSetValue, m_strSetValue);
+    DDX_CBString(pDX, ids::kOperator, m_strOperator);
 }
 
 const fw::MessageMap& CSqlUpdateDlg::GetMessageMap() const
 {
     static const fw::MessageMap map = {
-        fw::On(IDC_ADD_CONDITION, &D::OnAddCondition),
-        fw::On(IDC_ADD_SET, &D::OnAddSet),
-        fw::On(IDC_QUERY_CONDITION, &D::OnQueryCondition),
-        fw::On(IDC_QUERY_SET, &D::OnQuerySet),
+        fw::On(ids::kAddCondition, &D::OnAddCondition),
+        fw::On(ids::kAddSet, &D::OnAddSet),
+        fw::On(ids::kQueryCondition, &D::OnQueryCondition),
+        fw::On(ids::kQuerySet, &D::OnQuerySet),
     };
     return map;
 }

@@ -3,12 +3,13 @@
 #pragma once
 
 #include "framework/Dialog.h"
+#include "sql/SqlIds.h"
 
 class CSqlUpdateDlg : public CDialog {
 public:
-    static constexpr int IDD = 133;
+    static constexpr int IDD = sql_ids::update_builder::kTemplate;
 
-    explicit CSqlUpdateDlg(CDialog* parent = nullptr);
+    CSqlUpdateDlg();
 
     CListCtrl m_listSet;
     CListCtrl m_listConditions;

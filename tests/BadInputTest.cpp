@@ -6,7 +6,7 @@
 #include "framework/qt/QtBackend.h"
 #include "res/Resources.h"
 #include "sql/SelectDlg.h"
-#include "tests/harness/ControlIds.h"
+#include "sql/SqlIds.h"
 #include "tests/harness/Driver.h"
 #include "webeffects/SnippetDialogs.h"
 
@@ -25,7 +25,7 @@ namespace {
 
 using harness::Window;
 
-using namespace ids::select_builder;
+using namespace sql_ids::select_builder;
 
 // Runs the SELECT builder with one script per window; returns the statement after OK.
 std::string RunSelect(std::vector<harness::Script> scripts)
@@ -108,9 +108,9 @@ void CopySelectOfColumn(const CString& column)
 {
     CGeneratorDlg main;
     harness::Driver driver;
-    driver.Expect(res::IDD_MAIN, [](Window& w) {
+    driver.Expect(shell_ids::main_window::kTemplate, [](Window& w) {
         w.Menu({"SQL代码", "Select语句"});
-        w.Click(CGeneratorDlg::IDC_COPY);
+        w.Click(shell_ids::main_window::kCopy);
         w.Key(0, Qt::Key_Escape);
     });
     driver.Expect(CSelectDlg::IDD, [&](Window& w) {
@@ -141,15 +141,15 @@ TEST(Clipboard, NoneToBeHadCopiesNothingReportsNothingAndTheNextCopyWorks)
     CGeneratorDlg main;
     harness::Driver driver;
     std::string whileNone;
-    driver.Expect(res::IDD_MAIN, [&](Window& w) {
+    driver.Expect(shell_ids::main_window::kTemplate, [&](Window& w) {
         backend.SetClipboardAvailable(false);
         w.Menu({"JavaScript代码", "全屏显示"});
         for (int i = 0; i < 3; ++i)
-            w.Click(CGeneratorDlg::IDC_COPY);
+            w.Click(shell_ids::main_window::kCopy);
         whileNone = QGuiApplication::clipboard()->text().toStdString();
         backend.SetClipboardAvailable(true);
         w.Menu({"JavaScript代码", "返回上一页"});
-        w.Click(CGeneratorDlg::IDC_COPY);
+        w.Click(shell_ids::main_window::kCopy);
         w.Key(0, Qt::Key_Escape);
     });
     main.DoModal();

@@ -6,7 +6,7 @@
 #include "sql/CreateTableDlg.h"
 #include "sql/CreateViewDlg.h"
 #include "sql/SelectDlg.h"
-#include "tests/harness/ControlIds.h"
+#include "sql/SqlIds.h"
 #include "tests/harness/Driver.h"
 #include "tests/harness/Runs.h"
 
@@ -25,9 +25,9 @@ using Items = std::vector<QString>;
 // Control of dialog 135.
 constexpr int kDatabaseName = 1027;
 
-using namespace ids::create_table;
-using namespace ids::create_view;
-namespace sel = ids::select_builder;
+using namespace sql_ids::create_table;
+using namespace sql_ids::create_view;
+namespace sel = sql_ids::select_builder;
 
 // One column as the user enters it; onDelete nullptr leaves the combo box as it is.
 struct Column {
@@ -498,11 +498,11 @@ TEST(DdlCommands, ShowTheStatementInTheOutputAndCancelLeavesIt)
         CGeneratorDlg main;
         harness::Driver driver;
         CString shown, shownAfterCancel;
-        driver.Expect(res::IDD_MAIN, [&](Window& w) {
+        driver.Expect(shell_ids::main_window::kTemplate, [&](Window& w) {
             w.Menu({"SQL代码", "数据定义语言", c.label});
-            shown = w.Text(CGeneratorDlg::IDC_OUTPUT);
+            shown = w.Text(shell_ids::main_window::kOutput);
             w.Menu({"SQL代码", "数据定义语言", c.label});
-            shownAfterCancel = w.Text(CGeneratorDlg::IDC_OUTPUT);
+            shownAfterCancel = w.Text(shell_ids::main_window::kOutput);
             w.Key(0, Qt::Key_Escape);
         });
         driver.Expect(c.templateId, c.confirm);

@@ -7,7 +7,7 @@
 #include "sql/InsertDlg.h"
 #include "sql/SelectDlg.h"
 #include "sql/UpdateDlg.h"
-#include "tests/harness/ControlIds.h"
+#include "sql/SqlIds.h"
 #include "tests/harness/Driver.h"
 #include "tests/harness/Runs.h"
 
@@ -22,9 +22,9 @@ using harness::Window;
 using Rows = std::vector<std::vector<QString>>;
 using Items = std::vector<QString>;
 
-namespace ins = ids::insert_builder;
-namespace upd = ids::update_builder;
-namespace del = ids::delete_builder;
+namespace ins = sql_ids::insert_builder;
+namespace upd = sql_ids::update_builder;
+namespace del = sql_ids::delete_builder;
 
 using harness::RunDialog;
 
@@ -638,11 +638,11 @@ TEST(DmlCommands, ShowTheStatementInTheOutputAndCancelLeavesIt)
         CGeneratorDlg main;
         harness::Driver driver;
         CString shown, shownAfterCancel;
-        driver.Expect(res::IDD_MAIN, [&](Window& w) {
+        driver.Expect(shell_ids::main_window::kTemplate, [&](Window& w) {
             w.Menu({"SQL代码", "数据操作语言", c.label});
-            shown = w.Text(CGeneratorDlg::IDC_OUTPUT);
+            shown = w.Text(shell_ids::main_window::kOutput);
             w.Menu({"SQL代码", "数据操作语言", c.label});
-            shownAfterCancel = w.Text(CGeneratorDlg::IDC_OUTPUT);
+            shownAfterCancel = w.Text(shell_ids::main_window::kOutput);
             w.Key(0, Qt::Key_Escape);
         });
         driver.Expect(c.dialog, c.confirm);

@@ -155,8 +155,8 @@ TEST_P(FixedScripts, WriteExactBytesAndReplaceTheOutput)
     CGeneratorDlg dlg;
     harness::Driver driver;
     std::string first, second;
-    driver.Expect(res::IDD_MAIN, [&](harness::Window& w) {
-        w.Type(CGeneratorDlg::IDC_OUTPUT, "typed by hand");
+    driver.Expect(shell_ids::main_window::kTemplate, [&](harness::Window& w) {
+        w.Type(shell_ids::main_window::kOutput, "typed by hand");
         ASSERT_TRUE(w.Menu(MenuPath(s)));
         first = dlg.Output().str();
         ASSERT_TRUE(w.Menu(MenuPath(s)));

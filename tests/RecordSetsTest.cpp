@@ -1,7 +1,7 @@
 // Opening record sets: the ASP dialog (149) and the JSP dialog (160) driven from the main
 // window's menu, with the SELECT builder run by their "生成" button.
 #include "framework/qt/DialogWindow.h"
-#include "tests/harness/ControlIds.h"
+#include "sql/SqlIds.h"
 #include "tests/harness/Driver.h"
 #include "tests/harness/Runs.h"
 
@@ -26,7 +26,7 @@ constexpr int kAsp = 149, kJsp = 160, kBuilder = 143, kCreateObject = 138;
 // Dialogs 149 and 160.
 constexpr int kRecordset = 1104, kConn = 1105, kSql = 1106, kGenerate = 1107;
 constexpr int kRead = 1108, kUpdate = 3;  // the open-mode radio buttons of 149
-using namespace ids::select_builder;
+using namespace sql_ids::select_builder;
 
 using harness::Command;
 using harness::RunOne;

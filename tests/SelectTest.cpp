@@ -3,7 +3,7 @@
 #include "app/GeneratorDlg.h"
 #include "framework/qt/DialogWindow.h"
 #include "sql/SelectDlg.h"
-#include "tests/harness/ControlIds.h"
+#include "sql/SqlIds.h"
 #include "tests/harness/Driver.h"
 
 #include <QTableView>
@@ -19,7 +19,7 @@ using harness::Window;
 using Rows = std::vector<std::vector<QString>>;
 using Items = std::vector<QString>;
 
-using namespace ids::select_builder;
+using namespace sql_ids::select_builder;
 constexpr int kKinds[] = {kCompare, kIsNotNull, kIsNull, kBetween, kNotBetween,
                           kLike, kIn, kExists, kNotExists, kNotIn};
 
@@ -538,11 +538,11 @@ TEST(SelectCommand, ShowsTheStatementInTheOutputAndCancelLeavesIt)
     CGeneratorDlg main;
     harness::Driver driver;
     CString shown, shownAfterCancel;
-    driver.Expect(res::IDD_MAIN, [&](Window& w) {
+    driver.Expect(shell_ids::main_window::kTemplate, [&](Window& w) {
         w.Menu({"SQL代码", "Select语句"});
-        shown = w.Text(CGeneratorDlg::IDC_OUTPUT);
+        shown = w.Text(shell_ids::main_window::kOutput);
         w.Menu({"SQL代码", "Select语句"});
-        shownAfterCancel = w.Text(CGeneratorDlg::IDC_OUTPUT);
+        shownAfterCancel = w.Text(shell_ids::main_window::kOutput);
         w.Key(0, Qt::Key_Escape);
     });
     driver.Expect(CSelectDlg::IDD, [](Window& w) {

@@ -19,13 +19,13 @@
 namespace {
 
 using harness::Window;
-constexpr int kOutput = CGeneratorDlg::IDC_OUTPUT;
-constexpr int kCopy = CGeneratorDlg::IDC_COPY;
+constexpr int kOutput = shell_ids::main_window::kOutput;
+constexpr int kCopy = shell_ids::main_window::kCopy;
 
 // Runs the main dialog with one script; returns DoModal's result.
 int RunMain(CGeneratorDlg& dlg, harness::Script script, harness::Driver& driver)
 {
-    driver.Expect(res::IDD_MAIN, std::move(script));
+    driver.Expect(shell_ids::main_window::kTemplate, std::move(script));
     return dlg.DoModal();
 }
 
@@ -195,13 +195,13 @@ TEST(MainWindow, SystemMenuOpensTheAboutBox)
     harness::Driver driver;
     std::vector<std::string> entries;
     std::string aboutCaption;
-    driver.Expect(res::IDD_MAIN, [&](Window& w) {
+    driver.Expect(shell_ids::main_window::kTemplate, [&](Window& w) {
         for (QAction* a : w.Dialog()->SystemMenu()->actions())
             entries.push_back(a->isSeparator() ? "-" : a->text().toStdString());
         w.SystemMenu("关于 Quenlar(&A)...");
         w.Key(0, Qt::Key_Escape);
     });
-    driver.Expect(res::IDD_ABOUTBOX, [&](Window& w) {
+    driver.Expect(shell_ids::kAboutBox, [&](Window& w) {
         aboutCaption = w.Caption().toStdString();
         w.Ok();
     });

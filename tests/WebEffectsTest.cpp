@@ -21,7 +21,7 @@
 namespace {
 
 using harness::Window;
-constexpr int kOutput = CGeneratorDlg::IDC_OUTPUT;
+constexpr int kOutput = shell_ids::main_window::kOutput;
 constexpr int kDelay = 1032;
 constexpr int kSpin = 1033;
 
@@ -38,7 +38,7 @@ Outcome RunCommand(const QString& label, int templateId, harness::Script script)
     CGeneratorDlg dlg;
     harness::Driver driver;
     Outcome outcome;
-    driver.Expect(res::IDD_MAIN, [&](Window& w) {
+    driver.Expect(shell_ids::main_window::kTemplate, [&](Window& w) {
         EXPECT_TRUE(w.Menu({"JavaScript代码", label}));
         outcome.shown = w.Text(kOutput).str();
         w.Key(kOutput, Qt::Key_Escape);
@@ -180,7 +180,7 @@ TEST(PageSnippets, CancelLeavesTheOutputAsItWas)
             CGeneratorDlg dlg;
             harness::Driver driver;
             std::string shown;
-            driver.Expect(res::IDD_MAIN, [&](Window& w) {
+            driver.Expect(shell_ids::main_window::kTemplate, [&](Window& w) {
                 w.Menu({"JavaScript代码", "刷新本页"});
                 w.Menu({"JavaScript代码", c.label});
                 shown = w.Text(kOutput).str();
@@ -297,7 +297,7 @@ TEST(DelayField, RefusedFromTheMenuThenCancelledLeavesTheOutputAlone)
     CGeneratorDlg dlg;
     harness::Driver driver;
     bool openAfterRefusal = false;
-    driver.Expect(res::IDD_MAIN, [](Window& w) {
+    driver.Expect(shell_ids::main_window::kTemplate, [](Window& w) {
         w.Menu({"JavaScript代码", "刷新本页"});
         w.Menu({"JavaScript代码", "自动刷新网页"});
         w.Key(kOutput, Qt::Key_Escape);

@@ -55,9 +55,9 @@ TEST(X11Clipboard, TenMegabytesCopiedAndReadBackByAnotherProgram)
     CGeneratorDlg main;
     harness::Driver driver;
     QByteArray utf8, gbk;
-    driver.Expect(res::IDD_MAIN, [&](Window& w) {
+    driver.Expect(shell_ids::main_window::kTemplate, [&](Window& w) {
         w.Menu({"SQL代码", "Select语句"});
-        w.Click(CGeneratorDlg::IDC_COPY);
+        w.Click(shell_ids::main_window::kCopy);
         std::printf("[ timing   ] statement composed and copied: %lld ms\n", static_cast<long long>(timer.elapsed()));
         utf8 = ReadWithXclip(QStringLiteral("UTF8_STRING"));
         gbk = ReadWithXclip(QString::fromLatin1(fw::qt::kMimeTextGbk));

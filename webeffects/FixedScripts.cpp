@@ -1,7 +1,7 @@
 // The fixed page scripts. Each writer assigns its first piece and appends the others in order.
 #include "webeffects/FixedScripts.h"
 
-#include "res/Resources.h"
+#include "webeffects/WebEffectIds.h"
 
 void WriteDigitalClock(CString& out)
 {
@@ -80,15 +80,15 @@ void WriteFixedFontSize(CString& out)
 
 void WriteStayTime(CString& out)
 {
-    out.LoadString(res::IDS_STAY_TIME);
+    out.LoadString(web_effect_ids::strings::kStayTime);
 }
 
 void WriteChineseDate(CString& out)
 {
-    out.LoadString(res::IDS_CHINESE_DATE);
+    out.LoadString(web_effect_ids::strings::kChineseDate);
 }
 
 void WriteFullScreen(CString& out)
 {
-    out.LoadString(res::IDS_FULL_SCREEN);
+    out.LoadString(web_effect_ids::strings::kFullScreen);
 }

@@ -1,15 +1,21 @@
 #include "webeffects/SnippetDialogs.h"
 
 #include "framework/NumberField.h"
+#include "webeffects/WebEffectIds.h"
+
+namespace favorite = web_effect_ids::add_favorite;
+namespace home = web_effect_ids::set_home_page;
+namespace refresh = web_effect_ids::auto_refresh;
+namespace reload = web_effect_ids::refresh_link;
 
 // ---- favourites link ------------------------------------------------------------------------
 
 void CAddFavoriteDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
-    DDX_Text(pDX, 1032, m_strFolder);
-    DDX_Text(pDX, 1002, m_strSiteName);
-    DDX_Text(pDX, 1031, m_strSiteUrl);
+    DDX_Text(pDX, favorite::kFolder, m_strFolder);
+    DDX_Text(pDX, favorite::kSiteName, m_strSiteName);
+    DDX_Text(pDX, favorite::kSiteUrl, m_strSiteUrl);
 }
 
 // The folder and the site name are asked for but not written.
@@ -29,8 +35,8 @@ void CAddFavoriteDlg::OnOK()
 void CSetHomePageDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
-    DDX_Text(pDX, 1031, m_strSiteUrl);
-    DDX_Text(pDX, -1, m_strAddressLabel);
+    DDX_Text(pDX, home::kSiteUrl, m_strSiteUrl);
+    DDX_Text(pDX, fw::kStaticId, m_strAddressLabel);
 }
 
 void CSetHomePageDlg::OnOK()
@@ -51,9 +57,9 @@ void CSetHomePageDlg::OnOK()
 void CAutoRefreshDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, 1033, m_spinDelay);
-    DDX_Text(pDX, 1031, m_strPage);
-    DDX_Text(pDX, 1032, m_nDelay);
+    DDX_Control(pDX, refresh::kDelaySpin, m_spinDelay);
+    DDX_Text(pDX, refresh::kPage, m_strPage);
+    DDX_Text(pDX, refresh::kDelay, m_nDelay);
 }
 
 BOOL CAutoRefreshDlg::OnInitDialog()
@@ -81,5 +87,15 @@ void CAutoRefreshDlg::OnOK()
 void CRefreshLinkDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
-    DDX_Text(pDX, 1031, m_strLinkText);
+    DDX_Text(pDX, reload::kLinkText, m_strLinkText);
+}
+
+void CRefreshLinkDlg::OnOK()
+{
+    if (!UpdateData(TRUE))
+        return;
+    m_strCode = "<a href=\"javascript:location.reload()\" target=\"_self\">";
+    m_strCode += m_strLinkText;
+    m_strCode += "</a>";
+    EndDialog(IDOK);
 }

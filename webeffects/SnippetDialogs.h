@@ -1,14 +1,15 @@
-// The page snippets with a parameter dialog: favourites link (137), home-page link (139),
-// automatic refresh (140) and reload link (141).
+// The page snippets with a parameter dialog: favourites link, home-page link, automatic
+// refresh and reload link.
 #pragma once
 
 #include "framework/Dialog.h"
 #include "framework/Wnd.h"
+#include "webeffects/WebEffectIds.h"
 
 class CAddFavoriteDlg : public CDialog {
 public:
-    enum { IDD = 137 };
-    explicit CAddFavoriteDlg(CDialog* parent = nullptr) : CDialog(IDD, parent) {}
+    static constexpr int IDD = web_effect_ids::add_favorite::kTemplate;
+    CAddFavoriteDlg() : CDialog(IDD) {}
 
     CString m_strFolder;
     CString m_strSiteName;
@@ -22,8 +23,8 @@ protected:
 
 class CSetHomePageDlg : public CDialog {
 public:
-    enum { IDD = 139 };
-    explicit CSetHomePageDlg(CDialog* parent = nullptr) : CDialog(IDD, parent) {}
+    static constexpr int IDD = web_effect_ids::set_home_page::kTemplate;
+    CSetHomePageDlg() : CDialog(IDD) {}
 
     CString m_strSiteUrl;
     CString m_strAddressLabel;  // shown as the address field's label, read back on OK
@@ -36,8 +37,8 @@ protected:
 
 class CAutoRefreshDlg : public CDialog {
 public:
-    enum { IDD = 140 };
-    explicit CAutoRefreshDlg(CDialog* parent = nullptr) : CDialog(IDD, parent) {}
+    static constexpr int IDD = web_effect_ids::auto_refresh::kTemplate;
+    CAutoRefreshDlg() : CDialog(IDD) {}
 
     CSpinButtonCtrl m_spinDelay;
     CString m_strPage;
@@ -50,14 +51,15 @@ protected:
     void OnOK() override;
 };
 
-// The handler composes the link; OK is the framework's.
 class CRefreshLinkDlg : public CDialog {
 public:
-    enum { IDD = 141 };
-    explicit CRefreshLinkDlg(CDialog* parent = nullptr) : CDialog(IDD, parent) {}
+    static constexpr int IDD = web_effect_ids::refresh_link::kTemplate;
+    CRefreshLinkDlg() : CDialog(IDD) {}
 
     CString m_strLinkText;
+    CString m_strCode;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+    void OnOK() override;
 };

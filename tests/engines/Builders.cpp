@@ -1,6 +1,6 @@
 #include "tests/engines/Builders.h"
 
-#include "tests/harness/ControlIds.h"
+#include "sql/SqlIds.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ namespace {
 
 // Controls of the SELECT builder (143).
 namespace sel {
-using namespace ids::select_builder;
+using namespace sql_ids::select_builder;
 constexpr int kDialog = 143;
 
 int Radio(Kind kind)
@@ -248,7 +248,7 @@ std::string Select(const Query& q)
 
 void AppendInsert(const std::string& table, const std::vector<Value>& values, Windows& windows)
 {
-    using namespace ids::insert_builder;
+    using namespace sql_ids::insert_builder;
     windows.emplace_back(132, [=](Window& w) {
         w.Type(kTable, table);
         for (const Value& v : values) {
@@ -278,7 +278,7 @@ std::string Insert(const std::string& table, const std::vector<Value>& values)
 void AppendUpdate(const std::string& table, const std::vector<Value>& sets, const std::vector<Where>& conditions,
                   Windows& windows)
 {
-    using namespace ids::update_builder;
+    using namespace sql_ids::update_builder;
     windows.emplace_back(133, [=](Window& w) {
         w.Type(kTable, table);
         for (const Value& v : sets) {
@@ -321,7 +321,7 @@ std::string Update(const std::string& table, const std::vector<Value>& sets, con
 
 void AppendDelete(const std::string& table, const std::vector<Where>& conditions, Windows& windows)
 {
-    using namespace ids::delete_builder;
+    using namespace sql_ids::delete_builder;
     windows.emplace_back(145, [=](Window& w) {
         w.Type(kTable, table);
         for (const Where& c : conditions) {
@@ -362,7 +362,7 @@ std::string CreateDatabase(const std::string& name)
 
 std::string CreateTable(const std::string& table, const std::vector<TableColumn>& columns)
 {
-    using namespace ids::create_table;
+    using namespace sql_ids::create_table;
     return FromMenu({"SQL代码", "数据定义语言", "创建表"}, {{136, [=](Window& w) {
                                                                  w.Type(kTable, table);
                                                                  for (const TableColumn& c : columns) {
@@ -386,7 +386,7 @@ std::string CreateTable(const std::string& table, const std::vector<TableColumn>
 }
 
 namespace {
-using namespace ids::create_view;
+using namespace sql_ids::create_view;
 const MenuPath kCreateViewMenu = {"SQL代码", "数据定义语言", "创建视图"};
 }  // namespace
 

@@ -32,7 +32,7 @@ public:
                       {{"emp", "e"}, {"dept", "d"}},
                       {Compare("e.dept", "=", "d.id"), Compare("e.salary", ">", Query{{{"avg(salary)"}}, {{"emp"}}})}},
                      windows);
-        driver.Expect(res::IDD_MAIN, [&](harness::Window& w) { Photograph(w); });
+        driver.Expect(shell_ids::main_window::kTemplate, [&](harness::Window& w) { Photograph(w); });
         for (auto& [id, script] : windows)
             driver.Expect(id, std::move(script));
         CGeneratorApp::InitInstance();
@@ -65,7 +65,7 @@ private:
             std::fprintf(stderr, "import: %s\n", shot.err.c_str());
             m_ok = false;
         }
-        w.Key(CGeneratorDlg::IDC_OUTPUT, Qt::Key_Escape);
+        w.Key(shell_ids::main_window::kOutput, Qt::Key_Escape);
     }
 
     QString m_out;

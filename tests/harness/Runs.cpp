@@ -29,11 +29,11 @@ int RunDialog(CDialog& dlg, Windows windows)
 
 Session RunSession(std::vector<Command> commands)
 {
-    constexpr int kOutput = CGeneratorDlg::IDC_OUTPUT;
+    constexpr int kOutput = shell_ids::main_window::kOutput;
     CGeneratorDlg dlg;
     Driver driver;
     Session s;
-    driver.Expect(res::IDD_MAIN, [&](Window& w) {
+    driver.Expect(shell_ids::main_window::kTemplate, [&](Window& w) {
         for (const Command& c : commands) {
             EXPECT_TRUE(w.Menu(c.menu)) << c.menu.back().toStdString();
             s.output.push_back(dlg.Output().str());

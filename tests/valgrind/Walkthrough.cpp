@@ -51,7 +51,7 @@ public:
             ++dialogs;
             w.Key(0, Qt::Key_Escape);
         };
-        driver.Expect(res::IDD_MAIN, [&](Window& w) {
+        driver.Expect(shell_ids::main_window::kTemplate, [&](Window& w) {
             std::vector<std::vector<QString>> leaves;
             Leaves(w.Dialog()->MenuBar()->actions(), {}, leaves);
             commands = leaves.size();
@@ -60,7 +60,7 @@ public:
                     driver.Expect(harness::kAnyWindow, escape);
                 picked = w.Menu(path) && picked;
             }
-            w.Click(CGeneratorDlg::IDC_COPY);
+            w.Click(shell_ids::main_window::kCopy);
             if (driver.Pending() == 0)
                 driver.Expect(harness::kAnyWindow, escape);
             picked = w.SystemMenu(QStringLiteral("关于 Quenlar(&A)...")) && picked;

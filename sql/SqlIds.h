@@ -1,11 +1,12 @@
-// The control ids of the SQL builders' templates, by the names the tests, the fuzz targets
-// and the benches type into and click them.
+// The template and control ids of the SQL builders, named once for the templates in res/,
+// the dialog classes, the tests, the fuzz targets and the benches.
 #pragma once
 
-namespace ids {
+namespace sql_ids {
 
-// The SELECT builder (143).
+// The SELECT builder.
 namespace select_builder {
+inline constexpr int kTemplate = 143;
 enum : int {
     kTable = 1014,
     kTableList = 1047,
@@ -48,8 +49,9 @@ enum : int {
 };
 }  // namespace select_builder
 
-// The INSERT builder (132).
+// The INSERT builder.
 namespace insert_builder {
+inline constexpr int kTemplate = 132;
 enum : int {
     kField = 1002,
     kHostVariable = 1008,
@@ -62,8 +64,9 @@ enum : int {
 };
 }  // namespace insert_builder
 
-// The UPDATE builder (133).
+// The UPDATE builder.
 namespace update_builder {
+inline constexpr int kTemplate = 133;
 enum : int {
     kCondField = 1003,
     kCondHostVariable = 1010,
@@ -85,8 +88,9 @@ enum : int {
 };
 }  // namespace update_builder
 
-// The DELETE builder (145).
+// The DELETE builder.
 namespace delete_builder {
+inline constexpr int kTemplate = 145;
 enum : int {
     kField = 1002,
     kAdd = 1011,
@@ -101,8 +105,17 @@ enum : int {
 };
 }  // namespace delete_builder
 
-// The CREATE TABLE builder (136).
+// CREATE DATABASE.
+namespace create_database {
+inline constexpr int kTemplate = 135;
+enum : int {
+    kDatabaseName = 1027,
+};
+}  // namespace create_database
+
+// The CREATE TABLE builder.
 namespace create_table {
+inline constexpr int kTemplate = 136;
 enum : int {
     kColumnList = 1009,
     kAdd = 1011,
@@ -121,8 +134,9 @@ enum : int {
 };
 }  // namespace create_table
 
-// The CREATE VIEW builder (147).
+// The CREATE VIEW builder.
 namespace create_view {
+inline constexpr int kTemplate = 147;
 enum : int {
     kViewName = 1099,
     kViewSql = 1100,
@@ -131,4 +145,4 @@ enum : int {
 };
 }  // namespace create_view
 
-}  // namespace ids
+}  // namespace sql_ids

@@ -1,0 +1,74 @@
+// The ids of the shell: the About box, the main window with its controls, menu and icon,
+// the string table and every command of the menu. Named once for the templates in res/,
+// the application and the tests.
+#pragma once
+
+namespace shell_ids {
+
+inline constexpr int kAboutBox = 100;
+inline constexpr int kIcon = 128;
+inline constexpr int kMenu = 130;
+
+// The main window.
+namespace main_window {
+inline constexpr int kTemplate = 102;
+enum : int {
+    kOutput = 1001,
+    kCopy = 1118,
+};
+// The About entry of the system menu.
+inline constexpr unsigned kAboutCommand = 0x0010;
+}  // namespace main_window
+
+// The shell's entries of the string table (the page scripts' are in webeffects/WebEffectIds.h).
+namespace strings {
+enum : unsigned {
+    kAboutMenu = 101,
+};
+}  // namespace strings
+
+// The menu's commands.
+namespace cmd {
+enum : int {
+    kSqlInsert = 32771,
+    kSqlDelete = 32772,
+    kSqlUpdate = 32773,
+    kAccessAsp = 32776,
+    kAccessVb = 32777,
+    kCreateDatabase = 32778,
+    kAddFavorite = 32780,
+    kAdoCommand = 32781,
+    kAdoRecordset = 32782,
+    kSetHomePage = 32783,
+    kNoLinkUnderline = 32784,
+    kAutoRefresh = 32785,
+    kRefreshLink = 32786,
+    kCreateTable = 32787,
+    kBrowserType = 32788,
+    kAdRotator = 32789,
+    kFileAccess = 32790,
+    kNextLink = 32791,
+    kPermissionChecker = 32792,
+    kBackLink = 32793,
+    kSqlSelect = 32794,
+    kProtectPage = 32795,
+    kFixedFontSize = 32796,
+    kCreateView = 32797,
+    kAspOpenTable = 32799,
+    kDigitalClock = 32800,
+    kSixStyleTime = 32801,
+    kStayTime = 32802,
+    kChineseDate = 32803,
+    kAspInsert = 32804,
+    kFullScreen = 32805,
+    kSqlServerAsp = 32806,
+    kAspDelete = 32807,
+    kAspUpdate = 32808,
+    kPhpMySql = 32810,
+    kJspMySql = 32811,
+    kJspOpenTable = 32813,
+    kOracleAsp = 32814,
+};
+}  // namespace cmd
+
+}  // namespace shell_ids

@@ -1,0 +1,68 @@
+// The template and control ids of the server-page code dialogs, named once for the templates
+// in res/, the dialog classes and the tests.
+#pragma once
+
+namespace server_page_ids {
+
+// The Access connection (ASP and VB).
+namespace access {
+inline constexpr int kTemplate = 131;
+enum : int {
+    kDatabase = 1002,
+    kConn = 1003,
+    kConnStr = 1004,
+    kRelativePath = 1007,
+};
+}  // namespace access
+
+// The name of a server object to create.
+namespace create_object {
+inline constexpr int kTemplate = 138;
+enum : int {
+    kObject = 1031,
+};
+}  // namespace create_object
+
+// The server logins: SQL Server and Oracle (ASP), MySQL (PHP and JSP). The MySQL dialogs
+// add the connection name.
+namespace login {
+inline constexpr int kSqlServerTemplate = 152;
+inline constexpr int kOracleTemplate = 162;
+inline constexpr int kPhpMySqlTemplate = 156;
+inline constexpr int kJspMySqlTemplate = 157;
+enum : int {
+    kConnName = 1105,
+    kServer = 1115,
+    kUser = 1116,
+    kPassword = 1117,
+    kDatabase = 1118,
+};
+}  // namespace login
+
+// The record sets: ASP (with the open mode) and JSP.
+namespace open_table {
+inline constexpr int kAspTemplate = 149;
+inline constexpr int kJspTemplate = 160;
+enum : int {
+    kRecordset = 1104,
+    kConn = 1105,
+    kSql = 1106,
+    kGenerate = 1107,
+    kReadMode = 1108,  // starts the open-mode group
+    kWriteMode = 3,
+};
+}  // namespace open_table
+
+// The statements executed from ASP: INSERT, DELETE and UPDATE.
+namespace execute {
+inline constexpr int kInsertTemplate = 151;
+inline constexpr int kDeleteTemplate = 154;
+inline constexpr int kUpdateTemplate = 155;
+enum : int {
+    kConn = 1112,
+    kSql = 1113,
+    kGenerate = 1114,
+};
+}  // namespace execute
+
+}  // namespace server_page_ids
