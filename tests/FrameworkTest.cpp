@@ -139,6 +139,30 @@ TEST(Nesting, CancelAndCloseReturnIdCancelAndKeepMembers)
     }
 }
 
+// A step on a control the window does not have fails the test instead of doing nothing.
+TEST(Harness, StepsOnAMissingControlAreProblems)
+{
+    CString object;
+    ProbeDlg dlg(138, [&](CDataExchange* pDX) { DDX_Text(pDX, 1031, object); });
+    harness::Driver driver;
+    driver.Expect(138, [&](Window& w) {
+        w.Type(4242, "typed");
+        w.Click(4243);
+        w.SetCheck(4244, true);
+        w.Choose(4245, "=");
+        EXPECT_EQ(w.Text(4246).str(), "");
+        w.Ok();
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(driver.Problems(), (std::vector<std::string>{
+                                     "Type: window 138 has no control 4242",
+                                     "Click: window 138 has no control 4243",
+                                     "SetCheck: window 138 has no control 4244",
+                                     "Choose: window 138 has no control 4245",
+                                     "Text: window 138 has no control 4246",
+                                 }));
+}
+
 // What the window shows on the screen, as the platform has it.
 QImage OnScreen(QWidget* window)
 {

@@ -383,7 +383,8 @@ TEST(OpenTable, GenerateTwiceAndCancelledBuilder)
                   fields.push_back(w.Text(kSql).str());
                   fields.push_back(w.Text(kRecordset).str());
                   fields.push_back(w.Text(kConn).str());
-                  mode = ModeShown(w);
+                  if (dialog == kAsp)
+                      mode = ModeShown(w);
                   w.Ok();
               }},
              {kBuilder, BuildOneColumn("a", "t")},

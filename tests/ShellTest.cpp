@@ -1,8 +1,10 @@
 // The main window: menu, output-pane contract, keyboard, About box and clipboard.
+#include "app/Commands.h"
 #include "app/GeneratorDlg.h"
 #include "framework/qt/DialogWindow.h"
 #include "framework/qt/MimeTypes.h"
 #include "framework/qt/QtBackend.h"
+#include "res/Resources.h"
 #include "tests/harness/Driver.h"
 
 #include <QAction>
@@ -13,6 +15,9 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
+
+#include <map>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -111,6 +116,32 @@ TEST(MainWindow, HasTheWholeMenuEveryItemEnabled)
               "  JSP连接到MYSQL Server\n"
               "  JSP打开数据表\n");
     EXPECT_TRUE(driver.Problems().empty());
+}
+
+// Every command of the menu, Exit aside, has exactly one entry in the command table, and
+// every entry is in the menu once: a menu pick that would fall through does not exist.
+void CollectCommandIds(const std::vector<fw::MenuItem>& items, std::map<int, int>& ids)
+{
+    for (const fw::MenuItem& item : items) {
+        if (item.id != 0)
+            ++ids[item.id];
+        CollectCommandIds(item.children, ids);
+    }
+}
+
+TEST(MainWindow, MenuAndCommandTableNameTheSameCommands)
+{
+    std::map<int, int> inMenu;
+    CollectCommandIds(res::MainMenu().items, inMenu);
+    EXPECT_EQ(inMenu[ID_APP_EXIT], 1);
+    inMenu.erase(ID_APP_EXIT);
+    std::map<int, int> inTable;
+    for (const CommandEntry& c : Commands())
+        ++inTable[c.id];
+    EXPECT_EQ(inTable, inMenu);
+    for (const auto& [id, count] : inTable)
+        EXPECT_EQ(count, 1) << id;
+    EXPECT_FALSE(inTable.empty());
 }
 
 TEST(MainWindow, EndsByEscapeExitAndCloseBox)

@@ -50,9 +50,18 @@ QWidget* Window::Widget(int id) const
     return d ? d->ControlWidget(id) : nullptr;
 }
 
-void Window::Type(int id, const CString& text)
+QWidget* Window::Control(int id, const char* step) const
 {
     QWidget* w = Widget(id);
+    if (!w && m_problems)
+        m_problems->push_back(std::string(step) + ": window " + std::to_string(TemplateId()) + " has no control " +
+                              std::to_string(id));
+    return w;
+}
+
+void Window::Type(int id, const CString& text)
+{
+    QWidget* w = Control(id, "Type");
     if (!w)
         return;
     w->setFocus(Qt::TabFocusReason);
@@ -67,7 +76,7 @@ void Window::Type(int id, const CString& text)
 
 void Window::Click(int id)
 {
-    QWidget* w = Widget(id);
+    QWidget* w = Control(id, "Click");
     if (!w)
         return;
     // Check boxes and radio buttons take the click on their box at the left.
@@ -78,14 +87,14 @@ void Window::Click(int id)
 
 void Window::Key(int id, int key, Qt::KeyboardModifiers modifiers)
 {
-    QWidget* w = id ? Widget(id) : m_window.data();
+    QWidget* w = id ? Control(id, "Key") : m_window.data();
     if (w)
         QTest::keyClick(w, static_cast<Qt::Key>(key), modifiers);
 }
 
 void Window::Choose(int id, const CString& item)
 {
-    if (auto* combo = qobject_cast<QComboBox*>(Widget(id))) {
+    if (auto* combo = qobject_cast<QComboBox*>(Control(id, "Choose"))) {
         const int index = combo->findText(ToQString(item), Qt::MatchExactly);
         combo->setCurrentIndex(index);
         if (index >= 0)
@@ -134,6 +143,8 @@ bool Window::SystemMenu(const QString& label)
 
 CString Window::Text(int id) const
 {
+    if (!Control(id, "Text"))
+        return {};
     if (auto* d = Dialog())
         if (fw::ControlPeer* c = d->Control(id))
             return c->GetText();
@@ -142,38 +153,40 @@ CString Window::Text(int id) const
 
 bool Window::Checked(int id) const
 {
-    auto* b = qobject_cast<QAbstractButton*>(Widget(id));
+    auto* b = qobject_cast<QAbstractButton*>(Control(id, "Checked"));
     return b && b->isChecked();
 }
 
 void Window::SetCheck(int id, bool on)
 {
+    if (!Control(id, "SetCheck"))
+        return;
     if (Checked(id) != on)
         Click(id);
 }
 
 bool Window::Enabled(int id) const
 {
-    QWidget* w = Widget(id);
+    QWidget* w = Control(id, "Enabled");
     return w && w->isEnabled();
 }
 
 bool Window::HasFocus(int id) const
 {
-    QWidget* w = Widget(id);
+    QWidget* w = Control(id, "HasFocus");
     return w && m_window && m_window->focusWidget() == w;
 }
 
 QString Window::ComboSelection(int id) const
 {
-    auto* combo = qobject_cast<QComboBox*>(Widget(id));
+    auto* combo = qobject_cast<QComboBox*>(Control(id, "ComboSelection"));
     return combo && combo->currentIndex() >= 0 ? combo->currentText() : QString();
 }
 
 std::vector<QString> Window::Items(int id) const
 {
     std::vector<QString> items;
-    QWidget* w = Widget(id);
+    QWidget* w = Control(id, "Items");
     if (auto* list = qobject_cast<QAbstractItemView*>(w))
         for (int i = 0; i < list->model()->rowCount(); ++i)
             items.push_back(list->model()->index(i, 0).data().toString());
@@ -186,7 +199,7 @@ std::vector<QString> Window::Items(int id) const
 std::vector<std::vector<QString>> Window::Rows(int id) const
 {
     std::vector<std::vector<QString>> rows;
-    if (auto* view = qobject_cast<QTableView*>(Widget(id))) {
+    if (auto* view = qobject_cast<QTableView*>(Control(id, "Rows"))) {
         QAbstractItemModel* m = view->model();
         for (int r = 0; r < m->rowCount(); ++r) {
             std::vector<QString> row;
@@ -201,7 +214,7 @@ std::vector<std::vector<QString>> Window::Rows(int id) const
 std::vector<QString> Window::Headings(int id) const
 {
     std::vector<QString> headings;
-    if (auto* view = qobject_cast<QTableView*>(Widget(id))) {
+    if (auto* view = qobject_cast<QTableView*>(Control(id, "Headings"))) {
         QAbstractItemModel* m = view->model();
         for (int c = 0; c < m->columnCount(); ++c)
             headings.push_back(m->headerData(c, Qt::Horizontal).toString());
@@ -265,7 +278,7 @@ void CloseWindow(QWidget* w)
     if (auto* box = qobject_cast<QMessageBox*>(w))
         box->accept();
     else if (auto* d = dynamic_cast<fw::qt::DialogWindow*>(w))
-        d->End(2);
+        d->End(IDCANCEL);
 }
 
 }  // namespace
@@ -290,7 +303,7 @@ Driver& Driver::Expect(int templateId, Script script)
 void Driver::WindowShown(QWidget* w)
 {
     ++m_seen;
-    Window window(w);
+    Window window(w, &m_problems);
     if (m_queue.empty()) {
         m_problems.push_back("no script for window " + std::to_string(window.TemplateId()) + " \"" +
                              window.Caption().toStdString() + "\"");

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "framework/CString.h"
+#include "framework/Types.h"
 
 #include <QPointer>
 #include <QString>
@@ -26,10 +27,14 @@ namespace harness {
 inline constexpr int kMessageBox = 0;  // the template id scripts use for a message box
 inline constexpr int kAnyWindow = -2;  // a script for whatever window opens next
 
-// One open window as a script sees it.
+// One open window as a script sees it. A step that names a control the window does not
+// have is recorded in `problems`, so the test fails instead of the step doing nothing.
 class Window {
 public:
-    explicit Window(QWidget* window) : m_window(window) {}
+    explicit Window(QWidget* window, std::vector<std::string>* problems = nullptr)
+        : m_window(window), m_problems(problems)
+    {
+    }
 
     int TemplateId() const;
     QString Caption() const;
@@ -47,8 +52,8 @@ public:
     bool Menu(const std::vector<QString>& path);
     // Picks an entry of the window's system menu by its label.
     bool SystemMenu(const QString& label);
-    void Ok() { Click(1); }
-    void Cancel() { Click(2); }
+    void Ok() { Click(IDOK); }
+    void Cancel() { Click(IDCANCEL); }
 
     CString Text(int id) const;
     bool Checked(int id) const;
@@ -67,7 +72,11 @@ public:
     fw::qt::DialogWindow* Dialog() const;
 
 private:
+    // The control's widget; a missing one is a problem of the step `step`.
+    QWidget* Control(int id, const char* step) const;
+
     QPointer<QWidget> m_window;
+    std::vector<std::string>* m_problems;
 };
 
 using Script = std::function<void(Window&)>;
