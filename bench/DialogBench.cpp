@@ -6,12 +6,14 @@
 // QUENLAR_BENCH_LARGE sets the large number of entries (100000 by default); with
 // QUENLAR_BENCH_NO_SKIN set the windows are not skinned.
 #include "app/GeneratorDlg.h"
+#include "app/ShellIds.h"
 #include "framework/Platform.h"
 #include "framework/qt/Application.h"
 #include "framework/qt/DialogWindow.h"
 #include "sql/DeleteDlg.h"
 #include "sql/InsertDlg.h"
 #include "sql/SelectDlg.h"
+#include "sql/SqlIds.h"
 #include "tests/harness/Driver.h"
 
 #include <QApplication>
@@ -166,49 +168,49 @@ const std::vector<EntryCase>& EntryCases()
     static const std::vector<EntryCase> cases = {
         {"select_columns", CSelectDlg::IDD, [] { return std::make_unique<Composer<CSelectDlg>>(); }, nullptr,
          [](Window& w, int i, int n) {
-             w.Type(1054, Name("c", i, n));
-             w.Click(1084);
+             w.Type(sql_ids::select_builder::kColumn, Name("c", i, n));
+             w.Click(sql_ids::select_builder::kAddColumn);
          },
-         1053, SelectBare, Compose<CSelectDlg>, Statement<CSelectDlg>},
+         sql_ids::select_builder::kColumnList, SelectBare, Compose<CSelectDlg>, Statement<CSelectDlg>},
         {"select_tables", CSelectDlg::IDD, [] { return std::make_unique<Composer<CSelectDlg>>(); }, nullptr,
          [](Window& w, int i, int n) {
-             w.Type(1014, Name("t", i, n));
-             w.Click(1049);
+             w.Type(sql_ids::select_builder::kTable, Name("t", i, n));
+             w.Click(sql_ids::select_builder::kAddTable);
          },
-         1047, SelectBare, Compose<CSelectDlg>, Statement<CSelectDlg>},
+         sql_ids::select_builder::kTableList, SelectBare, Compose<CSelectDlg>, Statement<CSelectDlg>},
         {"select_conditions", CSelectDlg::IDD, [] { return std::make_unique<Composer<CSelectDlg>>(); },
          [](Window& w) {
-             w.Click(1059);  // comparison
-             w.Choose(1063, ">=");
+             w.Click(sql_ids::select_builder::kCompare);  // comparison
+             w.Choose(sql_ids::select_builder::kOperator, ">=");
          },
          [](Window& w, int i, int n) {
-             w.Type(1058, Name("k", i, n));
-             w.Type(1064, CString(std::to_string(i)));
-             w.Click(1073);
+             w.Type(sql_ids::select_builder::kCondColumn, Name("k", i, n));
+             w.Type(sql_ids::select_builder::kCompareValue, CString(std::to_string(i)));
+             w.Click(sql_ids::select_builder::kAddCondition);
          },
-         1087, SelectBare, Compose<CSelectDlg>, Statement<CSelectDlg>},
+         sql_ids::select_builder::kConditionList, SelectBare, Compose<CSelectDlg>, Statement<CSelectDlg>},
         {"select_in_values", CSelectDlg::IDD, [] { return std::make_unique<Composer<CSelectDlg>>(); }, nullptr,
          [](Window& w, int i, int n) {
-             w.Type(1076, Name("v", i, n));
-             w.Click(1077);
+             w.Type(sql_ids::select_builder::kInValue, Name("v", i, n));
+             w.Click(sql_ids::select_builder::kAddInValue);
          },
-         1083, SelectBare, Compose<CSelectDlg>, Statement<CSelectDlg>},
+         sql_ids::select_builder::kInValueList, SelectBare, Compose<CSelectDlg>, Statement<CSelectDlg>},
         {"insert_pairs", CSqlInsertDlg::IDD, [] { return std::make_unique<Composer<CSqlInsertDlg>>(); },
-         [](Window& w) { w.Type(1014, "emp"); },
+         [](Window& w) { w.Type(sql_ids::insert_builder::kTable, "emp"); },
          [](Window& w, int i, int n) {
-             w.Type(1002, Name("f", i, n));
-             w.Type(1013, CString(std::to_string(i)));
-             w.Click(1011);
+             w.Type(sql_ids::insert_builder::kField, Name("f", i, n));
+             w.Type(sql_ids::insert_builder::kValue, CString(std::to_string(i)));
+             w.Click(sql_ids::insert_builder::kAdd);
          },
-         1009, InsertBare, Compose<CSqlInsertDlg>, Statement<CSqlInsertDlg>},
+         sql_ids::insert_builder::kList, InsertBare, Compose<CSqlInsertDlg>, Statement<CSqlInsertDlg>},
         {"delete_conditions", CSqlDeleteDlg::IDD, [] { return std::make_unique<Composer<CSqlDeleteDlg>>(); },
-         [](Window& w) { w.Type(1014, "emp"); },
+         [](Window& w) { w.Type(sql_ids::delete_builder::kTable, "emp"); },
          [](Window& w, int i, int n) {
-             w.Type(1002, Name("f", i, n));
-             w.Type(1013, CString(std::to_string(i)));
-             w.Click(1011);
+             w.Type(sql_ids::delete_builder::kField, Name("f", i, n));
+             w.Type(sql_ids::delete_builder::kValue, CString(std::to_string(i)));
+             w.Click(sql_ids::delete_builder::kAdd);
          },
-         1018, DeleteBare, Compose<CSqlDeleteDlg>, Statement<CSqlDeleteDlg>},
+         sql_ids::delete_builder::kList, DeleteBare, Compose<CSqlDeleteDlg>, Statement<CSqlDeleteDlg>},
     };
     return cases;
 }
@@ -395,7 +397,7 @@ void BM_Nesting(benchmark::State& state)
                 heap.push_back(mallinfo2().uordblks);
                 window = w.Dialog()->size();
                 if (level < kDepth)
-                    w.Click(1074);
+                    w.Click(sql_ids::select_builder::kSubquery);
                 w.Cancel();
             });
         CSelectDlg outer;

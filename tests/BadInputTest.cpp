@@ -1,6 +1,7 @@
 // Bad and extreme input: characters of every kind typed into the builders, text that GBK
 // cannot hold, no clipboard, 100,000 entries in one builder, builders nested deep.
 #include "app/GeneratorDlg.h"
+#include "app/ShellIds.h"
 #include "framework/qt/DialogWindow.h"
 #include "framework/qt/MimeTypes.h"
 #include "framework/qt/QtBackend.h"
@@ -9,6 +10,7 @@
 #include "sql/SqlIds.h"
 #include "tests/harness/Driver.h"
 #include "webeffects/SnippetDialogs.h"
+#include "webeffects/WebEffectIds.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -181,8 +183,8 @@ TEST(DelayField, AMegabyteIsReadByItsFirst31Characters)
         harness::Driver driver;
         int messages = 0;
         driver.Expect(CAutoRefreshDlg::IDD, [&](Window& w) {
-            w.Type(1031, "a.html");
-            w.Type(1032, CString(c.typed));
+            w.Type(web_effect_ids::auto_refresh::kPage, "a.html");
+            w.Type(web_effect_ids::auto_refresh::kDelay, CString(c.typed));
             w.Ok();
             if (c.refused)
                 w.Cancel();
@@ -236,7 +238,7 @@ TEST(ManyEntries, HundredThousandInValuesInOneCondition)
             w.Type(kInValue, CString("v" + std::to_string(i)));
             w.Click(kAddInValue);
         }
-        listed = w.Items(1083).size();
+        listed = w.Items(sql_ids::select_builder::kInValueList).size();
         w.Click(kIn);
         w.Type(kCondColumn, "id");
         w.Click(kAddCondition);

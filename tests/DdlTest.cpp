@@ -2,6 +2,7 @@
 // with every column option and its constraints, CREATE VIEW typed or built, and their menu
 // commands.
 #include "app/GeneratorDlg.h"
+#include "app/ShellIds.h"
 #include "sql/CreateDatabaseDlg.h"
 #include "sql/CreateTableDlg.h"
 #include "sql/CreateViewDlg.h"
@@ -23,7 +24,7 @@ using Rows = std::vector<std::vector<QString>>;
 using Items = std::vector<QString>;
 
 // Control of dialog 135.
-constexpr int kDatabaseName = 1027;
+constexpr int kDatabaseName = sql_ids::create_database::kDatabaseName;
 
 using namespace sql_ids::create_table;
 using namespace sql_ids::create_view;

@@ -2,6 +2,7 @@
 // a time, values filled from a nested SELECT builder, the list rows, what each add leaves in
 // the boxes, and the three menu commands.
 #include "app/GeneratorDlg.h"
+#include "app/ShellIds.h"
 #include "framework/qt/DialogWindow.h"
 #include "sql/DeleteDlg.h"
 #include "sql/InsertDlg.h"
@@ -25,6 +26,7 @@ using Items = std::vector<QString>;
 namespace ins = sql_ids::insert_builder;
 namespace upd = sql_ids::update_builder;
 namespace del = sql_ids::delete_builder;
+namespace sel = sql_ids::select_builder;
 
 using harness::RunDialog;
 
@@ -33,10 +35,10 @@ using harness::RunDialog;
 std::pair<int, harness::Script> SelectAFromT()
 {
     return {CSelectDlg::IDD, [](Window& w) {
-                w.Type(1054, "a");
-                w.Click(1084);
-                w.Type(1014, "t");
-                w.Click(1049);
+                w.Type(sel::kColumn, "a");
+                w.Click(sel::kAddColumn);
+                w.Type(sel::kTable, "t");
+                w.Click(sel::kAddTable);
                 w.Ok();
             }};
 }
@@ -45,10 +47,10 @@ std::pair<int, harness::Script> SelectAFromT()
 std::pair<int, harness::Script> SelectCancelled()
 {
     return {CSelectDlg::IDD, [](Window& w) {
-                w.Type(1054, "zzz");
-                w.Click(1084);
-                w.Type(1014, "zzz");
-                w.Click(1049);
+                w.Type(sel::kColumn, "zzz");
+                w.Click(sel::kAddColumn);
+                w.Type(sel::kTable, "zzz");
+                w.Click(sel::kAddTable);
                 w.Cancel();
             }};
 }

@@ -1,6 +1,8 @@
 // The three commands that write an ASP line executing an INSERT, DELETE or UPDATE statement,
 // driven from the main window's menu: statements typed or made by the builder behind "生成".
 #include "framework/qt/DialogWindow.h"
+#include "serverpages/ServerPageIds.h"
+#include "sql/SqlIds.h"
 #include "tests/harness/Driver.h"
 #include "tests/harness/Runs.h"
 
@@ -15,10 +17,10 @@ namespace {
 using harness::Window;
 
 // Controls of dialogs 151, 154 and 155.
-constexpr int kConn = 1112, kSql = 1113, kGenerate = 1114;
+constexpr int kConn = server_page_ids::execute::kConn, kSql = server_page_ids::execute::kSql, kGenerate = server_page_ids::execute::kGenerate;
 
 // Builders run by "生成", and the SELECT builder behind the INSERT builder's "查询".
-constexpr int kInsertBuilder = 132, kUpdateBuilder = 133, kDeleteBuilder = 145, kSelectBuilder = 143;
+constexpr int kInsertBuilder = sql_ids::insert_builder::kTemplate, kUpdateBuilder = sql_ids::update_builder::kTemplate, kDeleteBuilder = sql_ids::delete_builder::kTemplate, kSelectBuilder = sql_ids::select_builder::kTemplate;
 
 using MenuPath = std::vector<QString>;
 
@@ -28,14 +30,14 @@ using MenuPath = std::vector<QString>;
 harness::Script ConfirmInsert(const char* table)
 {
     return [table](Window& w) {
-        w.Type(1002, "name");
-        w.Type(1013, "n");
-        w.SetCheck(1008, true);
-        w.Click(1011);
-        w.Type(1002, "id");
-        w.Type(1013, "7");
-        w.Click(1011);
-        w.Type(1014, table);
+        w.Type(sql_ids::insert_builder::kField, "name");
+        w.Type(sql_ids::insert_builder::kValue, "n");
+        w.SetCheck(sql_ids::insert_builder::kHostVariable, true);
+        w.Click(sql_ids::insert_builder::kAdd);
+        w.Type(sql_ids::insert_builder::kField, "id");
+        w.Type(sql_ids::insert_builder::kValue, "7");
+        w.Click(sql_ids::insert_builder::kAdd);
+        w.Type(sql_ids::insert_builder::kTable, table);
         w.Ok();
     };
 }
@@ -44,16 +46,16 @@ harness::Script ConfirmInsert(const char* table)
 harness::Script ConfirmDelete(const char* table)
 {
     return [table](Window& w) {
-        w.Type(1014, table);
-        w.Type(1002, "id");
-        w.Choose(1095, "=");
-        w.Type(1013, "5");
-        w.Click(1011);
-        w.Choose(1097, "OR");
-        w.Type(1002, "name");
-        w.Type(1013, "x");
-        w.SetCheck(1096, true);
-        w.Click(1011);
+        w.Type(sql_ids::delete_builder::kTable, table);
+        w.Type(sql_ids::delete_builder::kField, "id");
+        w.Choose(sql_ids::delete_builder::kOperator, "=");
+        w.Type(sql_ids::delete_builder::kValue, "5");
+        w.Click(sql_ids::delete_builder::kAdd);
+        w.Choose(sql_ids::delete_builder::kConnector, "OR");
+        w.Type(sql_ids::delete_builder::kField, "name");
+        w.Type(sql_ids::delete_builder::kValue, "x");
+        w.SetCheck(sql_ids::delete_builder::kIsString, true);
+        w.Click(sql_ids::delete_builder::kAdd);
         w.Ok();
     };
 }
@@ -62,16 +64,16 @@ harness::Script ConfirmDelete(const char* table)
 harness::Script ConfirmUpdate(const char* table)
 {
     return [table](Window& w) {
-        w.Type(1014, table);
-        w.Type(1021, "a");
-        w.Type(1022, "x");
-        w.SetCheck(1019, true);
-        w.Click(1023);
-        w.Type(1003, "id");
-        w.Choose(1025, "=");
-        w.Type(1017, "k");
-        w.SetCheck(1010, true);
-        w.Click(1016);
+        w.Type(sql_ids::update_builder::kTable, table);
+        w.Type(sql_ids::update_builder::kSetField, "a");
+        w.Type(sql_ids::update_builder::kSetValue, "x");
+        w.SetCheck(sql_ids::update_builder::kSetIsString, true);
+        w.Click(sql_ids::update_builder::kAddSet);
+        w.Type(sql_ids::update_builder::kCondField, "id");
+        w.Choose(sql_ids::update_builder::kOperator, "=");
+        w.Type(sql_ids::update_builder::kCondValue, "k");
+        w.SetCheck(sql_ids::update_builder::kCondHostVariable, true);
+        w.Click(sql_ids::update_builder::kAddCondition);
         w.Ok();
     };
 }
@@ -79,25 +81,25 @@ harness::Script ConfirmUpdate(const char* table)
 // Each builder with an entry added, then cancelled or closed.
 void CancelInsert(Window& w)
 {
-    w.Type(1002, "zzz");
-    w.Click(1011);
-    w.Type(1014, "zzz");
+    w.Type(sql_ids::insert_builder::kField, "zzz");
+    w.Click(sql_ids::insert_builder::kAdd);
+    w.Type(sql_ids::insert_builder::kTable, "zzz");
     w.Cancel();
 }
 
 void CancelDelete(Window& w)
 {
-    w.Type(1014, "zzz");
-    w.Type(1002, "zzz");
-    w.Click(1011);
+    w.Type(sql_ids::delete_builder::kTable, "zzz");
+    w.Type(sql_ids::delete_builder::kField, "zzz");
+    w.Click(sql_ids::delete_builder::kAdd);
     w.Dialog()->close();
 }
 
 void CancelUpdate(Window& w)
 {
-    w.Type(1014, "zzz");
-    w.Type(1021, "zzz");
-    w.Click(1023);
+    w.Type(sql_ids::update_builder::kTable, "zzz");
+    w.Type(sql_ids::update_builder::kSetField, "zzz");
+    w.Click(sql_ids::update_builder::kAddSet);
     w.Cancel();
 }
 
@@ -255,17 +257,17 @@ TEST(AspExecute, InsertWithAValueFromTheSelectBuilder)
                                        }},
                                       {kInsertBuilder,
                                        [](Window& w) {
-                                           w.Type(1002, "x");
-                                           w.Click(1095);
-                                           w.Click(1011);
-                                           w.Type(1014, "t2");
+                                           w.Type(sql_ids::insert_builder::kField, "x");
+                                           w.Click(sql_ids::insert_builder::kQuery);
+                                           w.Click(sql_ids::insert_builder::kAdd);
+                                           w.Type(sql_ids::insert_builder::kTable, "t2");
                                            w.Ok();
                                        }},
                                       {kSelectBuilder, [](Window& w) {
-                                           w.Type(1054, "a");
-                                           w.Click(1084);
-                                           w.Type(1014, "t");
-                                           w.Click(1049);
+                                           w.Type(sql_ids::select_builder::kColumn, "a");
+                                           w.Click(sql_ids::select_builder::kAddColumn);
+                                           w.Type(sql_ids::select_builder::kTable, "t");
+                                           w.Click(sql_ids::select_builder::kAddTable);
                                            w.Ok();
                                        }}}});
     EXPECT_EQ(sql, "Insert into t2(x) values((SELECT a FROM t))");

@@ -1,6 +1,7 @@
 // Opening record sets: the ASP dialog (149) and the JSP dialog (160) driven from the main
 // window's menu, with the SELECT builder run by their "生成" button.
 #include "framework/qt/DialogWindow.h"
+#include "serverpages/ServerPageIds.h"
 #include "sql/SqlIds.h"
 #include "tests/harness/Driver.h"
 #include "tests/harness/Runs.h"
@@ -21,11 +22,11 @@ const MenuPath kAspOpen = {"ADO/ASP代码", "ASP打开表"};
 const MenuPath kJspOpen = {"PHP/JSP代码", "JSP打开数据表"};
 const MenuPath kCreateCommand = {"ADO/ASP代码", "创建对象", "Command(ASP)"};
 
-constexpr int kAsp = 149, kJsp = 160, kBuilder = 143, kCreateObject = 138;
+constexpr int kAsp = server_page_ids::open_table::kAspTemplate, kJsp = server_page_ids::open_table::kJspTemplate, kBuilder = sql_ids::select_builder::kTemplate, kCreateObject = server_page_ids::create_object::kTemplate;
 
 // Dialogs 149 and 160.
-constexpr int kRecordset = 1104, kConn = 1105, kSql = 1106, kGenerate = 1107;
-constexpr int kRead = 1108, kUpdate = 3;  // the open-mode radio buttons of 149
+constexpr int kRecordset = server_page_ids::open_table::kRecordset, kConn = server_page_ids::open_table::kConn, kSql = server_page_ids::open_table::kSql, kGenerate = server_page_ids::open_table::kGenerate;
+constexpr int kRead = server_page_ids::open_table::kReadMode, kUpdate = server_page_ids::open_table::kWriteMode;  // the open-mode radio buttons of 149
 using namespace sql_ids::select_builder;
 
 using harness::Command;
@@ -431,7 +432,7 @@ TEST(OpenTable, CancelLeavesTheOutputAsItWas)
             const Session s = RunSession({
                 {kCreateCommand, {{kCreateObject,
                                    [](Window& w) {
-                                       w.Type(1031, "旧");
+                                       w.Type(server_page_ids::create_object::kObject, "旧");
                                        w.Ok();
                                    }}}},
                 {dialog == kAsp ? kAspOpen : kJspOpen,

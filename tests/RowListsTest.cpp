@@ -3,6 +3,7 @@
 #include "sql/RowLists.h"
 
 #include "framework/Dialog.h"
+#include "sql/SqlIds.h"
 #include "tests/harness/Driver.h"
 
 #include <gtest/gtest.h>
@@ -77,11 +78,11 @@ TEST(ConditionText, JoinsFieldOperatorAndValueWithTheBlanksOfEachOperator)
 
 class ListDlg : public CDialog {
 public:
-    ListDlg() : CDialog(145) {}
+    ListDlg() : CDialog(sql_ids::delete_builder::kTemplate) {}
     CListCtrl m_list;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, 1018, m_list); }
+    void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, sql_ids::delete_builder::kList, m_list); }
     BOOL OnInitDialog() override
     {
         CDialog::OnInitDialog();
@@ -101,9 +102,9 @@ TEST(RowList, SetUpGivesGridFullRowAndHundredPixelColumnsAndRowsAppendAtTheEnd)
     std::vector<std::vector<QString>> rows;
     unsigned style = 0;
     std::vector<int> widths;
-    driver.Expect(145, [&](harness::Window& w) {
-        headings = w.Headings(1018);
-        rows = w.Rows(1018);
+    driver.Expect(sql_ids::delete_builder::kTemplate, [&](harness::Window& w) {
+        headings = w.Headings(sql_ids::delete_builder::kList);
+        rows = w.Rows(sql_ids::delete_builder::kList);
         style = dlg.m_list.GetExtendedStyle();
         for (int i = 0; i < 3; ++i)
             widths.push_back(dlg.m_list.GetColumnWidth(i));

@@ -2,6 +2,7 @@
 // main window's menu.
 #include "framework/qt/DialogWindow.h"
 #include "framework/qt/Encoding.h"
+#include "serverpages/ServerPageIds.h"
 #include "tests/harness/Driver.h"
 #include "tests/harness/Runs.h"
 
@@ -27,11 +28,11 @@ const MenuPath kJsp = {"PHP/JSP代码", "JSP连接到MYSQL Server"};
 MenuPath ObjectCommand(const QString& label) { return {"ADO/ASP代码", "创建对象", label}; }
 
 // Access dialog 131.
-constexpr int kDatabase = 1002, kConn = 1003, kConnStr = 1004, kRelative = 1007;
+constexpr int kDatabase = server_page_ids::access::kDatabase, kConn = server_page_ids::access::kConn, kConnStr = server_page_ids::access::kConnStr, kRelative = server_page_ids::access::kRelativePath;
 // Connection dialogs 152, 162, 156 and 157.
-constexpr int kConnName = 1105, kServer = 1115, kUser = 1116, kPassword = 1117, kDbName = 1118;
+constexpr int kConnName = server_page_ids::login::kConnName, kServer = server_page_ids::login::kServer, kUser = server_page_ids::login::kUser, kPassword = server_page_ids::login::kPassword, kDbName = server_page_ids::login::kDatabase;
 // Object dialog 138.
-constexpr int kObject = 1031;
+constexpr int kObject = server_page_ids::create_object::kObject;
 
 using harness::Command;
 using harness::RunSession;
@@ -135,8 +136,8 @@ TEST(AccessConnection, AspAndVbTexts)
 {
     for (const AccessCase& c : kAccessCases) {
         SCOPED_TRACE(::testing::PrintToString(c));
-        EXPECT_EQ(RunOne(kAccessAsp, 131, FillAccess(c)), c.asp);
-        EXPECT_EQ(RunOne(kAccessVb, 131, FillAccess(c)), c.vb);
+        EXPECT_EQ(RunOne(kAccessAsp, server_page_ids::access::kTemplate, FillAccess(c)), c.asp);
+        EXPECT_EQ(RunOne(kAccessVb, server_page_ids::access::kTemplate, FillAccess(c)), c.vb);
     }
 }
 
@@ -149,7 +150,7 @@ TEST(AccessConnection, VbIgnoresTheConnectionStringNameAndTheBox)
     const Variant variants[] = {{"connstr", false}, {"connstr", true}, {"cs", false}, {"", true}};
     for (const Variant& v : variants) {
         SCOPED_TRACE(v.connStr);
-        const std::string text = RunOne(kAccessVb, 131, [&](Window& w) {
+        const std::string text = RunOne(kAccessVb, server_page_ids::access::kTemplate, [&](Window& w) {
             w.Type(kDatabase, "shop.mdb");
             w.Type(kConn, "cn");
             w.Type(kConnStr, v.connStr);
@@ -184,10 +185,10 @@ TEST(AccessConnection, OpensWithTheSeedsEveryTime)
         w.Click(kRelative);
     };
     const Session s = RunSession({
-        {kAccessAsp, 131, [&](Window& w) { typeOthers(w); w.Ok(); }},
-        {kAccessAsp, 131, [&](Window& w) { typeOthers(w); w.Cancel(); }},
-        {kAccessVb, 131, [&](Window& w) { typeOthers(w); w.Ok(); }},
-        {kAccessAsp, 131, [&](Window& w) { note(w); w.Ok(); }},
+        {kAccessAsp, server_page_ids::access::kTemplate, [&](Window& w) { typeOthers(w); w.Ok(); }},
+        {kAccessAsp, server_page_ids::access::kTemplate, [&](Window& w) { typeOthers(w); w.Cancel(); }},
+        {kAccessVb, server_page_ids::access::kTemplate, [&](Window& w) { typeOthers(w); w.Ok(); }},
+        {kAccessAsp, server_page_ids::access::kTemplate, [&](Window& w) { note(w); w.Ok(); }},
     });
     ASSERT_EQ(seen.size(), 4u);
     for (const Seen& x : seen) {
@@ -316,7 +317,7 @@ TEST(ConnectionCode, PasswordIsMasked)
     const struct {
         MenuPath menu;
         int templateId;
-    } dialogs[] = {{kSqlServer, 152}, {kOracle, 162}, {kPhp, 156}, {kJsp, 157}};
+    } dialogs[] = {{kSqlServer, server_page_ids::login::kSqlServerTemplate}, {kOracle, server_page_ids::login::kOracleTemplate}, {kPhp, server_page_ids::login::kPhpMySqlTemplate}, {kJsp, server_page_ids::login::kJspMySqlTemplate}};
     for (const auto& d : dialogs) {
         SCOPED_TRACE(d.templateId);
         bool passwordMasked = false, othersPlain = true;
@@ -372,7 +373,7 @@ TEST(ServerObjects, EachCommandWritesItsStatementAndTheDialogOpensEmpty)
         std::vector<Command> commands;
         std::vector<std::string> atOpen;
         for (const ObjectCase& c : kObjectCases)
-            commands.push_back({ObjectCommand(c.label), 138, [&, named](Window& w) {
+            commands.push_back({ObjectCommand(c.label), server_page_ids::create_object::kTemplate, [&, named](Window& w) {
                                     EXPECT_EQ(w.Caption(), "创建对象");
                                     atOpen.push_back(w.Text(kObject).str());
                                     if (named)
@@ -400,11 +401,11 @@ TEST(ServerPageCommands, CancelLeavesTheOutputAsItWas)
         int field;
     };
     std::vector<Case> cases = {
-        {kAccessAsp, 131, kDatabase}, {kAccessVb, 131, kDatabase}, {kSqlServer, 152, kServer},
-        {kOracle, 162, kServer},      {kPhp, 156, kConnName},      {kJsp, 157, kConnName},
+        {kAccessAsp, server_page_ids::access::kTemplate, kDatabase}, {kAccessVb, server_page_ids::access::kTemplate, kDatabase}, {kSqlServer, server_page_ids::login::kSqlServerTemplate, kServer},
+        {kOracle, server_page_ids::login::kOracleTemplate, kServer},      {kPhp, server_page_ids::login::kPhpMySqlTemplate, kConnName},      {kJsp, server_page_ids::login::kJspMySqlTemplate, kConnName},
     };
     for (const ObjectCase& c : kObjectCases)
-        cases.push_back({ObjectCommand(c.label), 138, kObject});
+        cases.push_back({ObjectCommand(c.label), server_page_ids::create_object::kTemplate, kObject});
 
     enum class Way { Button, Escape, CloseBox };
     const std::string before = "Set 旧=Server.CreateObject(\"ADODB.Command\")";
@@ -412,7 +413,7 @@ TEST(ServerPageCommands, CancelLeavesTheOutputAsItWas)
         for (Way way : {Way::Button, Way::Escape, Way::CloseBox}) {
             SCOPED_TRACE(c.menu.back().toStdString() + " " + std::to_string(static_cast<int>(way)));
             const Session s = RunSession({
-                {ObjectCommand("Command(ASP)"), 138,
+                {ObjectCommand("Command(ASP)"), server_page_ids::create_object::kTemplate,
                  [](Window& w) {
                      w.Type(kObject, "旧");
                      w.Ok();

@@ -3,6 +3,7 @@
 #include "framework/qt/DialogWindow.h"
 #include "framework/qt/QtBackend.h"
 #include "framework/qt/Skin.h"
+#include "sql/SqlIds.h"
 #include "tests/harness/Driver.h"
 
 #include <QApplication>
@@ -419,10 +420,10 @@ TEST_F(SkinBesideTheProgram, GroupFramesAreDrawnInTheSkinsColours)
         "QGroupBox.window-text = #1f5fa8\n");
     fw::qt::QtBackend backend;
     backend.StartSkin(m_name.toUtf8().constData());
-    CDialog dlg(143);
+    CDialog dlg(sql_ids::select_builder::kTemplate);
     harness::Driver driver;
     QImage image;
-    driver.Expect(143, [&](harness::Window& w) {
+    driver.Expect(sql_ids::select_builder::kTemplate, [&](harness::Window& w) {
         for (QGroupBox* box : w.Dialog()->findChildren<QGroupBox*>())
             if (box->title() == "选择表")
                 image = box->grab().toImage();

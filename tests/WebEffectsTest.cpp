@@ -2,10 +2,12 @@
 // refresh with its delay field and arrows, and the reload link, driven through the real
 // dialogs, mostly from the main window's menu.
 #include "app/GeneratorDlg.h"
+#include "app/ShellIds.h"
 #include "framework/qt/DialogWindow.h"
 #include "framework/qt/Encoding.h"
 #include "tests/harness/Driver.h"
 #include "webeffects/SnippetDialogs.h"
+#include "webeffects/WebEffectIds.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -22,8 +24,8 @@ namespace {
 
 using harness::Window;
 constexpr int kOutput = shell_ids::main_window::kOutput;
-constexpr int kDelay = 1032;
-constexpr int kSpin = 1033;
+constexpr int kDelay = web_effect_ids::auto_refresh::kDelay;
+constexpr int kSpin = web_effect_ids::auto_refresh::kDelaySpin;
 
 // What the main window shows after one command of the "JavaScript代码" menu.
 struct Outcome {
@@ -62,11 +64,11 @@ void Arrow(Window& w, const char* which)
 
 TEST(PageSnippets, FavouritesLinkTakesTheAddressOnly)
 {
-    const Outcome o = RunCommand("添加到收藏夹", 137, [](Window& w) {
+    const Outcome o = RunCommand("添加到收藏夹", web_effect_ids::add_favorite::kTemplate, [](Window& w) {
         EXPECT_EQ(w.Caption(), "添加到收藏夹");
-        w.Type(1032, "常用网站");
-        w.Type(1002, "示例站点");
-        w.Type(1031, "http://www.example.cn/");
+        w.Type(web_effect_ids::add_favorite::kFolder, "常用网站");
+        w.Type(web_effect_ids::add_favorite::kSiteName, "示例站点");
+        w.Type(web_effect_ids::add_favorite::kSiteUrl, "http://www.example.cn/");
         w.Ok();
     });
     EXPECT_EQ(o.output,
@@ -79,7 +81,7 @@ TEST(PageSnippets, FavouritesLinkTakesTheAddressOnly)
 TEST(PageSnippets, FavouritesDialogOpensOnOkAndEnterGivesAnEmptyAddress)
 {
     bool okFocused = false;
-    const Outcome o = RunCommand("添加到收藏夹", 137, [&](Window& w) {
+    const Outcome o = RunCommand("添加到收藏夹", web_effect_ids::add_favorite::kTemplate, [&](Window& w) {
         okFocused = w.HasFocus(IDOK);
         QTest::keyClick(w.Dialog()->focusWidget(), Qt::Key_Return);
     });
@@ -93,10 +95,10 @@ TEST(PageSnippets, FavouritesDialogOpensOnOkAndEnterGivesAnEmptyAddress)
 TEST(PageSnippets, HomePageLinkIsLabelledAndTakesTheAddressUnescaped)
 {
     QString label;
-    const Outcome o = RunCommand("设为首页", 139, [&](Window& w) {
+    const Outcome o = RunCommand("设为首页", web_effect_ids::set_home_page::kTemplate, [&](Window& w) {
         EXPECT_EQ(w.Caption(), "设为首页");
         label = fw::qt::ToQString(w.Text(-1));
-        w.Type(1031, "http://www.example.cn/?a='1'&b=\"<2>\"");
+        w.Type(web_effect_ids::set_home_page::kSiteUrl, "http://www.example.cn/?a='1'&b=\"<2>\"");
         w.Ok();
     });
     EXPECT_EQ(label, "首页地址");
@@ -114,7 +116,7 @@ TEST(PageSnippets, HomePageLabelIsReadBackOnOk)
     dlg.m_strAddressLabel = "主页地址";
     harness::Driver driver;
     QString shown;
-    driver.Expect(139, [&](Window& w) {
+    driver.Expect(web_effect_ids::set_home_page::kTemplate, [&](Window& w) {
         shown = fw::qt::ToQString(w.Text(-1));
         qobject_cast<QLabel*>(w.Widget(-1))->setText("新标签");
         w.Ok();
@@ -127,9 +129,9 @@ TEST(PageSnippets, HomePageLabelIsReadBackOnOk)
 
 TEST(PageSnippets, AutoRefreshWritesTheDelayAndThePage)
 {
-    const Outcome o = RunCommand("自动刷新网页", 140, [](Window& w) {
+    const Outcome o = RunCommand("自动刷新网页", web_effect_ids::auto_refresh::kTemplate, [](Window& w) {
         EXPECT_EQ(w.Caption(), "自动刷新");
-        w.Type(1031, "news/今日.html");
+        w.Type(web_effect_ids::auto_refresh::kPage, "news/今日.html");
         w.Type(kDelay, "15");
         w.Ok();
     });
@@ -140,8 +142,8 @@ TEST(PageSnippets, AutoRefreshWritesTheDelayAndThePage)
 TEST(PageSnippets, AutoRefreshOpensWithZeroAndAnEmptyPageGivesAnEmptyUrl)
 {
     std::string page, delay;
-    const Outcome o = RunCommand("自动刷新网页", 140, [&](Window& w) {
-        page = w.Text(1031).str();
+    const Outcome o = RunCommand("自动刷新网页", web_effect_ids::auto_refresh::kTemplate, [&](Window& w) {
+        page = w.Text(web_effect_ids::auto_refresh::kPage).str();
         delay = w.Text(kDelay).str();
         w.Ok();
     });
@@ -152,9 +154,9 @@ TEST(PageSnippets, AutoRefreshOpensWithZeroAndAnEmptyPageGivesAnEmptyUrl)
 
 TEST(PageSnippets, ReloadLinkTakesTheTextUnchanged)
 {
-    const Outcome o = RunCommand("刷新本页", 141, [](Window& w) {
+    const Outcome o = RunCommand("刷新本页", web_effect_ids::refresh_link::kTemplate, [](Window& w) {
         EXPECT_EQ(w.Caption(), "刷新网页");
-        w.Type(1031, " 点击 这里 刷新 ");
+        w.Type(web_effect_ids::refresh_link::kLinkText, " 点击 这里 刷新 ");
         w.Ok();
     });
     EXPECT_EQ(o.output, "<a href=\"javascript:location.reload()\" target=\"_self\"> 点击 这里 刷新 </a>");
@@ -169,10 +171,10 @@ TEST(PageSnippets, CancelLeavesTheOutputAsItWas)
         int field;
     };
     const Command commands[] = {
-        {"添加到收藏夹", 137, 1031},
-        {"设为首页", 139, 1031},
-        {"自动刷新网页", 140, 1031},
-        {"刷新本页", 141, 1031},
+        {"添加到收藏夹", web_effect_ids::add_favorite::kTemplate, web_effect_ids::add_favorite::kSiteUrl},
+        {"设为首页", web_effect_ids::set_home_page::kTemplate, web_effect_ids::set_home_page::kSiteUrl},
+        {"自动刷新网页", web_effect_ids::auto_refresh::kTemplate, web_effect_ids::auto_refresh::kPage},
+        {"刷新本页", web_effect_ids::refresh_link::kTemplate, web_effect_ids::refresh_link::kLinkText},
     };
     const std::string before = "<a href=\"javascript:location.reload()\" target=\"_self\">旧</a>";
     for (const Command& c : commands) {
@@ -186,8 +188,8 @@ TEST(PageSnippets, CancelLeavesTheOutputAsItWas)
                 shown = w.Text(kOutput).str();
                 w.Key(kOutput, Qt::Key_Escape);
             });
-            driver.Expect(141, [](Window& w) {
-                w.Type(1031, "旧");
+            driver.Expect(web_effect_ids::refresh_link::kTemplate, [](Window& w) {
+                w.Type(web_effect_ids::refresh_link::kLinkText, "旧");
                 w.Ok();
             });
             driver.Expect(c.templateId, [&](Window& w) {
@@ -252,8 +254,8 @@ TEST(DelayField, IsReadOrRefusedThroughTheDialog)
         int icon = -1;
         bool open = false, focused = false, selected = false, composed = true;
         UINT kept = 1;
-        driver.Expect(140, [&](Window& w) {
-            w.Type(1031, "a.html");
+        driver.Expect(web_effect_ids::auto_refresh::kTemplate, [&](Window& w) {
+            w.Type(web_effect_ids::auto_refresh::kPage, "a.html");
             w.Type(kDelay, c.typed);
             w.Ok();
             if (!c.refused)
@@ -302,12 +304,12 @@ TEST(DelayField, RefusedFromTheMenuThenCancelledLeavesTheOutputAlone)
         w.Menu({"JavaScript代码", "自动刷新网页"});
         w.Key(kOutput, Qt::Key_Escape);
     });
-    driver.Expect(141, [](Window& w) {
-        w.Type(1031, "旧");
+    driver.Expect(web_effect_ids::refresh_link::kTemplate, [](Window& w) {
+        w.Type(web_effect_ids::refresh_link::kLinkText, "旧");
         w.Ok();
     });
-    driver.Expect(140, [&](Window& w) {
-        w.Type(1031, "a.html");
+    driver.Expect(web_effect_ids::auto_refresh::kTemplate, [&](Window& w) {
+        w.Type(web_effect_ids::auto_refresh::kPage, "a.html");
         w.Type(kDelay, "1,000");
         w.Ok();
         openAfterRefusal = w.Dialog()->isVisible();
@@ -317,7 +319,7 @@ TEST(DelayField, RefusedFromTheMenuThenCancelledLeavesTheOutputAlone)
     dlg.DoModal();
     EXPECT_TRUE(driver.Problems().empty()) << driver.Problems().front();
     EXPECT_EQ(driver.Pending(), 0u);
-    EXPECT_EQ(driver.WindowsSeen(), 4);  // main window, 141, 140 and one message box
+    EXPECT_EQ(driver.WindowsSeen(), 4);  // main window, reload link, automatic refresh, one message box
     EXPECT_TRUE(openAfterRefusal);
     EXPECT_EQ(dlg.Output().str(), "<a href=\"javascript:location.reload()\" target=\"_self\">旧</a>");
 }
@@ -327,7 +329,7 @@ TEST(DelayField, RefusedFromTheMenuThenCancelledLeavesTheOutputAlone)
 TEST(DelayArrows, ButtonsAndKeysStopAtZeroAndAThousand)
 {
     std::vector<std::string> seen;
-    const Outcome o = RunCommand("自动刷新网页", 140, [&](Window& w) {
+    const Outcome o = RunCommand("自动刷新网页", web_effect_ids::auto_refresh::kTemplate, [&](Window& w) {
         auto note = [&] { seen.push_back(w.Text(kDelay).str()); };
         w.Key(kDelay, Qt::Key_Down);
         note();

@@ -1,9 +1,11 @@
 // A 10 MB output copied to the X clipboard and read back byte for byte by another program,
 // in both formats. Runs on the X11 platform under its own X server (tests/e2e/under_xvfb.sh).
 #include "app/GeneratorDlg.h"
+#include "app/ShellIds.h"
 #include "framework/qt/MimeTypes.h"
 #include "res/Resources.h"
 #include "sql/SelectDlg.h"
+#include "sql/SqlIds.h"
 #include "tests/harness/Driver.h"
 
 #include <QElapsedTimer>
@@ -66,8 +68,8 @@ TEST(X11Clipboard, TenMegabytesCopiedAndReadBackByAnotherProgram)
     });
     driver.Expect(CSelectDlg::IDD, [&](Window& w) {
         for (int i = 0; i < kColumns; ++i) {
-            w.Type(1054, CString(column));
-            w.Click(1084);
+            w.Type(sql_ids::select_builder::kColumn, CString(column));
+            w.Click(sql_ids::select_builder::kAddColumn);
         }
         w.Ok();
     });

@@ -7,6 +7,7 @@
 // VBScript runs nothing of a page it cannot parse and stops at a run-time error without a
 // word, so every page ends by printing "end" and a test judges all that the page printed.
 #include "tests/engines/Builders.h"
+#include "serverpages/ServerPageIds.h"
 #include "tests/engines/Engines.h"
 
 #include <gtest/gtest.h>
@@ -79,9 +80,9 @@ protected:
 std::string Access(const char* command, const std::string& database, bool relative, const std::string& conn = "conn",
                    const std::string& connStr = "connstr")
 {
-    enum : int { kDatabase = 1002, kConn = 1003, kConnStr = 1004, kRelative = 1007 };
+    enum : int { kDatabase = server_page_ids::access::kDatabase, kConn = server_page_ids::access::kConn, kConnStr = server_page_ids::access::kConnStr, kRelative = server_page_ids::access::kRelativePath };
     Windows windows;
-    windows.emplace_back(131, [=](Window& w) {
+    windows.emplace_back(server_page_ids::access::kTemplate, [=](Window& w) {
         w.Type(kDatabase, database);
         w.Type(kConn, conn);
         w.Type(kConnStr, connStr);
@@ -98,7 +99,7 @@ struct Login {
 // SQL Server(ASP) (152) or Oracle(ASP) (162).
 std::string ServerLogin(const char* command, int dialog, const Login& login)
 {
-    enum : int { kServer = 1115, kUser = 1116, kPassword = 1117, kDatabase = 1118 };
+    enum : int { kServer = server_page_ids::login::kServer, kUser = server_page_ids::login::kUser, kPassword = server_page_ids::login::kPassword, kDatabase = server_page_ids::login::kDatabase };
     Windows windows;
     windows.emplace_back(dialog, [=](Window& w) {
         w.Type(kServer, login.server);
@@ -113,8 +114,8 @@ std::string ServerLogin(const char* command, int dialog, const Login& login)
 std::string CreateObject(const char* command, const std::string& name)
 {
     Windows windows;
-    windows.emplace_back(138, [=](Window& w) {
-        w.Type(1031, name);
+    windows.emplace_back(server_page_ids::create_object::kTemplate, [=](Window& w) {
+        w.Type(server_page_ids::create_object::kObject, name);
         w.Ok();
     });
     return FromMenu({"ADO/ASP代码", "创建对象", command}, std::move(windows));
@@ -125,9 +126,9 @@ enum class Mode { Read, Update };  // "读取模式打开", "改写模式打开"
 // "ASP打开表": the record set `rs` over the connection `cnn`, the SQL made with "生成".
 std::string OpenTable(const Query& q, Mode mode)
 {
-    enum : int { kRecordset = 1104, kConn = 1105, kGenerate = 1107, kRead = 1108, kUpdate = 3 };
+    enum : int { kRecordset = server_page_ids::open_table::kRecordset, kConn = server_page_ids::open_table::kConn, kGenerate = server_page_ids::open_table::kGenerate, kRead = server_page_ids::open_table::kReadMode, kUpdate = server_page_ids::open_table::kWriteMode };
     Windows windows;
-    windows.emplace_back(149, [mode](Window& w) {
+    windows.emplace_back(server_page_ids::open_table::kAspTemplate, [mode](Window& w) {
         w.Type(kRecordset, "rs");
         w.Type(kConn, "cnn");
         w.Click(kGenerate);
@@ -142,7 +143,7 @@ std::string OpenTable(const Query& q, Mode mode)
 // builder that `append` fills.
 std::string Execute(const char* command, int dialog, const std::function<void(Windows&)>& append)
 {
-    enum : int { kConn = 1112, kGenerate = 1114 };
+    enum : int { kConn = server_page_ids::execute::kConn, kGenerate = server_page_ids::execute::kGenerate };
     Windows windows;
     windows.emplace_back(dialog, [](Window& w) {
         w.Type(kConn, "cnn");
@@ -155,18 +156,18 @@ std::string Execute(const char* command, int dialog, const std::function<void(Wi
 
 std::string ExecuteInsert(const std::string& table, const std::vector<Value>& values)
 {
-    return Execute("插入记录", 151, [&](Windows& w) { AppendInsert(table, values, w); });
+    return Execute("插入记录", server_page_ids::execute::kInsertTemplate, [&](Windows& w) { AppendInsert(table, values, w); });
 }
 
 std::string ExecuteUpdate(const std::string& table, const std::vector<Value>& sets,
                           const std::vector<Where>& conditions)
 {
-    return Execute("更新纪录", 155, [&](Windows& w) { AppendUpdate(table, sets, conditions, w); });
+    return Execute("更新纪录", server_page_ids::execute::kUpdateTemplate, [&](Windows& w) { AppendUpdate(table, sets, conditions, w); });
 }
 
 std::string ExecuteDelete(const std::string& table, const std::vector<Where>& conditions)
 {
-    return Execute("删除纪录", 154, [&](Windows& w) { AppendDelete(table, conditions, w); });
+    return Execute("删除纪录", server_page_ids::execute::kDeleteTemplate, [&](Windows& w) { AppendDelete(table, conditions, w); });
 }
 
 // ---- what the engine does with a page -------------------------------------------------------

@@ -13,7 +13,7 @@ namespace {
 // Controls of the SELECT builder (143).
 namespace sel {
 using namespace sql_ids::select_builder;
-constexpr int kDialog = 143;
+constexpr int kDialog = sql_ids::select_builder::kTemplate;
 
 int Radio(Kind kind)
 {
@@ -249,7 +249,7 @@ std::string Select(const Query& q)
 void AppendInsert(const std::string& table, const std::vector<Value>& values, Windows& windows)
 {
     using namespace sql_ids::insert_builder;
-    windows.emplace_back(132, [=](Window& w) {
+    windows.emplace_back(sql_ids::insert_builder::kTemplate, [=](Window& w) {
         w.Type(kTable, table);
         for (const Value& v : values) {
             w.Type(kField, v.field);
@@ -279,7 +279,7 @@ void AppendUpdate(const std::string& table, const std::vector<Value>& sets, cons
                   Windows& windows)
 {
     using namespace sql_ids::update_builder;
-    windows.emplace_back(133, [=](Window& w) {
+    windows.emplace_back(sql_ids::update_builder::kTemplate, [=](Window& w) {
         w.Type(kTable, table);
         for (const Value& v : sets) {
             w.Type(kSetField, v.field);
@@ -322,7 +322,7 @@ std::string Update(const std::string& table, const std::vector<Value>& sets, con
 void AppendDelete(const std::string& table, const std::vector<Where>& conditions, Windows& windows)
 {
     using namespace sql_ids::delete_builder;
-    windows.emplace_back(145, [=](Window& w) {
+    windows.emplace_back(sql_ids::delete_builder::kTemplate, [=](Window& w) {
         w.Type(kTable, table);
         for (const Where& c : conditions) {
             w.Type(kField, c.field);
@@ -355,7 +355,7 @@ std::string Delete(const std::string& table, const std::vector<Where>& condition
 std::string CreateDatabase(const std::string& name)
 {
     return FromMenu({"SQL代码", "数据定义语言", "创建数据库"}, {{135, [=](Window& w) {
-                                                                     w.Type(1027, name);
+                                                                     w.Type(sql_ids::create_database::kDatabaseName, name);
                                                                      w.Ok();
                                                                  }}});
 }
@@ -403,7 +403,7 @@ std::string CreateView(const std::string& name, const std::string& typed, bool c
 std::string CreateView(const std::string& name, const Query& built, bool checkOption)
 {
     Windows windows;
-    windows.emplace_back(147, [=](Window& w) {
+    windows.emplace_back(sql_ids::create_view::kTemplate, [=](Window& w) {
         w.Type(kViewName, name);
         w.Click(kGenerateSql);
         w.SetCheck(kCheckOption, checkOption);

@@ -4,6 +4,7 @@
 // %>) is put into a class as a JSP container puts it into its service method, compiled with
 // javac and run against a stand-in driver that prints what the page asks of it.
 #include "tests/engines/Builders.h"
+#include "serverpages/ServerPageIds.h"
 #include "tests/engines/Engines.h"
 
 #include <QTemporaryDir>
@@ -20,7 +21,7 @@ using engines::WriteFile;
 using harness::Window;
 
 // The connection dialogs 156 and 157.
-enum : int { kConn = 1105, kServer = 1115, kUser = 1116, kPassword = 1117, kDatabase = 1118 };
+enum : int { kConn = server_page_ids::login::kConnName, kServer = server_page_ids::login::kServer, kUser = server_page_ids::login::kUser, kPassword = server_page_ids::login::kPassword, kDatabase = server_page_ids::login::kDatabase };
 
 // A password holding every character that could end or change a string literal.
 constexpr const char* kAwkwardPassword = "pa$word\"q\\'t";
@@ -124,9 +125,9 @@ std::string JspConnection(const char* password = "s3cret")
 // The record-set lines for statement stmt over conn, the SQL made with "生成".
 std::string JspRecordSet()
 {
-    enum : int { kRecordset = 1104, kConnName = 1105, kGenerate = 1107 };
+    enum : int { kRecordset = server_page_ids::open_table::kRecordset, kConnName = server_page_ids::open_table::kConn, kGenerate = server_page_ids::open_table::kGenerate };
     builders::Windows windows;
-    windows.emplace_back(160, [](Window& w) {
+    windows.emplace_back(server_page_ids::open_table::kJspTemplate, [](Window& w) {
         w.Type(kRecordset, "stmt");
         w.Type(kConnName, "conn");
         w.Click(kGenerate);

@@ -7,6 +7,7 @@
 // name) are checked for their syntax, and that their scripts ran.
 #include "tests/engines/Builders.h"
 #include "tests/engines/Engines.h"
+#include "webeffects/WebEffectIds.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -195,10 +196,10 @@ const std::vector<Snippet>& Snippets()
         {.name = "favourites link",
          .generate =
              [] {
-                 return WithDialog("添加到收藏夹", 137, [](Window& w) {
-                     w.Type(1002, "示例站点");
-                     w.Type(1031, "http://www.example.cn/");
-                     w.Type(1032, "常用网站");
+                 return WithDialog("添加到收藏夹", web_effect_ids::add_favorite::kTemplate, [](Window& w) {
+                     w.Type(web_effect_ids::add_favorite::kSiteName, "示例站点");
+                     w.Type(web_effect_ids::add_favorite::kSiteUrl, "http://www.example.cn/");
+                     w.Type(web_effect_ids::add_favorite::kFolder, "常用网站");
                      w.Ok();
                  });
              },
@@ -212,8 +213,8 @@ const std::vector<Snippet>& Snippets()
         {.name = "home-page link",
          .generate =
              [] {
-                 return WithDialog("设为首页", 139, [](Window& w) {
-                     w.Type(1031, "http://www.example.cn/");
+                 return WithDialog("设为首页", web_effect_ids::set_home_page::kTemplate, [](Window& w) {
+                     w.Type(web_effect_ids::set_home_page::kSiteUrl, "http://www.example.cn/");
                      w.Ok();
                  });
              },
@@ -222,9 +223,9 @@ const std::vector<Snippet>& Snippets()
         {.name = "automatic refresh",
          .generate =
              [] {
-                 return WithDialog("自动刷新网页", 140, [](Window& w) {
-                     w.Type(1031, "target.html");
-                     w.Type(1032, "1");
+                 return WithDialog("自动刷新网页", web_effect_ids::auto_refresh::kTemplate, [](Window& w) {
+                     w.Type(web_effect_ids::auto_refresh::kPage, "target.html");
+                     w.Type(web_effect_ids::auto_refresh::kDelay, "1");
                      w.Ok();
                  });
              },
@@ -232,8 +233,8 @@ const std::vector<Snippet>& Snippets()
         {.name = "reload link",
          .generate =
              [] {
-                 return WithDialog("刷新本页", 141, [](Window& w) {
-                     w.Type(1031, "再看一遍");
+                 return WithDialog("刷新本页", web_effect_ids::refresh_link::kTemplate, [](Window& w) {
+                     w.Type(web_effect_ids::refresh_link::kLinkText, "再看一遍");
                      w.Ok();
                  });
              },
