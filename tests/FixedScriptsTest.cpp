@@ -9,6 +9,8 @@
 
 namespace {
 
+namespace cmd = shell_ids::cmd;
+
 struct FixedScript {
     int command;
     const char* label;
@@ -16,7 +18,7 @@ struct FixedScript {
 };
 
 const FixedScript kScripts[] = {
-    {32800, "数字化时钟",
+    {cmd::kDigitalClock, "数字化时钟",
      "<span id=\"liveclock\" style=\"width: 109px; height: 15px\"></span>\r\n"
      "<SCRIPT language=javascript>\r\nfunction quorvex()\r\n{\r\n"
      "var Digital=new Date()\r\n"
@@ -33,7 +35,7 @@ const FixedScript kScripts[] = {
      "}else if(document.all)\r\n"
      "liveclock.innerHTML=myclock\r\n"
      "setTimeout(\"quorvex()\",1000)\r\n}\r\nquorvex();\r\n//-->\r\n</SCRIPT>"},
-    {32801, "六风格时间",
+    {cmd::kSixStyleTime, "六风格时间",
      "<SCRIPT language=\"javascript\">\r\n<!--\r\nfunction initArray()\r\n{\r\n"
      "for(i=0;i<initArray.arguments.length;i++)\r\n"
      "\tthis[i]=initArray.arguments[i];\r\n}\r\n"
@@ -62,7 +64,7 @@ const FixedScript kScripts[] = {
      "document.write(\"<TR><TD>风格五:</TD><TD>\"+hrs+\":\"+clckm+\":\"+clcks+\"</TD></TR>\");\r\n"
      "document.write(\"<TR><TD VALIGN=TOP>风格六:</TD><TD>\"+today+\"</TD></TR>\");\r\n"
      "document.write(\"</table>\");\r\n//-->\r\n</SCRIPT>"},
-    {32802, "停留时间",
+    {cmd::kStayTime, "停留时间",
      "您在本站逗留了<input type=\"text\" name=\"bralvin\" size=\"15\" style=\"border: 0 \">\r\n"
      "<SCRIPT language=\"javascript\">\r\n"
      "<!--\r\n"
@@ -88,7 +90,7 @@ const FixedScript kScripts[] = {
      "\r\n"
      "</SCRIPT>\r\n"
      "   "},
-    {32803, "全中文日期显示",
+    {cmd::kChineseDate, "全中文日期显示",
      "<script language=\"JavaScript\">\r\n"
      "<!--\r\n"
      "function number(index1){\r\n"
@@ -116,18 +118,18 @@ const FixedScript kScripts[] = {
      "document.write(\"日\")\r\n"
      "//-->\r\n"
      "</script>"},
-    {32784, "去掉连接的下划线",
+    {cmd::kNoLinkUnderline, "去掉连接的下划线",
      "<style TYPE=\"text/css\">\r\n<!--\r\nA:link{text-decoration:none}\r\nA:visited{text-decoration:none}"
      "\r\nA:hover {color: #ff00ff;text-decoration:underline}\r\n-->\r\n</style>"},
-    {32793, "返回上一页",
+    {cmd::kBackLink, "返回上一页",
      "<a href=\"javascript:history.back(-1)\">返回上一页</a>"},
-    {32795, "给网页加保护",
+    {cmd::kProtectPage, "给网页加保护",
      "<script language=\"JavaScript\">\r\n"
      "function bralvin()\r\n{\r\n"
      "if (event.button==2)alert(' 仅供浏览!谢谢!\\n\\n若有问题请与我联系! ')\r\n}\r\n</script>"},
-    {32796, "固定字号大小",
+    {cmd::kFixedFontSize, "固定字号大小",
      "<style type=\"text/css\">\r\n<!--\r\nbody {font-size:9pt}\r\ntd {font-size:9pt}\r\n-->\r\n</style>"},
-    {32805, "全屏显示",
+    {cmd::kFullScreen, "全屏显示",
      "<input type=\"BUTTON\" name=\"FullScreen\" \r\n"
      "value=\"全屏显示\" onClick=\"window.open(document.location,\r\n"
      " 'dustrel', 'fullscreen')\">\n      "},
@@ -142,7 +144,8 @@ void PrintTo(const FixedScript& s, std::ostream* os)
 std::vector<QString> MenuPath(const FixedScript& s)
 {
     const QString label = QString::fromUtf8(s.label);
-    if (s.command >= 32800 && s.command <= 32803)
+    if (s.command == cmd::kDigitalClock || s.command == cmd::kSixStyleTime || s.command == cmd::kStayTime ||
+        s.command == cmd::kChineseDate)
         return {"JavaScript代码", "时间日期", label};
     return {"JavaScript代码", label};
 }

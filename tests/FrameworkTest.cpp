@@ -2,7 +2,10 @@
 // control semantics dialogs rely on.
 #include "framework/Dialog.h"
 #include "framework/qt/DialogWindow.h"
+#include "serverpages/ServerPageIds.h"
+#include "sql/SqlIds.h"
 #include "tests/harness/Driver.h"
+#include "webeffects/WebEffectIds.h"
 
 #include <QApplication>
 #include <QBackingStore>
@@ -55,26 +58,37 @@ private:
     fw::MessageMap m_map;
 };
 
-// Template ids used as plain windows here: 147 (edits 1099, 1100, button 1101),
-// 151 (edits 1112, 1113, button 1114), 138 (edit 1031), 143 (the SELECT builder's controls).
+// The program's templates serve here as plain windows, named by their family headers.
+namespace del = sql_ids::delete_builder;
+namespace execute = server_page_ids::execute;
+namespace home = web_effect_ids::set_home_page;
+namespace ins = sql_ids::insert_builder;
+namespace login = server_page_ids::login;
+namespace obj = server_page_ids::create_object;
+namespace open_table = server_page_ids::open_table;
+namespace refresh = web_effect_ids::auto_refresh;
+namespace sel = sql_ids::select_builder;
+namespace tbl = sql_ids::create_table;
+namespace upd = sql_ids::update_builder;
+namespace view = sql_ids::create_view;
 
 TEST(Nesting, ThreeDeepReadsBackWhatWasTyped)
 {
     CString name, sql, conn, object;
     CString level2Sql;
-    ProbeDlg outer(147, [&](CDataExchange* pDX) {
-        DDX_Text(pDX, 1099, name);
-        DDX_Text(pDX, 1100, sql);
+    ProbeDlg outer(view::kTemplate, [&](CDataExchange* pDX) {
+        DDX_Text(pDX, view::kViewName, name);
+        DDX_Text(pDX, view::kViewSql, sql);
     });
-    outer.On(1101, [&] {
+    outer.On(view::kGenerateSql, [&] {
         outer.UpdateData(TRUE);
-        ProbeDlg middle(151, [&](CDataExchange* pDX) {
-            DDX_Text(pDX, 1112, conn);
-            DDX_Text(pDX, 1113, level2Sql);
+        ProbeDlg middle(execute::kInsertTemplate, [&](CDataExchange* pDX) {
+            DDX_Text(pDX, execute::kConn, conn);
+            DDX_Text(pDX, execute::kSql, level2Sql);
         });
-        middle.On(1114, [&] {
+        middle.On(execute::kGenerate, [&] {
             middle.UpdateData(TRUE);
-            ProbeDlg inner(138, [&](CDataExchange* pDX) { DDX_Text(pDX, 1031, object); });
+            ProbeDlg inner(obj::kTemplate, [&](CDataExchange* pDX) { DDX_Text(pDX, obj::kObject, object); });
             if (inner.DoModal() == IDOK) {
                 level2Sql = "[" + object + "]";
                 middle.UpdateData(FALSE);
@@ -88,25 +102,25 @@ TEST(Nesting, ThreeDeepReadsBackWhatWasTyped)
 
     harness::Driver driver;
     CString shownInOuter, shownInMiddle;
-    driver.Expect(147, [&](Window& w) {
-        w.Type(1099, "视图一");
-        w.Click(1101);
-        shownInOuter = w.Text(1100);
+    driver.Expect(view::kTemplate, [&](Window& w) {
+        w.Type(view::kViewName, "视图一");
+        w.Click(view::kGenerateSql);
+        shownInOuter = w.Text(view::kViewSql);
         w.Ok();
     });
-    driver.Expect(151, [&](Window& w) {
-        w.Type(1112, "conn");
-        w.Click(1114);  // first inner run: cancelled
-        w.Click(1114);  // second: confirmed
-        shownInMiddle = w.Text(1113);
+    driver.Expect(execute::kInsertTemplate, [&](Window& w) {
+        w.Type(execute::kConn, "conn");
+        w.Click(execute::kGenerate);  // first inner run: cancelled
+        w.Click(execute::kGenerate);  // second: confirmed
+        shownInMiddle = w.Text(execute::kSql);
         w.Ok();
     });
-    driver.Expect(138, [&](Window& w) {
-        w.Type(1031, "not taken");
+    driver.Expect(obj::kTemplate, [&](Window& w) {
+        w.Type(obj::kObject, "not taken");
         w.Cancel();
     });
-    driver.Expect(138, [&](Window& w) {
-        w.Type(1031, "a'b\"c & 中");
+    driver.Expect(obj::kTemplate, [&](Window& w) {
+        w.Type(obj::kObject, "a'b\"c & 中");
         w.Ok();
     });
 
@@ -123,14 +137,14 @@ TEST(Nesting, CancelAndCloseReturnIdCancelAndKeepMembers)
 {
     for (int way = 0; way < 3; ++way) {
         CString object = "seed";
-        ProbeDlg dlg(138, [&](CDataExchange* pDX) { DDX_Text(pDX, 1031, object); });
+        ProbeDlg dlg(obj::kTemplate, [&](CDataExchange* pDX) { DDX_Text(pDX, obj::kObject, object); });
         harness::Driver driver;
-        driver.Expect(138, [&](Window& w) {
-            w.Type(1031, "typed");
+        driver.Expect(obj::kTemplate, [&](Window& w) {
+            w.Type(obj::kObject, "typed");
             if (way == 0)
                 w.Cancel();
             else if (way == 1)
-                w.Key(1031, Qt::Key_Escape);
+                w.Key(obj::kObject, Qt::Key_Escape);
             else
                 w.Dialog()->close();
         });
@@ -143,9 +157,9 @@ TEST(Nesting, CancelAndCloseReturnIdCancelAndKeepMembers)
 TEST(Harness, StepsOnAMissingControlAreProblems)
 {
     CString object;
-    ProbeDlg dlg(138, [&](CDataExchange* pDX) { DDX_Text(pDX, 1031, object); });
+    ProbeDlg dlg(obj::kTemplate, [&](CDataExchange* pDX) { DDX_Text(pDX, obj::kObject, object); });
     harness::Driver driver;
-    driver.Expect(138, [&](Window& w) {
+    driver.Expect(obj::kTemplate, [&](Window& w) {
         w.Type(4242, "typed");
         w.Click(4243);
         w.SetCheck(4244, true);
@@ -173,31 +187,31 @@ QImage OnScreen(QWidget* window)
 
 TEST(Nesting, ABlockedWindowGivesBackItsPixelsAndIsPaintedWholeAgain)
 {
-    ProbeDlg outer(147, [](CDataExchange*) {});
-    ProbeDlg inner(138, [](CDataExchange*) {});
-    outer.On(1101, [&] { inner.DoModal(); });
+    ProbeDlg outer(view::kTemplate, [](CDataExchange*) {});
+    ProbeDlg inner(obj::kTemplate, [](CDataExchange*) {});
+    outer.On(view::kGenerateSql, [&] { inner.DoModal(); });
 
     harness::Driver driver;
     fw::qt::DialogWindow* outerWindow = nullptr;
     QImage before, after;
     QSize storeWhileBlocked, storeAfterRepaintWhileBlocked;
     bool releasedWhileBlocked = false, releasedAfterRepaint = false;
-    driver.Expect(147, [&](Window& w) {
+    driver.Expect(view::kTemplate, [&](Window& w) {
         outerWindow = w.Dialog();
-        w.Type(1099, "shown before");
-        outerWindow->ControlWidget(1101)->setFocus();  // no caret in the pictures
+        w.Type(view::kViewName, "shown before");
+        outerWindow->ControlWidget(view::kGenerateSql)->setFocus();  // no caret in the pictures
         before = OnScreen(outerWindow);
-        w.Click(1101);
+        w.Click(view::kGenerateSql);
         outerWindow->update();
         after = OnScreen(outerWindow);
         w.Ok();
     });
-    driver.Expect(138, [&](Window& w) {
+    driver.Expect(obj::kTemplate, [&](Window& w) {
         OnScreen(w.Dialog());
         releasedWhileBlocked = outerWindow->PixelsReleased();
         storeWhileBlocked = outerWindow->backingStore()->size();
         // Painted while blocked: into a new buffer, given back again afterwards.
-        outerWindow->ControlWidget(1099)->update();
+        outerWindow->ControlWidget(view::kViewName)->update();
         OnScreen(w.Dialog());
         releasedAfterRepaint = outerWindow->PixelsReleased();
         storeAfterRepaintWhileBlocked = outerWindow->backingStore()->size();
@@ -217,11 +231,11 @@ TEST(Nesting, ABlockedWindowGivesBackItsPixelsAndIsPaintedWholeAgain)
 TEST(DataExchange, EnterInAnEditPressesTheDefaultButton)
 {
     CString object;
-    ProbeDlg dlg(138, [&](CDataExchange* pDX) { DDX_Text(pDX, 1031, object); });
+    ProbeDlg dlg(obj::kTemplate, [&](CDataExchange* pDX) { DDX_Text(pDX, obj::kObject, object); });
     harness::Driver driver;
-    driver.Expect(138, [&](Window& w) {
-        w.Type(1031, "rs");
-        w.Key(1031, Qt::Key_Return);
+    driver.Expect(obj::kTemplate, [&](Window& w) {
+        w.Type(obj::kObject, "rs");
+        w.Key(obj::kObject, Qt::Key_Return);
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(object.str(), "rs");
@@ -230,9 +244,9 @@ TEST(DataExchange, EnterInAnEditPressesTheDefaultButton)
 TEST(DataExchange, SingleLineEditKeepsLineBreaksThroughWriteAndRead)
 {
     CString value = "SELECT \r\na\r\n FROM t\r\n";
-    ProbeDlg dlg(138, [&](CDataExchange* pDX) { DDX_Text(pDX, 1031, value); });
+    ProbeDlg dlg(obj::kTemplate, [&](CDataExchange* pDX) { DDX_Text(pDX, obj::kObject, value); });
     harness::Driver driver;
-    driver.Expect(138, [&](Window& w) { w.Ok(); });
+    driver.Expect(obj::kTemplate, [&](Window& w) { w.Ok(); });
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(value.str(), "SELECT \r\na\r\n FROM t\r\n");
 }
@@ -240,12 +254,12 @@ TEST(DataExchange, SingleLineEditKeepsLineBreaksThroughWriteAndRead)
 TEST(DataExchange, FirstTabStopHasFocusWithItsTextSelected)
 {
     CString server = "localhost";
-    ProbeDlg dlg(152, [&](CDataExchange* pDX) { DDX_Text(pDX, 1115, server); });
+    ProbeDlg dlg(login::kSqlServerTemplate, [&](CDataExchange* pDX) { DDX_Text(pDX, login::kServer, server); });
     harness::Driver driver;
     bool focused = false;
-    driver.Expect(152, [&](Window& w) {
-        focused = w.HasFocus(1115);
-        w.Key(1115, Qt::Key_X);  // typing replaces the selected text
+    driver.Expect(login::kSqlServerTemplate, [&](Window& w) {
+        focused = w.HasFocus(login::kServer);
+        w.Key(login::kServer, Qt::Key_X);  // typing replaces the selected text
         w.Ok();
     });
     dlg.DoModal();
@@ -257,20 +271,20 @@ TEST(DataExchange, RadioGroupStartsUncheckedAndReadsTheCheckedIndex)
 {
     int mode = -1;
     std::vector<int> read;
-    ProbeDlg dlg(149, [&](CDataExchange* pDX) { DDX_Radio(pDX, 1108, mode); });
-    dlg.On(1107, [&] {
+    ProbeDlg dlg(open_table::kAspTemplate, [&](CDataExchange* pDX) { DDX_Radio(pDX, open_table::kReadMode, mode); });
+    dlg.On(open_table::kGenerate, [&] {
         dlg.UpdateData(TRUE);
         read.push_back(mode);
     });
     harness::Driver driver;
     bool noneChecked = false;
-    driver.Expect(149, [&](Window& w) {
-        noneChecked = !w.Checked(1108) && !w.Checked(3);
-        w.Click(1107);
-        w.Click(3);
-        w.Click(1107);
-        w.Click(1108);
-        w.Click(1107);
+    driver.Expect(open_table::kAspTemplate, [&](Window& w) {
+        noneChecked = !w.Checked(open_table::kReadMode) && !w.Checked(open_table::kWriteMode);
+        w.Click(open_table::kGenerate);
+        w.Click(open_table::kWriteMode);
+        w.Click(open_table::kGenerate);
+        w.Click(open_table::kReadMode);
+        w.Click(open_table::kGenerate);
         w.Ok();
     });
     dlg.DoModal();
@@ -281,17 +295,17 @@ TEST(DataExchange, RadioGroupStartsUncheckedAndReadsTheCheckedIndex)
 TEST(DataExchange, RadioWriteChecksOneOrNone)
 {
     int mode = 1;
-    ProbeDlg dlg(149, [&](CDataExchange* pDX) { DDX_Radio(pDX, 1108, mode); });
-    dlg.On(1107, [&] {
+    ProbeDlg dlg(open_table::kAspTemplate, [&](CDataExchange* pDX) { DDX_Radio(pDX, open_table::kReadMode, mode); });
+    dlg.On(open_table::kGenerate, [&] {
         mode = -1;
         dlg.UpdateData(FALSE);
     });
     harness::Driver driver;
     bool second = false, cleared = false;
-    driver.Expect(149, [&](Window& w) {
-        second = w.Checked(3) && !w.Checked(1108);
-        w.Click(1107);
-        cleared = !w.Checked(3) && !w.Checked(1108);
+    driver.Expect(open_table::kAspTemplate, [&](Window& w) {
+        second = w.Checked(open_table::kWriteMode) && !w.Checked(open_table::kReadMode);
+        w.Click(open_table::kGenerate);
+        cleared = !w.Checked(open_table::kWriteMode) && !w.Checked(open_table::kReadMode);
         w.Cancel();
     });
     dlg.DoModal();
@@ -301,15 +315,15 @@ TEST(DataExchange, RadioWriteChecksOneOrNone)
 
 TEST(DataExchange, TenRadioButtonsAreOneGroupAndTheLabelAfterThemStartsAnother)
 {
-    // Dialog 143: ten condition kinds from 1059 to 1081, then a label that starts a group.
-    ProbeDlg dlg(143, nullptr);
+    // The SELECT builder: ten condition kinds, then a label that starts a group.
+    ProbeDlg dlg(sel::kTemplate, nullptr);
     harness::Driver driver;
     std::vector<bool> after;
-    driver.Expect(143, [&](Window& w) {
-        w.Click(1059);
-        w.Click(1085);  // "Not In": no tab stop, still in the group
-        w.Click(1081);
-        for (int id : {1059, 1085, 1081})
+    driver.Expect(sel::kTemplate, [&](Window& w) {
+        w.Click(sel::kCompare);
+        w.Click(sel::kNotIn);  // "Not In": no tab stop, still in the group
+        w.Click(sel::kNotExists);
+        for (int id : {sel::kCompare, sel::kNotIn, sel::kNotExists})
             after.push_back(w.Checked(id));
         w.Cancel();
     });
@@ -319,27 +333,27 @@ TEST(DataExchange, TenRadioButtonsAreOneGroupAndTheLabelAfterThemStartsAnother)
 
 TEST(DataExchange, ComboStringSelectsByTextAndReadsTheSelection)
 {
-    // Dialog 145: operators 1095 (unsorted), connectors 1097 (unsorted).
+    // The DELETE builder: operators and connectors, both unsorted.
     CString op = "IS NOT NULL", connector = "OR";
     int index = 6;
     std::vector<CString> read;
-    ProbeDlg dlg(145, [&](CDataExchange* pDX) {
-        DDX_CBString(pDX, 1095, op);
-        DDX_CBString(pDX, 1097, connector);
-        DDX_CBIndex(pDX, 1095, index);
+    ProbeDlg dlg(del::kTemplate, [&](CDataExchange* pDX) {
+        DDX_CBString(pDX, del::kOperator, op);
+        DDX_CBString(pDX, del::kConnector, connector);
+        DDX_CBIndex(pDX, del::kOperator, index);
     });
-    dlg.On(1011, [&] {
+    dlg.On(del::kAdd, [&] {
         dlg.UpdateData(TRUE);
         read = {op, connector, CString(std::to_string(index))};
     });
     harness::Driver driver;
     QString shownOp;
     std::vector<QString> items;
-    driver.Expect(145, [&](Window& w) {
-        shownOp = w.ComboSelection(1095);
-        items = w.Items(1095);
-        w.Choose(1095, "IN");
-        w.Click(1011);
+    driver.Expect(del::kTemplate, [&](Window& w) {
+        shownOp = w.ComboSelection(del::kOperator);
+        items = w.Items(del::kOperator);
+        w.Choose(del::kOperator, "IN");
+        w.Click(del::kAdd);
         w.Cancel();
     });
     dlg.DoModal();
@@ -353,18 +367,18 @@ TEST(DataExchange, ComboStringSelectsByTextAndReadsTheSelection)
 
 TEST(DataExchange, ComboWithNothingSelectedReadsEmptyAndIndexMinusOne)
 {
-    // Dialog 143: operator combo 1063 with no selection at start.
+    // The SELECT builder: the operator combo, with no selection at start.
     CString op = "unchanged";
     int index = 5;
-    ProbeDlg dlg(143, [&](CDataExchange* pDX) {
-        DDX_CBIndex(pDX, 1063, index);
-        DDX_Text(pDX, 1063, op);
+    ProbeDlg dlg(sel::kTemplate, [&](CDataExchange* pDX) {
+        DDX_CBIndex(pDX, sel::kOperator, index);
+        DDX_Text(pDX, sel::kOperator, op);
     });
-    dlg.On(1073, [&] { dlg.UpdateData(TRUE); });
+    dlg.On(sel::kAddCondition, [&] { dlg.UpdateData(TRUE); });
     index = -1;
     harness::Driver driver;
-    driver.Expect(143, [&](Window& w) {
-        w.Click(1073);
+    driver.Expect(sel::kTemplate, [&](Window& w) {
+        w.Click(sel::kAddCondition);
         w.Cancel();
     });
     dlg.DoModal();
@@ -374,15 +388,15 @@ TEST(DataExchange, ComboWithNothingSelectedReadsEmptyAndIndexMinusOne)
 
 TEST(DataExchange, SortedComboOrdersItsTemplateItems)
 {
-    // Dialog 133: operators 1025 and connectors 1026 are sorted.
-    ProbeDlg dlg(133, nullptr);
+    // The UPDATE builder: operators and connectors are sorted.
+    ProbeDlg dlg(upd::kTemplate, nullptr);
     harness::Driver driver;
     std::vector<QString> ops, connectors;
     QString selected = "?";
-    driver.Expect(133, [&](Window& w) {
-        ops = w.Items(1025);
-        connectors = w.Items(1026);
-        selected = w.ComboSelection(1026);
+    driver.Expect(upd::kTemplate, [&](Window& w) {
+        ops = w.Items(upd::kOperator);
+        connectors = w.Items(upd::kConnector);
+        selected = w.ComboSelection(upd::kConnector);
         w.Cancel();
     });
     dlg.DoModal();
@@ -397,15 +411,15 @@ TEST(Controls, SortedListBoxInsertsInOrderAndReturnsThePosition)
 {
     CListBox tables;
     std::vector<int> positions;
-    ProbeDlg dlg(143, [&](CDataExchange* pDX) { DDX_Control(pDX, 1047, tables); });
+    ProbeDlg dlg(sel::kTemplate, [&](CDataExchange* pDX) { DDX_Control(pDX, sel::kTableList, tables); });
     dlg.onInit = [&] {
         for (const char* t : {"t2", "t1 AS u", "B", "a", "t10"})
             positions.push_back(tables.AddString(t));
     };
     harness::Driver driver;
     std::vector<QString> shown;
-    driver.Expect(143, [&](Window& w) {
-        shown = w.Items(1047);
+    driver.Expect(sel::kTemplate, [&](Window& w) {
+        shown = w.Items(sel::kTableList);
         w.Cancel();
     });
     dlg.DoModal();
@@ -445,7 +459,7 @@ TEST(Controls, SortedListBoxStaysInOrderThroughThousandsOfItems)
     CListBox tables;
     bool positionsRight = true;
     std::vector<std::string> read;
-    ProbeDlg dlg(143, [&](CDataExchange* pDX) { DDX_Control(pDX, 1047, tables); });
+    ProbeDlg dlg(sel::kTemplate, [&](CDataExchange* pDX) { DDX_Control(pDX, sel::kTableList, tables); });
     dlg.onInit = [&] {
         for (int i = 0; i < 2 * kCount; ++i) {
             const std::string item = name(i * 7 % kCount);
@@ -457,8 +471,8 @@ TEST(Controls, SortedListBoxStaysInOrderThroughThousandsOfItems)
     };
     harness::Driver driver;
     std::vector<QString> shown;
-    driver.Expect(143, [&](Window& w) {
-        shown = w.Items(1047);
+    driver.Expect(sel::kTemplate, [&](Window& w) {
+        shown = w.Items(sel::kTableList);
         w.Cancel();
     });
     dlg.DoModal();
@@ -475,7 +489,7 @@ TEST(Controls, SortedListBoxStaysInOrderThroughThousandsOfItems)
 TEST(Controls, ReportListViewColumnsAndRows)
 {
     CListCtrl list;
-    ProbeDlg dlg(132, [&](CDataExchange* pDX) { DDX_Control(pDX, 1009, list); });
+    ProbeDlg dlg(ins::kTemplate, [&](CDataExchange* pDX) { DDX_Control(pDX, ins::kList, list); });
     dlg.onInit = [&] {
         list.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
         list.InsertColumn(0, "字段名", LVCFMT_LEFT);
@@ -492,9 +506,9 @@ TEST(Controls, ReportListViewColumnsAndRows)
     std::vector<QString> headings;
     std::vector<std::vector<QString>> rows;
     int width = 0;
-    driver.Expect(132, [&](Window& w) {
-        headings = w.Headings(1009);
-        rows = w.Rows(1009);
+    driver.Expect(ins::kTemplate, [&](Window& w) {
+        headings = w.Headings(ins::kList);
+        rows = w.Rows(ins::kList);
         width = list.GetColumnWidth(1);
         w.Cancel();
     });
@@ -508,23 +522,23 @@ TEST(Controls, EnableWindowAndChecks)
 {
     CEdit refTable;
     BOOL foreignKey = FALSE;
-    ProbeDlg dlg(136, [&](CDataExchange* pDX) {
-        DDX_Control(pDX, 1040, refTable);
-        DDX_Check(pDX, 1039, foreignKey);
+    ProbeDlg dlg(tbl::kTemplate, [&](CDataExchange* pDX) {
+        DDX_Control(pDX, tbl::kRefTable, refTable);
+        DDX_Check(pDX, tbl::kForeignKey, foreignKey);
     });
     dlg.onInit = [&] { refTable.EnableWindow(FALSE); };
-    dlg.On(1039, [&] {
+    dlg.On(tbl::kForeignKey, [&] {
         dlg.UpdateData(TRUE);
         refTable.EnableWindow(foreignKey);
     });
     harness::Driver driver;
     std::vector<bool> enabled;
-    driver.Expect(136, [&](Window& w) {
-        enabled.push_back(w.Enabled(1040));
-        w.Click(1039);
-        enabled.push_back(w.Enabled(1040));
-        w.Click(1039);
-        enabled.push_back(w.Enabled(1040));
+    driver.Expect(tbl::kTemplate, [&](Window& w) {
+        enabled.push_back(w.Enabled(tbl::kRefTable));
+        w.Click(tbl::kForeignKey);
+        enabled.push_back(w.Enabled(tbl::kRefTable));
+        w.Click(tbl::kForeignKey);
+        enabled.push_back(w.Enabled(tbl::kRefTable));
         w.Cancel();
     });
     dlg.DoModal();
@@ -534,13 +548,13 @@ TEST(Controls, EnableWindowAndChecks)
 TEST(Controls, LabelWithIdMinusOneIsBoundBothWays)
 {
     CString url, label = "首页地址";
-    ProbeDlg dlg(139, [&](CDataExchange* pDX) {
-        DDX_Text(pDX, 1031, url);
+    ProbeDlg dlg(home::kTemplate, [&](CDataExchange* pDX) {
+        DDX_Text(pDX, home::kSiteUrl, url);
         DDX_Text(pDX, -1, label);
     });
     harness::Driver driver;
     CString shown;
-    driver.Expect(139, [&](Window& w) {
+    driver.Expect(home::kTemplate, [&](Window& w) {
         shown = w.Text(-1);
         w.Ok();
     });
@@ -553,11 +567,11 @@ TEST(Controls, GroupBoxFrameRunsThroughItsTitleAndLaterBoxesLieAbove)
 {
     // Dialog 143: group "选择表" has an edit just below its top; "以添加条件" starts on the
     // line where "添加条件" ends.
-    ProbeDlg dlg(143, nullptr);
+    ProbeDlg dlg(sel::kTemplate, nullptr);
     harness::Driver driver;
     int lineRow = -1, titleHeight = 0;
     std::vector<int> stacking;  // positions among the window's children, bottom first
-    driver.Expect(143, [&](Window& w) {
+    driver.Expect(sel::kTemplate, [&](Window& w) {
         QGroupBox* tables = nullptr;
         QObjectList kids = w.Dialog()->children();
         auto position = [&](const QObject* o) { return static_cast<int>(kids.indexOf(o)); };
@@ -569,7 +583,7 @@ TEST(Controls, GroupBoxFrameRunsThroughItsTitleAndLaterBoxesLieAbove)
             if (box->title() == "以添加条件")
                 stacking.push_back(position(box));
         }
-        stacking.push_back(position(w.Widget(1059)));
+        stacking.push_back(position(w.Widget(sel::kCompare)));
         ASSERT_TRUE(tables);
         const QImage image = tables->grab().toImage();
         const int x = image.width() / 2;
@@ -592,21 +606,21 @@ TEST(Controls, UpDownArrowsStopAtTheRangeAndWritePlainDigits)
 {
     CSpinButtonCtrl spin;
     UINT delay = 0;
-    ProbeDlg dlg(140, [&](CDataExchange* pDX) {
-        DDX_Control(pDX, 1033, spin);
-        DDX_Text(pDX, 1032, delay);
+    ProbeDlg dlg(refresh::kTemplate, [&](CDataExchange* pDX) {
+        DDX_Control(pDX, refresh::kDelaySpin, spin);
+        DDX_Text(pDX, refresh::kDelay, delay);
     });
     dlg.onInit = [&] { spin.SetRange32(0, 1000); };
     harness::Driver driver;
     std::vector<std::string> seen;
-    driver.Expect(140, [&](Window& w) {
-        w.Key(1032, Qt::Key_Down);
-        seen.push_back(w.Text(1032).str());
-        w.Type(1032, "999");
-        w.Key(1032, Qt::Key_Up);
-        w.Key(1032, Qt::Key_Up);
-        w.Key(1032, Qt::Key_Up);
-        seen.push_back(w.Text(1032).str());
+    driver.Expect(refresh::kTemplate, [&](Window& w) {
+        w.Key(refresh::kDelay, Qt::Key_Down);
+        seen.push_back(w.Text(refresh::kDelay).str());
+        w.Type(refresh::kDelay, "999");
+        w.Key(refresh::kDelay, Qt::Key_Up);
+        w.Key(refresh::kDelay, Qt::Key_Up);
+        w.Key(refresh::kDelay, Qt::Key_Up);
+        seen.push_back(w.Text(refresh::kDelay).str());
         w.Ok();
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);
@@ -619,9 +633,9 @@ TEST(DataExchange, RefusedNumberShowsOneMessageSelectsTheFieldAndKeepsTheDialogO
     CString page;
     UINT delay = 7;
     std::vector<BOOL> results;
-    ProbeDlg dlg(140, [&](CDataExchange* pDX) {
-        DDX_Text(pDX, 1031, page);
-        DDX_Text(pDX, 1032, delay);
+    ProbeDlg dlg(refresh::kTemplate, [&](CDataExchange* pDX) {
+        DDX_Text(pDX, refresh::kPage, page);
+        DDX_Text(pDX, refresh::kDelay, delay);
     });
     dlg.On(IDOK, [&] {
         const BOOL ok = dlg.UpdateData(TRUE);
@@ -633,15 +647,15 @@ TEST(DataExchange, RefusedNumberShowsOneMessageSelectsTheFieldAndKeepsTheDialogO
     QString message, title;
     int icon = -1;
     bool focused = false, selected = false, open = false;
-    driver.Expect(140, [&](Window& w) {
-        w.Type(1031, "index.html");
-        w.Type(1032, "1,000");
+    driver.Expect(refresh::kTemplate, [&](Window& w) {
+        w.Type(refresh::kPage, "index.html");
+        w.Type(refresh::kDelay, "1,000");
         w.Ok();
-        auto* edit = qobject_cast<QLineEdit*>(w.Widget(1032));
-        focused = w.HasFocus(1032);
+        auto* edit = qobject_cast<QLineEdit*>(w.Widget(refresh::kDelay));
+        focused = w.HasFocus(refresh::kDelay);
         selected = edit && edit->selectedText() == "1,000";
         open = w.Dialog()->isVisible();
-        w.Type(1032, " 30 ");
+        w.Type(refresh::kDelay, " 30 ");
         w.Ok();
     });
     driver.ExpectMessageBox([&](Window& box) {

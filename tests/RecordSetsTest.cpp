@@ -189,7 +189,7 @@ TEST(OpenTable, OpensEmptyEveryTime)
 struct BuilderCase {
     const char* name;
     std::vector<Script> builder;  // the builder window, then any nested ones
-    const char* field;            // what 1106 shows afterwards
+    const char* field;            // what the SQL field shows afterwards
     const char* asp;              // ASP text with the names left empty, no mode
     const char* jsp;              // JSP text with the names left empty
 };
@@ -279,7 +279,8 @@ std::vector<BuilderCase> BuilderCases()
     };
 }
 
-// Presses "生成" and runs the builder windows; returns what 1106 shows afterwards.
+// Presses "生成" and runs the builder windows; returns what the SQL field shows
+// afterwards.
 Command Generate(const MenuPath& menu, int dialog, std::vector<Script> builder, std::string& field)
 {
     Command c{menu, {{dialog, [&field](Window& w) {
