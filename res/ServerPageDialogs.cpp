@@ -1,5 +1,5 @@
-// Server-page code dialogs: database connections (131, 152, 162, 156, 157), object creation
-// (138), opening record sets (149, 160) and executing statements (151, 154, 155).
+// Server-page code dialogs: database connections, object creation, opening record sets and
+// executing statements.
 #include "framework/TemplateBuilders.h"
 #include "framework/Types.h"
 #include "res/Resources.h"
@@ -18,7 +18,7 @@ namespace execute = server_page_ids::execute;
 
 namespace {
 
-// Dialogs 152 (SQL Server) and 162 (Oracle) share their controls.
+// The SQL Server and Oracle logins share their controls.
 std::vector<ControlTemplate> AspConnControls()
 {
     return {
@@ -35,7 +35,7 @@ std::vector<ControlTemplate> AspConnControls()
     };
 }
 
-// Dialogs 156 (PHP) and 157 (JSP) share their template.
+// The PHP and JSP MySQL logins share their controls.
 std::vector<ControlTemplate> MySqlConnControls()
 {
     return {
@@ -54,7 +54,7 @@ std::vector<ControlTemplate> MySqlConnControls()
     };
 }
 
-// Dialogs 151, 154 and 155 share their controls; 155 puts "生成" last in the tab order.
+// The three execute dialogs share their controls; UPDATE puts "生成" last in the tab order.
 std::vector<ControlTemplate> AspExecuteControls(bool generateLast)
 {
     const ControlTemplate generate = Button(execute::kGenerate, "生成", {157, 31, 23, 14});
@@ -126,7 +126,7 @@ const std::vector<DialogTemplate>& ServerPageDialogs()
         {login::kPhpMySqlTemplate, "连接MySQL Server数据库", 219, 129, "宋体", 10, 0, false, MySqlConnControls()},
         // JSP connection to MySQL.
         {login::kJspMySqlTemplate, "连接MySQL Server数据库", 219, 129, "宋体", 10, 0, false, MySqlConnControls()},
-        // JSP result set: the controls of 149 without the open mode, buttons moved up.
+        // JSP result set: the ASP record set's controls without the open mode, buttons moved up.
         {open_table::kJspTemplate, "JSP打开表", 187, 79, "宋体", 10, 0, false,
          {
              Edit(open_table::kRecordset, {69, 10, 102, 12}),

@@ -1,5 +1,5 @@
-// SQL builder dialogs: INSERT (132), UPDATE (133), CREATE DATABASE (135), CREATE TABLE (136),
-// SELECT (143), DELETE (145) and CREATE VIEW (147).
+// SQL builder dialogs: INSERT, UPDATE, CREATE DATABASE, CREATE TABLE, SELECT, DELETE and
+// CREATE VIEW.
 #include "framework/TemplateBuilders.h"
 #include "framework/Types.h"
 #include "res/Resources.h"

@@ -1,5 +1,4 @@
-// Page snippet dialogs: favourites link (137), home-page link (139), automatic refresh (140)
-// and reload link (141).
+// Page snippet dialogs: favourites link, home-page link, automatic refresh and reload link.
 #include "framework/TemplateBuilders.h"
 #include "framework/Types.h"
 #include "res/Resources.h"

@@ -1,5 +1,5 @@
-// Opening a record set over a connection the page has already opened: one ASP line (149)
-// or three JSP lines (160). The statement is typed or made with the SELECT builder.
+// Opening a record set over a connection the page has already opened: one ASP line
+// or three JSP lines. The statement is typed or made with the SELECT builder.
 #pragma once
 
 #include "framework/Dialog.h"

@@ -1,4 +1,4 @@
-// CREATE DATABASE (dialog 135): one name, composed into the statement on OK.
+// CREATE DATABASE: one name, composed into the statement on OK.
 #pragma once
 
 #include "framework/Dialog.h"

@@ -1,4 +1,4 @@
-// CREATE TABLE (dialog 136): columns added one at a time with their options; on OK the
+// CREATE TABLE: columns added one at a time with their options; on OK the
 // column definitions and then the PRIMARY KEY, FOREIGN KEY and UNIQUE constraints.
 #pragma once
 

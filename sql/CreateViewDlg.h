@@ -1,4 +1,4 @@
-// CREATE VIEW (dialog 147): a view name and its SELECT text, typed or made by the SELECT
+// CREATE VIEW: a view name and its SELECT text, typed or made by the SELECT
 // builder, optionally WITH CHECK OPTION.
 #pragma once
 

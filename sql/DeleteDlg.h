@@ -1,4 +1,4 @@
-// The DELETE builder (dialog 145): conditions added one at a time, each a line of the
+// The DELETE builder: conditions added one at a time, each a line of the
 // running text that OK completes into the statement.
 #pragma once
 

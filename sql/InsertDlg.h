@@ -1,4 +1,4 @@
-// The INSERT builder (dialog 132): field-value pairs added one at a time, a value optionally
+// The INSERT builder: field-value pairs added one at a time, a value optionally
 // filled from the SELECT builder, joined into one statement on OK.
 #pragma once
 

@@ -1,4 +1,4 @@
-// The SELECT builder (dialog 143): columns, tables and conditions added one at a time,
+// The SELECT builder: columns, tables and conditions added one at a time,
 // joined into one statement on OK. Run from the menu and, nested, by every dialog that
 // needs a SELECT text, itself included (subqueries).
 #pragma once

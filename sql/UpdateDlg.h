@@ -1,4 +1,4 @@
-// The UPDATE builder (dialog 133): conditions and assignments added one at a time, either
+// The UPDATE builder: conditions and assignments added one at a time, either
 // value optionally filled from the SELECT builder, joined into one statement on OK.
 #pragma once
 

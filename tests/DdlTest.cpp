@@ -23,7 +23,7 @@ using harness::Window;
 using Rows = std::vector<std::vector<QString>>;
 using Items = std::vector<QString>;
 
-// Control of dialog 135.
+// The CREATE DATABASE name.
 constexpr int kDatabaseName = sql_ids::create_database::kDatabaseName;
 
 using namespace sql_ids::create_table;

@@ -16,7 +16,7 @@ namespace {
 
 using harness::Window;
 
-// Controls of dialogs 151, 154 and 155.
+// Controls of the three execute dialogs.
 constexpr int kConn = server_page_ids::execute::kConn, kSql = server_page_ids::execute::kSql, kGenerate = server_page_ids::execute::kGenerate;
 
 // Builders run by "生成", and the SELECT builder behind the INSERT builder's "查询".
@@ -121,13 +121,13 @@ struct ExecuteCommand {
 std::ostream& operator<<(std::ostream& os, const ExecuteCommand& c) { return os << c.name; }
 
 const ExecuteCommand kCommands[] = {
-    {"insert", {"ADO/ASP代码", "执行SQL语句", "插入记录"}, 151, "ASP插入数据", kInsertBuilder, ConfirmInsert,
+    {"insert", {"ADO/ASP代码", "执行SQL语句", "插入记录"}, server_page_ids::execute::kInsertTemplate, "ASP插入数据", kInsertBuilder, ConfirmInsert,
      CancelInsert, "Insert into old(name,id) values(\" & n & \",7)", "Insert into emp(name,id) values(\" & n & \",7)",
      "conn.execute(\"Insert into emp(name,id) values(\" & n & \",7)\")"},
-    {"delete", {"ADO/ASP代码", "执行SQL语句", "删除纪录"}, 154, "ASP删除数据", kDeleteBuilder, ConfirmDelete,
+    {"delete", {"ADO/ASP代码", "执行SQL语句", "删除纪录"}, server_page_ids::execute::kDeleteTemplate, "ASP删除数据", kDeleteBuilder, ConfirmDelete,
      CancelDelete, "DELETE FROM old WHERE id=5 OR name='x'", "DELETE FROM emp WHERE id=5 OR name='x'",
      "conn.execute(\"DELETE FROM emp WHERE id=5 OR name='x'\")"},
-    {"update", {"ADO/ASP代码", "执行SQL语句", "更新纪录"}, 155, "ASP更新数据", kUpdateBuilder, ConfirmUpdate,
+    {"update", {"ADO/ASP代码", "执行SQL语句", "更新纪录"}, server_page_ids::execute::kUpdateTemplate, "ASP更新数据", kUpdateBuilder, ConfirmUpdate,
      CancelUpdate, "Update old Set a='x' where id=\" & k & \"", "Update emp Set a='x' where id=\" & k & \"",
      "conn.execute(\"Update emp Set a='x' where id=\" & k & \"\")"},
 };
@@ -248,7 +248,7 @@ TEST(AspExecute, InsertWithAValueFromTheSelectBuilder)
 {
     std::string sql;
     const std::string text = RunOne({{"ADO/ASP代码", "执行SQL语句", "插入记录"},
-                                     {{151,
+                                     {{server_page_ids::execute::kInsertTemplate,
                                        [&](Window& w) {
                                            w.Type(kConn, "cn");
                                            w.Click(kGenerate);
@@ -274,7 +274,7 @@ TEST(AspExecute, InsertWithAValueFromTheSelectBuilder)
     EXPECT_EQ(text, "cn.execute(\"Insert into t2(x) values((SELECT a FROM t))\")");
 }
 
-// Tab from the connection field round the dialog; dialog 155 reaches "生成" last, from "取消".
+// Tab from the connection field round the dialog; the UPDATE one reaches "生成" last, from "取消".
 TEST(AspExecute, TabOrder)
 {
     const std::vector<int> kIds = {kConn, kSql, kGenerate, IDOK, IDCANCEL};

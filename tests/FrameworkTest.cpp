@@ -565,7 +565,7 @@ TEST(Controls, LabelWithIdMinusOneIsBoundBothWays)
 
 TEST(Controls, GroupBoxFrameRunsThroughItsTitleAndLaterBoxesLieAbove)
 {
-    // Dialog 143: group "选择表" has an edit just below its top; "以添加条件" starts on the
+    // The SELECT builder: group "选择表" has an edit just below its top; "以添加条件" starts on the
     // line where "添加条件" ends.
     ProbeDlg dlg(sel::kTemplate, nullptr);
     harness::Driver driver;

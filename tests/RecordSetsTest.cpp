@@ -1,4 +1,4 @@
-// Opening record sets: the ASP dialog (149) and the JSP dialog (160) driven from the main
+// Opening record sets: the ASP dialog and the JSP dialog driven from the main
 // window's menu, with the SELECT builder run by their "生成" button.
 #include "framework/qt/DialogWindow.h"
 #include "serverpages/ServerPageIds.h"
@@ -24,9 +24,9 @@ const MenuPath kCreateCommand = {"ADO/ASP代码", "创建对象", "Command(ASP)"
 
 constexpr int kAsp = server_page_ids::open_table::kAspTemplate, kJsp = server_page_ids::open_table::kJspTemplate, kBuilder = sql_ids::select_builder::kTemplate, kCreateObject = server_page_ids::create_object::kTemplate;
 
-// Dialogs 149 and 160.
+// The ASP and JSP record-set dialogs.
 constexpr int kRecordset = server_page_ids::open_table::kRecordset, kConn = server_page_ids::open_table::kConn, kSql = server_page_ids::open_table::kSql, kGenerate = server_page_ids::open_table::kGenerate;
-constexpr int kRead = server_page_ids::open_table::kReadMode, kUpdate = server_page_ids::open_table::kWriteMode;  // the open-mode radio buttons of 149
+constexpr int kRead = server_page_ids::open_table::kReadMode, kUpdate = server_page_ids::open_table::kWriteMode;  // the ASP open-mode radio buttons
 using namespace sql_ids::select_builder;
 
 using harness::Command;
@@ -34,7 +34,7 @@ using harness::RunOne;
 using harness::RunSession;
 using harness::Session;
 
-// Open mode of dialog 149 as the user leaves it.
+// Open mode of the ASP dialog as the user leaves it.
 enum class Mode { None, Read, Update, ReadThenUpdate };
 
 void ChooseMode(Window& w, Mode mode)

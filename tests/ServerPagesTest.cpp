@@ -27,11 +27,11 @@ const MenuPath kJsp = {"PHP/JSP代码", "JSP连接到MYSQL Server"};
 
 MenuPath ObjectCommand(const QString& label) { return {"ADO/ASP代码", "创建对象", label}; }
 
-// Access dialog 131.
+// The Access connection.
 constexpr int kDatabase = server_page_ids::access::kDatabase, kConn = server_page_ids::access::kConn, kConnStr = server_page_ids::access::kConnStr, kRelative = server_page_ids::access::kRelativePath;
-// Connection dialogs 152, 162, 156 and 157.
+// The server logins.
 constexpr int kConnName = server_page_ids::login::kConnName, kServer = server_page_ids::login::kServer, kUser = server_page_ids::login::kUser, kPassword = server_page_ids::login::kPassword, kDbName = server_page_ids::login::kDatabase;
-// Object dialog 138.
+// The server object's name.
 constexpr int kObject = server_page_ids::create_object::kObject;
 
 using harness::Command;
@@ -165,7 +165,7 @@ TEST(AccessConnection, VbIgnoresTheConnectionStringNameAndTheBox)
     }
 }
 
-// Each run of dialog 131 starts from the seeds, whatever was typed, ticked or cancelled
+// Each run of the Access dialog starts from the seeds, whatever was typed, ticked or cancelled
 // before, and from either command.
 TEST(AccessConnection, OpensWithTheSeedsEveryTime)
 {
@@ -223,7 +223,7 @@ struct ConnCase {
     MenuPath menu;
     int templateId;
     const char* caption;
-    bool hasConnName;  // 156 and 157
+    bool hasConnName;  // the MySQL dialogs
     bool empty;        // accept at once; otherwise fill every field with a distinct value
     const char* expected;
 };
@@ -231,25 +231,25 @@ struct ConnCase {
 std::ostream& operator<<(std::ostream& os, const ConnCase& c) { return os << c.name; }
 
 const ConnCase kConnCases[] = {
-    {"SQL Server", kSqlServer, 152, "ASP连接SQL Server数据库", false, false,
+    {"SQL Server", kSqlServer, server_page_ids::login::kSqlServerTemplate, "ASP连接SQL Server数据库", false, false,
      "set cnn = server.createobject(\"ADODB.Connection\")\r\n"
      "cnn.open \"PROVIDER=SQLOLEDB;DATA SOURCE=192.168.0.7;UID=sa;PWD=Pa$5 \"\"w\\0'rd;DATABASE=商城\""},
-    {"SQL Server, empty", kSqlServer, 152, "ASP连接SQL Server数据库", false, true,
+    {"SQL Server, empty", kSqlServer, server_page_ids::login::kSqlServerTemplate, "ASP连接SQL Server数据库", false, true,
      "set cnn = server.createobject(\"ADODB.Connection\")\r\n"
      "cnn.open \"PROVIDER=SQLOLEDB;DATA SOURCE=;UID=;PWD=;DATABASE=\""},
-    {"Oracle", kOracle, 162, "ASP连接Oracle数据库", false, false,
+    {"Oracle", kOracle, server_page_ids::login::kOracleTemplate, "ASP连接Oracle数据库", false, false,
      "set adocon=Server.Createobject(\"adodb.connection\")\r\n"
      "adocon.open\"Driver={microsoft odbc for oracle};server=192.168.0.7.商城;uid=sa;pwd=Pa$5 \"\"w\\0'rd;\""},
-    {"Oracle, empty", kOracle, 162, "ASP连接Oracle数据库", false, true,
+    {"Oracle, empty", kOracle, server_page_ids::login::kOracleTemplate, "ASP连接Oracle数据库", false, true,
      "set adocon=Server.Createobject(\"adodb.connection\")\r\n"
      "adocon.open\"Driver={microsoft odbc for oracle};server=.;uid=;pwd=;\""},
-    {"PHP", kPhp, 156, "连接MySQL Server数据库", true, false,
+    {"PHP", kPhp, server_page_ids::login::kPhpMySqlTemplate, "连接MySQL Server数据库", true, false,
      "$link=mysql_connect (\"192.168.0.7\", \"sa\",\"Pa\\$5 \\\"w\\\\0'rd\");\r\n"
      "mysql_select_db(\"商城\");\r\n"},
-    {"PHP, empty", kPhp, 156, "连接MySQL Server数据库", true, true,
+    {"PHP, empty", kPhp, server_page_ids::login::kPhpMySqlTemplate, "连接MySQL Server数据库", true, true,
      "$=mysql_connect (\"\", \"\",\"\");\r\n"
      "mysql_select_db(\"\");\r\n"},
-    {"JSP", kJsp, 157, "连接MySQL Server数据库", true, false,
+    {"JSP", kJsp, server_page_ids::login::kJspMySqlTemplate, "连接MySQL Server数据库", true, false,
      "<%@ page import=\"java.sql.*\"%>\r\n"
      "<%\r\n"
      "try{\r\n"
@@ -264,7 +264,7 @@ const ConnCase kConnCases[] = {
      "out.println(ex.toString());\r\n"
      "}\r\n"
      "%>\r\n"},
-    {"JSP, empty", kJsp, 157, "连接MySQL Server数据库", true, true,
+    {"JSP, empty", kJsp, server_page_ids::login::kJspMySqlTemplate, "连接MySQL Server数据库", true, true,
      "<%@ page import=\"java.sql.*\"%>\r\n"
      "<%\r\n"
      "try{\r\n"

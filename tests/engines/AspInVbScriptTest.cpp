@@ -96,7 +96,7 @@ struct Login {
     std::string server, user, password, database;
 };
 
-// SQL Server(ASP) (152) or Oracle(ASP) (162).
+// SQL Server(ASP) or Oracle(ASP).
 std::string ServerLogin(const char* command, int dialog, const Login& login)
 {
     enum : int { kServer = server_page_ids::login::kServer, kUser = server_page_ids::login::kUser, kPassword = server_page_ids::login::kPassword, kDatabase = server_page_ids::login::kDatabase };
@@ -233,7 +233,7 @@ TEST_F(VbScript, ConnectionsOpenWithTheTypedValues)
         {.name = "SQL Server(ASP), a password with $, \", \\ and '",
          .page =
              [] {
-                 return Page({ServerLogin("SQL Server(ASP)", 152, kLogin), Show("cnn")});
+                 return Page({ServerLogin("SQL Server(ASP)", server_page_ids::login::kSqlServerTemplate, kLogin), Show("cnn")});
              },
          .printed = {"Server.CreateObject [ADODB.Connection] #1",
                      R"(#1.Open [PROVIDER=SQLOLEDB;DATA SOURCE=db.example.cn;UID=web;PWD=pa$"w\\'d;DATABASE=shop])",
@@ -241,14 +241,14 @@ TEST_F(VbScript, ConnectionsOpenWithTheTypedValues)
         {.name = "SQL Server(ASP), a double quote in every field",
          .page =
              [] {
-                 return Page({ServerLogin("SQL Server(ASP)", 152, kQuotedLogin), Show("cnn")});
+                 return Page({ServerLogin("SQL Server(ASP)", server_page_ids::login::kSqlServerTemplate, kQuotedLogin), Show("cnn")});
              },
          .printed = {"Server.CreateObject [ADODB.Connection] #1",
                      R"(#1.Open [PROVIDER=SQLOLEDB;DATA SOURCE=s"1;UID=u"2;PWD=p"3;DATABASE=d"4])", "cnn = #1"}},
         {.name = "Oracle(ASP), a password with $, \", \\ and '",
          .page =
              [] {
-                 return Page({ServerLogin("Oracle(ASP)", 162, kLogin), Show("adocon")});
+                 return Page({ServerLogin("Oracle(ASP)", server_page_ids::login::kOracleTemplate, kLogin), Show("adocon")});
              },
          .printed = {"Server.CreateObject [adodb.connection] #1",
                      R"(#1.Open [Driver={microsoft odbc for oracle};server=db.example.cn.shop;uid=web;pwd=pa$"w\\'d;])",
@@ -256,7 +256,7 @@ TEST_F(VbScript, ConnectionsOpenWithTheTypedValues)
         {.name = "Oracle(ASP), a double quote in every field",
          .page =
              [] {
-                 return Page({ServerLogin("Oracle(ASP)", 162, kQuotedLogin), Show("adocon")});
+                 return Page({ServerLogin("Oracle(ASP)", server_page_ids::login::kOracleTemplate, kQuotedLogin), Show("adocon")});
              },
          .printed = {"Server.CreateObject [adodb.connection] #1",
                      R"(#1.Open [Driver={microsoft odbc for oracle};server=s"1.d"4;uid=u"2;pwd=p"3;])", "adocon = #1"}},

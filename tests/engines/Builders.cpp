@@ -10,7 +10,7 @@ using harness::Window;
 
 namespace {
 
-// Controls of the SELECT builder (143).
+// Controls of the SELECT builder.
 namespace sel {
 using namespace sql_ids::select_builder;
 constexpr int kDialog = sql_ids::select_builder::kTemplate;
@@ -354,7 +354,7 @@ std::string Delete(const std::string& table, const std::vector<Where>& condition
 
 std::string CreateDatabase(const std::string& name)
 {
-    return FromMenu({"SQL代码", "数据定义语言", "创建数据库"}, {{135, [=](Window& w) {
+    return FromMenu({"SQL代码", "数据定义语言", "创建数据库"}, {{sql_ids::create_database::kTemplate, [=](Window& w) {
                                                                      w.Type(sql_ids::create_database::kDatabaseName, name);
                                                                      w.Ok();
                                                                  }}});
@@ -363,7 +363,7 @@ std::string CreateDatabase(const std::string& name)
 std::string CreateTable(const std::string& table, const std::vector<TableColumn>& columns)
 {
     using namespace sql_ids::create_table;
-    return FromMenu({"SQL代码", "数据定义语言", "创建表"}, {{136, [=](Window& w) {
+    return FromMenu({"SQL代码", "数据定义语言", "创建表"}, {{sql_ids::create_table::kTemplate, [=](Window& w) {
                                                                  w.Type(kTable, table);
                                                                  for (const TableColumn& c : columns) {
                                                                      w.Type(kField, c.field);
@@ -392,7 +392,7 @@ const MenuPath kCreateViewMenu = {"SQL代码", "数据定义语言", "创建视�
 
 std::string CreateView(const std::string& name, const std::string& typed, bool checkOption)
 {
-    return FromMenu(kCreateViewMenu, {{147, [=](Window& w) {
+    return FromMenu(kCreateViewMenu, {{sql_ids::create_view::kTemplate, [=](Window& w) {
                                            w.Type(kViewName, name);
                                            w.Type(kViewSql, typed);
                                            w.SetCheck(kCheckOption, checkOption);

@@ -20,7 +20,7 @@ using engines::RunProgram;
 using engines::WriteFile;
 using harness::Window;
 
-// The connection dialogs 156 and 157.
+// The MySQL connection dialogs.
 enum : int { kConn = server_page_ids::login::kConnName, kServer = server_page_ids::login::kServer, kUser = server_page_ids::login::kUser, kPassword = server_page_ids::login::kPassword, kDatabase = server_page_ids::login::kDatabase };
 
 // A password holding every character that could end or change a string literal.
@@ -42,7 +42,7 @@ harness::Script FillConnection(const char* conn, const char* password = "s3cret"
 
 std::string PhpConnection(const char* conn, const char* password = "s3cret")
 {
-    return FromMenu({"PHP/JSP代码", "PHP连接到MYSQL Server"}, {{156, FillConnection(conn, password)}});
+    return FromMenu({"PHP/JSP代码", "PHP连接到MYSQL Server"}, {{server_page_ids::login::kPhpMySqlTemplate, FillConnection(conn, password)}});
 }
 
 // Runs php with no ini file, every diagnostic on standard error.
@@ -119,7 +119,7 @@ TEST(Php, EmptyConnectionNameIsNotPhp)
 
 std::string JspConnection(const char* password = "s3cret")
 {
-    return FromMenu({"PHP/JSP代码", "JSP连接到MYSQL Server"}, {{157, FillConnection("conn", password)}});
+    return FromMenu({"PHP/JSP代码", "JSP连接到MYSQL Server"}, {{server_page_ids::login::kJspMySqlTemplate, FillConnection("conn", password)}});
 }
 
 // The record-set lines for statement stmt over conn, the SQL made with "生成".
