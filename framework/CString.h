@@ -47,7 +47,6 @@ public:
 
     const char* GetString() const { return m_s.c_str(); }
     const std::string& str() const { return m_s; }
-    std::string& str() { return m_s; }
 
 private:
     // A string that grows takes half as much room again as it needs, at least twice what it

@@ -22,8 +22,6 @@ CWinApp*& TheApp()
     return app;
 }
 
-const char* const kNotAnUnsigned = "“请填入一个正整数。”";
-
 }  // namespace
 
 // ---- data exchange -------------------------------------------------------------------
@@ -87,7 +85,9 @@ void DDX_Text(CDataExchange* pDX, int id, UINT& value)
     }
     std::optional<UINT> read = fw::ParseUnsignedField(c->GetText());
     if (!read) {
-        AfxMessageBox(kNotAnUnsigned, MB_OK | MB_ICONEXCLAMATION);
+        CString refusal;
+        refusal.LoadString(AFX_IDP_PARSE_UINT);
+        AfxMessageBox(refusal, MB_OK | MB_ICONEXCLAMATION);
         pDX->Fail();
     }
     value = *read;

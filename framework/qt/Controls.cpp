@@ -1,6 +1,7 @@
 #include "framework/qt/Controls.h"
 
 #include "framework/NumberField.h"
+#include "framework/Wnd.h"
 #include "framework/qt/DialogWindow.h"
 #include "framework/qt/Encoding.h"
 
@@ -594,8 +595,9 @@ CString ListViewControl::GetColumnHeading(int col) const
 void ListViewControl::SetExtendedStyle(unsigned style)
 {
     m_exStyle = style;
-    m_view->setShowGrid((style & 0x0001u) != 0);  // grid lines
-    m_view->setSelectionBehavior((style & 0x0020u) ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    m_view->setShowGrid((style & LVS_EX_GRIDLINES) != 0);
+    m_view->setSelectionBehavior((style & LVS_EX_FULLROWSELECT) ? QAbstractItemView::SelectRows
+                                                                : QAbstractItemView::SelectItems);
 }
 
 int ListViewControl::GetItemCount() const

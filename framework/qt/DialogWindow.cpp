@@ -112,7 +112,9 @@ QMenu* DialogWindow::SystemMenu()
     // one more that the toolkit looks at whenever a window is activated.
     if (!m_systemMenu) {
         m_systemMenu = new QMenu(this);
-        QAction* close = m_systemMenu->addAction(QStringLiteral("关闭(&C)"));
+        CString closeText;
+        closeText.LoadString(AFX_IDS_SCCLOSE);
+        QAction* close = m_systemMenu->addAction(ToQString(closeText));
         close->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
         close->setShortcutContext(Qt::WidgetShortcut);  // shown here; the window's own shortcut acts
         connect(close, &QAction::triggered, this, [this] { m_dialog.HandleSysCommand(SC_CLOSE, 0); });
