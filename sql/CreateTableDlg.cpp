@@ -94,30 +94,19 @@ void CCreateTableDlg::OnAdd()
         definition += " DEFAULT " + m_strDefault;
     if (!m_strCheck.IsEmpty())
         definition += " CHECK(" + m_strCheck + ")";
-    if (!m_strStatement.IsEmpty())
-        m_strStatement += ",";
     definition += "\r\n";
-    m_strStatement += definition;
+    AppendSeparated(m_strStatement, ",", definition);
 
-    if (m_bPrimaryKey) {
-        if (!m_strPrimaryKeys.IsEmpty())
-            m_strPrimaryKeys += ",";
-        m_strPrimaryKeys += m_strField;
-    }
-    if (m_bUnique) {
-        if (!m_strUniqueKeys.IsEmpty())
-            m_strUniqueKeys += ",";
-        m_strUniqueKeys += m_strField;
-    }
+    if (m_bPrimaryKey)
+        AppendSeparated(m_strPrimaryKeys, ",", m_strField);
+    if (m_bUnique)
+        AppendSeparated(m_strUniqueKeys, ",", m_strField);
     if (m_bForeignKey) {
         CString constraint = "FOREIGN KEY(" + m_strField + ") REFERENCES " + m_strRefTable + "(" + m_strRefField + ")";
         // RESTRICT, the initial choice, and the empty item write no clause.
         if (!m_strOnDelete.IsEmpty() && m_strOnDelete != kRestrict)
             constraint += " ON DELETE " + m_strOnDelete;
-        if (m_strForeignKeys.IsEmpty())
-            m_strForeignKeys = constraint;
-        else
-            m_strForeignKeys += "\r\n," + constraint;
+        AppendSeparated(m_strForeignKeys, "\r\n,", constraint);
     }
 
     AppendRow(m_listColumns, {m_strField, m_strType, Yes(m_bNotNull), Yes(m_bUnique), Yes(m_bPrimaryKey),

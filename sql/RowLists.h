@@ -1,5 +1,5 @@
-// What the INSERT, UPDATE, DELETE and CREATE TABLE builders share: how a value marked as a
-// string and/or a host variable is written, and the report-style lists that show entries.
+// What the SQL builders share: how a value marked as a string and/or a host variable is
+// written, the report-style lists that show entries, and the running lists they join.
 #pragma once
 
 #include "framework/CString.h"
@@ -19,6 +19,15 @@ void SetUpRowList(CListCtrl& list, std::initializer_list<const char*> headers);
 
 // Appends one row; its cells from column 0 on are the given texts.
 void AppendRow(CListCtrl& list, std::initializer_list<CString> texts);
+
+// Appends `piece` to the running `list`, after `separator` unless the list is still empty.
+// In place: a long list is neither copied nor built again.
+inline void AppendSeparated(CString& list, const char* separator, const CString& piece)
+{
+    if (!list.IsEmpty())
+        list += separator;
+    list += piece;
+}
 
 // Operators offered by the UPDATE and DELETE builders, and the connectors.
 inline constexpr char kIsNull[] = "IS NULL";

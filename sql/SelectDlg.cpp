@@ -1,5 +1,9 @@
 #include "sql/SelectDlg.h"
 
+#include "sql/RowLists.h"
+
+#include <utility>
+
 namespace ids = sql_ids::select_builder;
 
 using D = CSelectDlg;
@@ -110,10 +114,7 @@ void CSelectDlg::OnAddColumn()
         m_strColumn = "DISTINCT " + m_strColumn;
     if (!m_strColumnAlias.IsEmpty())
         m_strColumn += " AS " + m_strColumnAlias;
-    if (m_strColumns.IsEmpty())
-        m_strColumns = m_strColumn;
-    else
-        m_strColumns += "," + m_strColumn;
+    AppendSeparated(m_strColumns, ",", m_strColumn);
 
     m_bDistinct = FALSE;
     m_strColumnAlias.Empty();
@@ -127,10 +128,7 @@ void CSelectDlg::OnAddTable()
     if (!m_strTableAlias.IsEmpty())
         m_strTable += " AS " + m_strTableAlias;
     m_listTables.AddString(m_strTable);
-    if (m_strTables.IsEmpty())
-        m_strTables = m_strTable;
-    else
-        m_strTables += "," + m_strTable;
+    AppendSeparated(m_strTables, ",", m_strTable);
 
     m_strTableAlias.Empty();
     m_strTable.Empty();
@@ -190,12 +188,7 @@ void CSelectDlg::OnAddCondition()
     UpdateData(TRUE);
     const CString condition = m_strCondColumn + " " + RenderCondition();
     m_listConditions.InsertItem(m_listConditions.GetItemCount(), condition);
-    if (m_strWhere.IsEmpty())
-        m_strWhere = condition;
-    else if (m_bOrWithOthers)
-        m_strWhere += " or " + condition;
-    else
-        m_strWhere += " and " + condition;
+    AppendSeparated(m_strWhere, m_bOrWithOthers ? " or " : " and ", condition);
 
     m_strCondColumn.Empty();
     UpdateData(FALSE);
@@ -206,10 +199,7 @@ void CSelectDlg::OnAddInValue()
     UpdateData(TRUE);
     if (m_bHostVariable)
         m_strInValue = "'\" & " + m_strInValue + " & \"'";
-    if (m_strInList.IsEmpty())
-        m_strInList = m_strInValue;
-    else
-        m_strInList += "," + m_strInValue;
+    AppendSeparated(m_strInList, ",", m_strInValue);
     m_listInValues.AddString(m_strInValue);
     // No transfer back: the edit keeps the value as typed.
 }
