@@ -2,23 +2,7 @@
 
 #include "sql/SelectDlg.h"
 
-namespace {
-
 namespace ids = server_page_ids::open_table;
-
-// Runs the SELECT builder; on OK puts its statement into `sql` as one line, every CR LF
-// removed (not replaced by a blank). Returns whether it did.
-bool TakeSelectStatement(CString& sql)
-{
-    CSelectDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return false;
-    sql = dlg.m_strStatement;
-    sql.Replace("\r\n", "");
-    return true;
-}
-
-}  // namespace
 
 // ---- ASP ----------------------------------------------------------------------------------
 
@@ -39,12 +23,10 @@ const fw::MessageMap& CAspOpenTableDlg::GetMessageMap() const
     return map;
 }
 
-// Reads the fields first so that the names and the open mode survive the write-back.
+// The names and the open mode survive the write-back.
 void CAspOpenTableDlg::OnGenerate()
 {
-    UpdateData(TRUE);
-    if (TakeSelectStatement(m_strSql))
-        UpdateData(FALSE);
+    RunSelectInto(*this, m_strSql, SelectShape::OnOneLine);
 }
 
 // Cursor and lock type of the Open call: keyset with read-only lock (read) or with
@@ -84,9 +66,7 @@ const fw::MessageMap& CJspOpenTableDlg::GetMessageMap() const
 
 void CJspOpenTableDlg::OnGenerate()
 {
-    UpdateData(TRUE);
-    if (TakeSelectStatement(m_strSql))
-        UpdateData(FALSE);
+    RunSelectInto(*this, m_strSql, SelectShape::OnOneLine);
 }
 
 // The typed name is the statement object; the query runs through it into `rs`.

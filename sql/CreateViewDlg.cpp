@@ -30,12 +30,7 @@ const fw::MessageMap& CCreateViewDlg::GetMessageMap() const
 
 void CCreateViewDlg::OnGenerateSql()
 {
-    CSelectDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
-    UpdateData(TRUE);
-    m_strViewSql = dlg.m_strStatement;
-    UpdateData(FALSE);
+    RunSelectInto(*this, m_strViewSql, SelectShape::AsIs);
 }
 
 void CCreateViewDlg::OnOK()

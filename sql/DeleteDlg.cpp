@@ -67,12 +67,8 @@ void CSqlDeleteDlg::OnAdd()
 
 void CSqlDeleteDlg::OnQuery()
 {
-    UpdateData(TRUE);  // keep what is typed so far through the write-back below
-    CSelectDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
-    m_strValue = dlg.m_strStatement;  // unframed: IN and NOT IN add the parentheses
-    UpdateData(FALSE);
+    // Unframed: IN and NOT IN add the parentheses.
+    RunSelectInto(*this, m_strValue, SelectShape::AsIs);
 }
 
 void CSqlDeleteDlg::OnOK()

@@ -62,12 +62,7 @@ void CSqlInsertDlg::OnAdd()
 
 void CSqlInsertDlg::OnQuery()
 {
-    UpdateData(TRUE);  // keep what is typed so far through the write-back below
-    CSelectDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
-    m_strValue = "(" + dlg.m_strStatement + ")";
-    UpdateData(FALSE);
+    RunSelectInto(*this, m_strValue, SelectShape::InParentheses);
 }
 
 void CSqlInsertDlg::OnOK()

@@ -206,32 +206,50 @@ void CSelectDlg::OnAddInValue()
 
 void CSelectDlg::OnSubquery()
 {
-    CSelectDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
-    UpdateData(TRUE);
-    const CString& statement = dlg.m_strStatement;
     // Each field gets the statement so that its condition carries it in exactly one pair
     // of parentheses: LIKE adds none of its own, IN, NOT IN, EXISTS and NOT EXISTS do.
+    CString none;  // the kinds that take no subquery
     switch (m_nConditionKind) {
     case Compare:
-        m_strCompareValue = "(" + statement + ")";
+        RunSelectInto(*this, m_strCompareValue, SelectShape::InParentheses);
         break;
     case Like:
-        m_strLikePattern = "(" + statement + ")";
+        RunSelectInto(*this, m_strLikePattern, SelectShape::InParentheses);
         break;
     case In:
     case NotIn:
-        m_strInValue = statement;
+        RunSelectInto(*this, m_strInValue, SelectShape::AsIs);
         break;
     case Exists:
     case NotExists:
-        m_strSubquery = statement;
+        RunSelectInto(*this, m_strSubquery, SelectShape::AsIs);
         break;
     default:
-        break;  // these kinds take no subquery
+        RunSelectInto(*this, none, SelectShape::AsIs);
+        break;
     }
-    UpdateData(FALSE);
+}
+
+void RunSelectInto(CDialog& owner, CString& field, SelectShape shape)
+{
+    owner.UpdateData(TRUE);
+    CSelectDlg dlg;
+    if (dlg.DoModal() != IDOK)
+        return;
+    CString& statement = dlg.m_strStatement;
+    switch (shape) {
+    case SelectShape::AsIs:
+        field = std::move(statement);
+        break;
+    case SelectShape::InParentheses:
+        field = "(" + statement + ")";
+        break;
+    case SelectShape::OnOneLine:
+        field = std::move(statement);
+        field.Replace("\r\n", "");
+        break;
+    }
+    owner.UpdateData(FALSE);
 }
 
 void CSelectDlg::OnOK()

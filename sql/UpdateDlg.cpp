@@ -80,22 +80,12 @@ void CSqlUpdateDlg::OnAddSet()
 
 void CSqlUpdateDlg::OnQueryCondition()
 {
-    Query(m_strCondValue);
+    RunSelectInto(*this, m_strCondValue, SelectShape::InParentheses);
 }
 
 void CSqlUpdateDlg::OnQuerySet()
 {
-    Query(m_strSetValue);
-}
-
-void CSqlUpdateDlg::Query(CString& value)
-{
-    UpdateData(TRUE);  // keep what is typed so far through the write-back below
-    CSelectDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
-    value = "(" + dlg.m_strStatement + ")";
-    UpdateData(FALSE);
+    RunSelectInto(*this, m_strSetValue, SelectShape::InParentheses);
 }
 
 void CSqlUpdateDlg::OnOK()

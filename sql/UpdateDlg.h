@@ -40,8 +40,4 @@ protected:
     void OnQueryCondition();
     void OnQuerySet();
 
-private:
-    // Runs the SELECT builder; on OK puts its statement, in parentheses, into `value` and
-    // shows it.
-    void Query(CString& value);
 };
