@@ -39,5 +39,4 @@ protected:
     void OnAddSet();
     void OnQueryCondition();
     void OnQuerySet();
-
 };
