@@ -11,7 +11,7 @@ class CAccessConnDlg : public CDialog {
 public:
     static constexpr int IDD = server_page_ids::access::kTemplate;
 
-    CString m_strDatabase;          // file name, or a path relative to the web site
+    CString m_strDatabase;             // file name, or a path relative to the web site
     CString m_strConnStr = "connstr";  // variable holding the connection string
     CString m_strConn = "conn";        // connection object variable
     BOOL m_bRelativePath = FALSE;

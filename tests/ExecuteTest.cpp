@@ -16,11 +16,18 @@ namespace {
 
 using harness::Window;
 
+namespace execute = server_page_ids::execute;
+namespace ins = sql_ids::insert_builder;
+namespace upd = sql_ids::update_builder;
+namespace del = sql_ids::delete_builder;
+namespace sel = sql_ids::select_builder;
+
 // Controls of the three execute dialogs.
-constexpr int kConn = server_page_ids::execute::kConn, kSql = server_page_ids::execute::kSql, kGenerate = server_page_ids::execute::kGenerate;
+constexpr int kConn = execute::kConn, kSql = execute::kSql, kGenerate = execute::kGenerate;
 
 // Builders run by "生成", and the SELECT builder behind the INSERT builder's "查询".
-constexpr int kInsertBuilder = sql_ids::insert_builder::kTemplate, kUpdateBuilder = sql_ids::update_builder::kTemplate, kDeleteBuilder = sql_ids::delete_builder::kTemplate, kSelectBuilder = sql_ids::select_builder::kTemplate;
+constexpr int kInsertBuilder = ins::kTemplate, kUpdateBuilder = upd::kTemplate, kDeleteBuilder = del::kTemplate,
+              kSelectBuilder = sel::kTemplate;
 
 using MenuPath = std::vector<QString>;
 
@@ -30,14 +37,14 @@ using MenuPath = std::vector<QString>;
 harness::Script ConfirmInsert(const char* table)
 {
     return [table](Window& w) {
-        w.Type(sql_ids::insert_builder::kField, "name");
-        w.Type(sql_ids::insert_builder::kValue, "n");
-        w.SetCheck(sql_ids::insert_builder::kHostVariable, true);
-        w.Click(sql_ids::insert_builder::kAdd);
-        w.Type(sql_ids::insert_builder::kField, "id");
-        w.Type(sql_ids::insert_builder::kValue, "7");
-        w.Click(sql_ids::insert_builder::kAdd);
-        w.Type(sql_ids::insert_builder::kTable, table);
+        w.Type(ins::kField, "name");
+        w.Type(ins::kValue, "n");
+        w.SetCheck(ins::kHostVariable, true);
+        w.Click(ins::kAdd);
+        w.Type(ins::kField, "id");
+        w.Type(ins::kValue, "7");
+        w.Click(ins::kAdd);
+        w.Type(ins::kTable, table);
         w.Ok();
     };
 }
@@ -46,16 +53,16 @@ harness::Script ConfirmInsert(const char* table)
 harness::Script ConfirmDelete(const char* table)
 {
     return [table](Window& w) {
-        w.Type(sql_ids::delete_builder::kTable, table);
-        w.Type(sql_ids::delete_builder::kField, "id");
-        w.Choose(sql_ids::delete_builder::kOperator, "=");
-        w.Type(sql_ids::delete_builder::kValue, "5");
-        w.Click(sql_ids::delete_builder::kAdd);
-        w.Choose(sql_ids::delete_builder::kConnector, "OR");
-        w.Type(sql_ids::delete_builder::kField, "name");
-        w.Type(sql_ids::delete_builder::kValue, "x");
-        w.SetCheck(sql_ids::delete_builder::kIsString, true);
-        w.Click(sql_ids::delete_builder::kAdd);
+        w.Type(del::kTable, table);
+        w.Type(del::kField, "id");
+        w.Choose(del::kOperator, "=");
+        w.Type(del::kValue, "5");
+        w.Click(del::kAdd);
+        w.Choose(del::kConnector, "OR");
+        w.Type(del::kField, "name");
+        w.Type(del::kValue, "x");
+        w.SetCheck(del::kIsString, true);
+        w.Click(del::kAdd);
         w.Ok();
     };
 }
@@ -64,16 +71,16 @@ harness::Script ConfirmDelete(const char* table)
 harness::Script ConfirmUpdate(const char* table)
 {
     return [table](Window& w) {
-        w.Type(sql_ids::update_builder::kTable, table);
-        w.Type(sql_ids::update_builder::kSetField, "a");
-        w.Type(sql_ids::update_builder::kSetValue, "x");
-        w.SetCheck(sql_ids::update_builder::kSetIsString, true);
-        w.Click(sql_ids::update_builder::kAddSet);
-        w.Type(sql_ids::update_builder::kCondField, "id");
-        w.Choose(sql_ids::update_builder::kOperator, "=");
-        w.Type(sql_ids::update_builder::kCondValue, "k");
-        w.SetCheck(sql_ids::update_builder::kCondHostVariable, true);
-        w.Click(sql_ids::update_builder::kAddCondition);
+        w.Type(upd::kTable, table);
+        w.Type(upd::kSetField, "a");
+        w.Type(upd::kSetValue, "x");
+        w.SetCheck(upd::kSetIsString, true);
+        w.Click(upd::kAddSet);
+        w.Type(upd::kCondField, "id");
+        w.Choose(upd::kOperator, "=");
+        w.Type(upd::kCondValue, "k");
+        w.SetCheck(upd::kCondHostVariable, true);
+        w.Click(upd::kAddCondition);
         w.Ok();
     };
 }
@@ -81,25 +88,25 @@ harness::Script ConfirmUpdate(const char* table)
 // Each builder with an entry added, then cancelled or closed.
 void CancelInsert(Window& w)
 {
-    w.Type(sql_ids::insert_builder::kField, "zzz");
-    w.Click(sql_ids::insert_builder::kAdd);
-    w.Type(sql_ids::insert_builder::kTable, "zzz");
+    w.Type(ins::kField, "zzz");
+    w.Click(ins::kAdd);
+    w.Type(ins::kTable, "zzz");
     w.Cancel();
 }
 
 void CancelDelete(Window& w)
 {
-    w.Type(sql_ids::delete_builder::kTable, "zzz");
-    w.Type(sql_ids::delete_builder::kField, "zzz");
-    w.Click(sql_ids::delete_builder::kAdd);
+    w.Type(del::kTable, "zzz");
+    w.Type(del::kField, "zzz");
+    w.Click(del::kAdd);
     w.Dialog()->close();
 }
 
 void CancelUpdate(Window& w)
 {
-    w.Type(sql_ids::update_builder::kTable, "zzz");
-    w.Type(sql_ids::update_builder::kSetField, "zzz");
-    w.Click(sql_ids::update_builder::kAddSet);
+    w.Type(upd::kTable, "zzz");
+    w.Type(upd::kSetField, "zzz");
+    w.Click(upd::kAddSet);
     w.Cancel();
 }
 
@@ -121,13 +128,13 @@ struct ExecuteCommand {
 std::ostream& operator<<(std::ostream& os, const ExecuteCommand& c) { return os << c.name; }
 
 const ExecuteCommand kCommands[] = {
-    {"insert", {"ADO/ASP代码", "执行SQL语句", "插入记录"}, server_page_ids::execute::kInsertTemplate, "ASP插入数据", kInsertBuilder, ConfirmInsert,
+    {"insert", {"ADO/ASP代码", "执行SQL语句", "插入记录"}, execute::kInsertTemplate, "ASP插入数据", kInsertBuilder, ConfirmInsert,
      CancelInsert, "Insert into old(name,id) values(\" & n & \",7)", "Insert into emp(name,id) values(\" & n & \",7)",
      "conn.execute(\"Insert into emp(name,id) values(\" & n & \",7)\")"},
-    {"delete", {"ADO/ASP代码", "执行SQL语句", "删除纪录"}, server_page_ids::execute::kDeleteTemplate, "ASP删除数据", kDeleteBuilder, ConfirmDelete,
+    {"delete", {"ADO/ASP代码", "执行SQL语句", "删除纪录"}, execute::kDeleteTemplate, "ASP删除数据", kDeleteBuilder, ConfirmDelete,
      CancelDelete, "DELETE FROM old WHERE id=5 OR name='x'", "DELETE FROM emp WHERE id=5 OR name='x'",
      "conn.execute(\"DELETE FROM emp WHERE id=5 OR name='x'\")"},
-    {"update", {"ADO/ASP代码", "执行SQL语句", "更新纪录"}, server_page_ids::execute::kUpdateTemplate, "ASP更新数据", kUpdateBuilder, ConfirmUpdate,
+    {"update", {"ADO/ASP代码", "执行SQL语句", "更新纪录"}, execute::kUpdateTemplate, "ASP更新数据", kUpdateBuilder, ConfirmUpdate,
      CancelUpdate, "Update old Set a='x' where id=\" & k & \"", "Update emp Set a='x' where id=\" & k & \"",
      "conn.execute(\"Update emp Set a='x' where id=\" & k & \"\")"},
 };
@@ -248,7 +255,7 @@ TEST(AspExecute, InsertWithAValueFromTheSelectBuilder)
 {
     std::string sql;
     const std::string text = RunOne({{"ADO/ASP代码", "执行SQL语句", "插入记录"},
-                                     {{server_page_ids::execute::kInsertTemplate,
+                                     {{execute::kInsertTemplate,
                                        [&](Window& w) {
                                            w.Type(kConn, "cn");
                                            w.Click(kGenerate);
@@ -257,17 +264,17 @@ TEST(AspExecute, InsertWithAValueFromTheSelectBuilder)
                                        }},
                                       {kInsertBuilder,
                                        [](Window& w) {
-                                           w.Type(sql_ids::insert_builder::kField, "x");
-                                           w.Click(sql_ids::insert_builder::kQuery);
-                                           w.Click(sql_ids::insert_builder::kAdd);
-                                           w.Type(sql_ids::insert_builder::kTable, "t2");
+                                           w.Type(ins::kField, "x");
+                                           w.Click(ins::kQuery);
+                                           w.Click(ins::kAdd);
+                                           w.Type(ins::kTable, "t2");
                                            w.Ok();
                                        }},
                                       {kSelectBuilder, [](Window& w) {
-                                           w.Type(sql_ids::select_builder::kColumn, "a");
-                                           w.Click(sql_ids::select_builder::kAddColumn);
-                                           w.Type(sql_ids::select_builder::kTable, "t");
-                                           w.Click(sql_ids::select_builder::kAddTable);
+                                           w.Type(sel::kColumn, "a");
+                                           w.Click(sel::kAddColumn);
+                                           w.Type(sel::kTable, "t");
+                                           w.Click(sel::kAddTable);
                                            w.Ok();
                                        }}}});
     EXPECT_EQ(sql, "Insert into t2(x) values((SELECT a FROM t))");

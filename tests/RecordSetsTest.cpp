@@ -22,11 +22,14 @@ const MenuPath kAspOpen = {"ADO/ASP代码", "ASP打开表"};
 const MenuPath kJspOpen = {"PHP/JSP代码", "JSP打开数据表"};
 const MenuPath kCreateCommand = {"ADO/ASP代码", "创建对象", "Command(ASP)"};
 
-constexpr int kAsp = server_page_ids::open_table::kAspTemplate, kJsp = server_page_ids::open_table::kJspTemplate, kBuilder = sql_ids::select_builder::kTemplate, kCreateObject = server_page_ids::create_object::kTemplate;
+constexpr int kAsp = server_page_ids::open_table::kAspTemplate, kJsp = server_page_ids::open_table::kJspTemplate,
+              kBuilder = sql_ids::select_builder::kTemplate, kCreateObject = server_page_ids::create_object::kTemplate;
 
 // The ASP and JSP record-set dialogs.
-constexpr int kRecordset = server_page_ids::open_table::kRecordset, kConn = server_page_ids::open_table::kConn, kSql = server_page_ids::open_table::kSql, kGenerate = server_page_ids::open_table::kGenerate;
-constexpr int kRead = server_page_ids::open_table::kReadMode, kUpdate = server_page_ids::open_table::kWriteMode;  // the ASP open-mode radio buttons
+constexpr int kRecordset = server_page_ids::open_table::kRecordset, kConn = server_page_ids::open_table::kConn,
+              kSql = server_page_ids::open_table::kSql, kGenerate = server_page_ids::open_table::kGenerate;
+constexpr int kRead = server_page_ids::open_table::kReadMode,
+              kUpdate = server_page_ids::open_table::kWriteMode;  // the ASP open-mode radio buttons
 using namespace sql_ids::select_builder;
 
 using harness::Command;
@@ -431,11 +434,12 @@ TEST(OpenTable, CancelLeavesTheOutputAsItWas)
         for (Way way : {Way::Button, Way::Escape, Way::CloseBox}) {
             SCOPED_TRACE(std::to_string(dialog) + " " + std::to_string(static_cast<int>(way)));
             const Session s = RunSession({
-                {kCreateCommand, {{kCreateObject,
-                                   [](Window& w) {
-                                       w.Type(server_page_ids::create_object::kObject, "旧");
-                                       w.Ok();
-                                   }}}},
+                {kCreateCommand,
+                 {{kCreateObject,
+                   [](Window& w) {
+                       w.Type(server_page_ids::create_object::kObject, "旧");
+                       w.Ok();
+                   }}}},
                 {dialog == kAsp ? kAspOpen : kJspOpen,
                  {{dialog,
                    [&](Window& w) {

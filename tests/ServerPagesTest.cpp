@@ -28,9 +28,12 @@ const MenuPath kJsp = {"PHP/JSP代码", "JSP连接到MYSQL Server"};
 MenuPath ObjectCommand(const QString& label) { return {"ADO/ASP代码", "创建对象", label}; }
 
 // The Access connection.
-constexpr int kDatabase = server_page_ids::access::kDatabase, kConn = server_page_ids::access::kConn, kConnStr = server_page_ids::access::kConnStr, kRelative = server_page_ids::access::kRelativePath;
+constexpr int kDatabase = server_page_ids::access::kDatabase, kConn = server_page_ids::access::kConn,
+              kConnStr = server_page_ids::access::kConnStr, kRelative = server_page_ids::access::kRelativePath;
 // The server logins.
-constexpr int kConnName = server_page_ids::login::kConnName, kServer = server_page_ids::login::kServer, kUser = server_page_ids::login::kUser, kPassword = server_page_ids::login::kPassword, kDbName = server_page_ids::login::kDatabase;
+constexpr int kConnName = server_page_ids::login::kConnName, kServer = server_page_ids::login::kServer,
+              kUser = server_page_ids::login::kUser, kPassword = server_page_ids::login::kPassword,
+              kDbName = server_page_ids::login::kDatabase;
 // The server object's name.
 constexpr int kObject = server_page_ids::create_object::kObject;
 
@@ -185,10 +188,26 @@ TEST(AccessConnection, OpensWithTheSeedsEveryTime)
         w.Click(kRelative);
     };
     const Session s = RunSession({
-        {kAccessAsp, server_page_ids::access::kTemplate, [&](Window& w) { typeOthers(w); w.Ok(); }},
-        {kAccessAsp, server_page_ids::access::kTemplate, [&](Window& w) { typeOthers(w); w.Cancel(); }},
-        {kAccessVb, server_page_ids::access::kTemplate, [&](Window& w) { typeOthers(w); w.Ok(); }},
-        {kAccessAsp, server_page_ids::access::kTemplate, [&](Window& w) { note(w); w.Ok(); }},
+        {kAccessAsp, server_page_ids::access::kTemplate,
+         [&](Window& w) {
+             typeOthers(w);
+             w.Ok();
+         }},
+        {kAccessAsp, server_page_ids::access::kTemplate,
+         [&](Window& w) {
+             typeOthers(w);
+             w.Cancel();
+         }},
+        {kAccessVb, server_page_ids::access::kTemplate,
+         [&](Window& w) {
+             typeOthers(w);
+             w.Ok();
+         }},
+        {kAccessAsp, server_page_ids::access::kTemplate,
+         [&](Window& w) {
+             note(w);
+             w.Ok();
+         }},
     });
     ASSERT_EQ(seen.size(), 4u);
     for (const Seen& x : seen) {
@@ -234,7 +253,8 @@ const ConnCase kConnCases[] = {
     {"SQL Server", kSqlServer, server_page_ids::login::kSqlServerTemplate, "ASP连接SQL Server数据库", false, false,
      "set cnn = server.createobject(\"ADODB.Connection\")\r\n"
      "cnn.open \"PROVIDER=SQLOLEDB;DATA SOURCE=192.168.0.7;UID=sa;PWD=Pa$5 \"\"w\\0'rd;DATABASE=商城\""},
-    {"SQL Server, empty", kSqlServer, server_page_ids::login::kSqlServerTemplate, "ASP连接SQL Server数据库", false, true,
+    {"SQL Server, empty", kSqlServer, server_page_ids::login::kSqlServerTemplate, "ASP连接SQL Server数据库", false,
+     true,
      "set cnn = server.createobject(\"ADODB.Connection\")\r\n"
      "cnn.open \"PROVIDER=SQLOLEDB;DATA SOURCE=;UID=;PWD=;DATABASE=\""},
     {"Oracle", kOracle, server_page_ids::login::kOracleTemplate, "ASP连接Oracle数据库", false, false,
@@ -317,7 +337,10 @@ TEST(ConnectionCode, PasswordIsMasked)
     const struct {
         MenuPath menu;
         int templateId;
-    } dialogs[] = {{kSqlServer, server_page_ids::login::kSqlServerTemplate}, {kOracle, server_page_ids::login::kOracleTemplate}, {kPhp, server_page_ids::login::kPhpMySqlTemplate}, {kJsp, server_page_ids::login::kJspMySqlTemplate}};
+    } dialogs[] = {{kSqlServer, server_page_ids::login::kSqlServerTemplate},
+                   {kOracle, server_page_ids::login::kOracleTemplate},
+                   {kPhp, server_page_ids::login::kPhpMySqlTemplate},
+                   {kJsp, server_page_ids::login::kJspMySqlTemplate}};
     for (const auto& d : dialogs) {
         SCOPED_TRACE(d.templateId);
         bool passwordMasked = false, othersPlain = true;
@@ -373,13 +396,14 @@ TEST(ServerObjects, EachCommandWritesItsStatementAndTheDialogOpensEmpty)
         std::vector<Command> commands;
         std::vector<std::string> atOpen;
         for (const ObjectCase& c : kObjectCases)
-            commands.push_back({ObjectCommand(c.label), server_page_ids::create_object::kTemplate, [&, named](Window& w) {
-                                    EXPECT_EQ(w.Caption(), "创建对象");
-                                    atOpen.push_back(w.Text(kObject).str());
-                                    if (named)
-                                        w.Type(kObject, c.name);
-                                    w.Ok();
-                                }});
+            commands.push_back(
+                {ObjectCommand(c.label), server_page_ids::create_object::kTemplate, [&, named](Window& w) {
+                     EXPECT_EQ(w.Caption(), "创建对象");
+                     atOpen.push_back(w.Text(kObject).str());
+                     if (named)
+                         w.Type(kObject, c.name);
+                     w.Ok();
+                 }});
         const Session s = RunSession(std::move(commands));
         ASSERT_EQ(s.output.size(), std::size(kObjectCases));
         for (std::size_t i = 0; i < s.output.size(); ++i) {
@@ -401,8 +425,12 @@ TEST(ServerPageCommands, CancelLeavesTheOutputAsItWas)
         int field;
     };
     std::vector<Case> cases = {
-        {kAccessAsp, server_page_ids::access::kTemplate, kDatabase}, {kAccessVb, server_page_ids::access::kTemplate, kDatabase}, {kSqlServer, server_page_ids::login::kSqlServerTemplate, kServer},
-        {kOracle, server_page_ids::login::kOracleTemplate, kServer},      {kPhp, server_page_ids::login::kPhpMySqlTemplate, kConnName},      {kJsp, server_page_ids::login::kJspMySqlTemplate, kConnName},
+        {kAccessAsp, server_page_ids::access::kTemplate, kDatabase},
+        {kAccessVb, server_page_ids::access::kTemplate, kDatabase},
+        {kSqlServer, server_page_ids::login::kSqlServerTemplate, kServer},
+        {kOracle, server_page_ids::login::kOracleTemplate, kServer},
+        {kPhp, server_page_ids::login::kPhpMySqlTemplate, kConnName},
+        {kJsp, server_page_ids::login::kJspMySqlTemplate, kConnName},
     };
     for (const ObjectCase& c : kObjectCases)
         cases.push_back({ObjectCommand(c.label), server_page_ids::create_object::kTemplate, kObject});

@@ -80,7 +80,12 @@ protected:
 std::string Access(const char* command, const std::string& database, bool relative, const std::string& conn = "conn",
                    const std::string& connStr = "connstr")
 {
-    enum : int { kDatabase = server_page_ids::access::kDatabase, kConn = server_page_ids::access::kConn, kConnStr = server_page_ids::access::kConnStr, kRelative = server_page_ids::access::kRelativePath };
+    enum : int {
+        kDatabase = server_page_ids::access::kDatabase,
+        kConn = server_page_ids::access::kConn,
+        kConnStr = server_page_ids::access::kConnStr,
+        kRelative = server_page_ids::access::kRelativePath
+    };
     Windows windows;
     windows.emplace_back(server_page_ids::access::kTemplate, [=](Window& w) {
         w.Type(kDatabase, database);
@@ -99,7 +104,12 @@ struct Login {
 // SQL Server(ASP) or Oracle(ASP).
 std::string ServerLogin(const char* command, int dialog, const Login& login)
 {
-    enum : int { kServer = server_page_ids::login::kServer, kUser = server_page_ids::login::kUser, kPassword = server_page_ids::login::kPassword, kDatabase = server_page_ids::login::kDatabase };
+    enum : int {
+        kServer = server_page_ids::login::kServer,
+        kUser = server_page_ids::login::kUser,
+        kPassword = server_page_ids::login::kPassword,
+        kDatabase = server_page_ids::login::kDatabase
+    };
     Windows windows;
     windows.emplace_back(dialog, [=](Window& w) {
         w.Type(kServer, login.server);
@@ -126,7 +136,13 @@ enum class Mode { Read, Update };  // "读取模式打开", "改写模式打开"
 // "ASP打开表": the record set `rs` over the connection `cnn`, the SQL made with "生成".
 std::string OpenTable(const Query& q, Mode mode)
 {
-    enum : int { kRecordset = server_page_ids::open_table::kRecordset, kConn = server_page_ids::open_table::kConn, kGenerate = server_page_ids::open_table::kGenerate, kRead = server_page_ids::open_table::kReadMode, kUpdate = server_page_ids::open_table::kWriteMode };
+    enum : int {
+        kRecordset = server_page_ids::open_table::kRecordset,
+        kConn = server_page_ids::open_table::kConn,
+        kGenerate = server_page_ids::open_table::kGenerate,
+        kRead = server_page_ids::open_table::kReadMode,
+        kUpdate = server_page_ids::open_table::kWriteMode
+    };
     Windows windows;
     windows.emplace_back(server_page_ids::open_table::kAspTemplate, [mode](Window& w) {
         w.Type(kRecordset, "rs");
@@ -156,18 +172,21 @@ std::string Execute(const char* command, int dialog, const std::function<void(Wi
 
 std::string ExecuteInsert(const std::string& table, const std::vector<Value>& values)
 {
-    return Execute("插入记录", server_page_ids::execute::kInsertTemplate, [&](Windows& w) { AppendInsert(table, values, w); });
+    return Execute("插入记录", server_page_ids::execute::kInsertTemplate,
+                   [&](Windows& w) { AppendInsert(table, values, w); });
 }
 
 std::string ExecuteUpdate(const std::string& table, const std::vector<Value>& sets,
                           const std::vector<Where>& conditions)
 {
-    return Execute("更新纪录", server_page_ids::execute::kUpdateTemplate, [&](Windows& w) { AppendUpdate(table, sets, conditions, w); });
+    return Execute("更新纪录", server_page_ids::execute::kUpdateTemplate,
+                   [&](Windows& w) { AppendUpdate(table, sets, conditions, w); });
 }
 
 std::string ExecuteDelete(const std::string& table, const std::vector<Where>& conditions)
 {
-    return Execute("删除纪录", server_page_ids::execute::kDeleteTemplate, [&](Windows& w) { AppendDelete(table, conditions, w); });
+    return Execute("删除纪录", server_page_ids::execute::kDeleteTemplate,
+                   [&](Windows& w) { AppendDelete(table, conditions, w); });
 }
 
 // ---- what the engine does with a page -------------------------------------------------------
@@ -233,7 +252,8 @@ TEST_F(VbScript, ConnectionsOpenWithTheTypedValues)
         {.name = "SQL Server(ASP), a password with $, \", \\ and '",
          .page =
              [] {
-                 return Page({ServerLogin("SQL Server(ASP)", server_page_ids::login::kSqlServerTemplate, kLogin), Show("cnn")});
+                 return Page(
+                     {ServerLogin("SQL Server(ASP)", server_page_ids::login::kSqlServerTemplate, kLogin), Show("cnn")});
              },
          .printed = {"Server.CreateObject [ADODB.Connection] #1",
                      R"(#1.Open [PROVIDER=SQLOLEDB;DATA SOURCE=db.example.cn;UID=web;PWD=pa$"w\\'d;DATABASE=shop])",
@@ -241,14 +261,16 @@ TEST_F(VbScript, ConnectionsOpenWithTheTypedValues)
         {.name = "SQL Server(ASP), a double quote in every field",
          .page =
              [] {
-                 return Page({ServerLogin("SQL Server(ASP)", server_page_ids::login::kSqlServerTemplate, kQuotedLogin), Show("cnn")});
+                 return Page({ServerLogin("SQL Server(ASP)", server_page_ids::login::kSqlServerTemplate, kQuotedLogin),
+                              Show("cnn")});
              },
          .printed = {"Server.CreateObject [ADODB.Connection] #1",
                      R"(#1.Open [PROVIDER=SQLOLEDB;DATA SOURCE=s"1;UID=u"2;PWD=p"3;DATABASE=d"4])", "cnn = #1"}},
         {.name = "Oracle(ASP), a password with $, \", \\ and '",
          .page =
              [] {
-                 return Page({ServerLogin("Oracle(ASP)", server_page_ids::login::kOracleTemplate, kLogin), Show("adocon")});
+                 return Page(
+                     {ServerLogin("Oracle(ASP)", server_page_ids::login::kOracleTemplate, kLogin), Show("adocon")});
              },
          .printed = {"Server.CreateObject [adodb.connection] #1",
                      R"(#1.Open [Driver={microsoft odbc for oracle};server=db.example.cn.shop;uid=web;pwd=pa$"w\\'d;])",
@@ -256,7 +278,8 @@ TEST_F(VbScript, ConnectionsOpenWithTheTypedValues)
         {.name = "Oracle(ASP), a double quote in every field",
          .page =
              [] {
-                 return Page({ServerLogin("Oracle(ASP)", server_page_ids::login::kOracleTemplate, kQuotedLogin), Show("adocon")});
+                 return Page({ServerLogin("Oracle(ASP)", server_page_ids::login::kOracleTemplate, kQuotedLogin),
+                              Show("adocon")});
              },
          .printed = {"Server.CreateObject [adodb.connection] #1",
                      R"(#1.Open [Driver={microsoft odbc for oracle};server=s"1.d"4;uid=u"2;pwd=p"3;])", "adocon = #1"}},

@@ -355,7 +355,8 @@ std::string Delete(const std::string& table, const std::vector<Where>& condition
 std::string CreateDatabase(const std::string& name)
 {
     return FromMenu({"SQL代码", "数据定义语言", "创建数据库"}, {{sql_ids::create_database::kTemplate, [=](Window& w) {
-                                                                     w.Type(sql_ids::create_database::kDatabaseName, name);
+                                                                     w.Type(sql_ids::create_database::kDatabaseName,
+                                                                            name);
                                                                      w.Ok();
                                                                  }}});
 }

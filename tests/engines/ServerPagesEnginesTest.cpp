@@ -21,7 +21,13 @@ using engines::WriteFile;
 using harness::Window;
 
 // The MySQL connection dialogs.
-enum : int { kConn = server_page_ids::login::kConnName, kServer = server_page_ids::login::kServer, kUser = server_page_ids::login::kUser, kPassword = server_page_ids::login::kPassword, kDatabase = server_page_ids::login::kDatabase };
+enum : int {
+    kConn = server_page_ids::login::kConnName,
+    kServer = server_page_ids::login::kServer,
+    kUser = server_page_ids::login::kUser,
+    kPassword = server_page_ids::login::kPassword,
+    kDatabase = server_page_ids::login::kDatabase
+};
 
 // A password holding every character that could end or change a string literal.
 constexpr const char* kAwkwardPassword = "pa$word\"q\\'t";
@@ -42,7 +48,8 @@ harness::Script FillConnection(const char* conn, const char* password = "s3cret"
 
 std::string PhpConnection(const char* conn, const char* password = "s3cret")
 {
-    return FromMenu({"PHP/JSP代码", "PHP连接到MYSQL Server"}, {{server_page_ids::login::kPhpMySqlTemplate, FillConnection(conn, password)}});
+    return FromMenu({"PHP/JSP代码", "PHP连接到MYSQL Server"},
+                    {{server_page_ids::login::kPhpMySqlTemplate, FillConnection(conn, password)}});
 }
 
 // Runs php with no ini file, every diagnostic on standard error.
@@ -119,13 +126,18 @@ TEST(Php, EmptyConnectionNameIsNotPhp)
 
 std::string JspConnection(const char* password = "s3cret")
 {
-    return FromMenu({"PHP/JSP代码", "JSP连接到MYSQL Server"}, {{server_page_ids::login::kJspMySqlTemplate, FillConnection("conn", password)}});
+    return FromMenu({"PHP/JSP代码", "JSP连接到MYSQL Server"},
+                    {{server_page_ids::login::kJspMySqlTemplate, FillConnection("conn", password)}});
 }
 
 // The record-set lines for statement stmt over conn, the SQL made with "生成".
 std::string JspRecordSet()
 {
-    enum : int { kRecordset = server_page_ids::open_table::kRecordset, kConnName = server_page_ids::open_table::kConn, kGenerate = server_page_ids::open_table::kGenerate };
+    enum : int {
+        kRecordset = server_page_ids::open_table::kRecordset,
+        kConnName = server_page_ids::open_table::kConn,
+        kGenerate = server_page_ids::open_table::kGenerate
+    };
     builders::Windows windows;
     windows.emplace_back(server_page_ids::open_table::kJspTemplate, [](Window& w) {
         w.Type(kRecordset, "stmt");
