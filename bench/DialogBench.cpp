@@ -272,7 +272,7 @@ EntryRun RunEntries(const EntryCase& c, int n, bool compose, std::string& error)
             std::string joined;
             auto composeBare = [&] { bare.push_back(ColdNs([&] { joined = c.bare(*dlg, before); })); };
             // A fresh member, its old buffer released before the memory is handed back.
-            std::string(before.str()).swap(c.statement(*dlg).str());
+            c.statement(*dlg) = CString(std::string(before.str()));
             if (i % 2)
                 composeBare();
             ours.push_back(ColdNs([&] { c.compose(*dlg); }));
