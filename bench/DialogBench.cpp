@@ -9,6 +9,7 @@
 #include "framework/Platform.h"
 #include "framework/qt/Application.h"
 #include "framework/qt/DialogWindow.h"
+#include "res/Resources.h"
 #include "sql/DeleteDlg.h"
 #include "sql/InsertDlg.h"
 #include "sql/SelectDlg.h"
@@ -506,6 +507,7 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     fw::qt::InstallFontSubstitutes();
     fw::qt::InstallBackend();
+    res::Register();
     // Skinned, as the program's windows are, unless asked to measure without the skin.
     const bool skinned = !qEnvironmentVariableIsSet("QUENLAR_BENCH_NO_SKIN");
     if (skinned)

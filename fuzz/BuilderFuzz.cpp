@@ -19,6 +19,7 @@
 #include "framework/qt/Application.h"
 #include "framework/qt/DialogStyle.h"
 #include "fuzz/FuzzCheck.h"
+#include "res/Resources.h"
 #include "sql/InsertDlg.h"
 #include "sql/SelectDlg.h"
 #include "tests/harness/ControlIds.h"
@@ -442,6 +443,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     fw::qt::InstallFontSubstitutes();
     fw::qt::InstallDialogStyle();
     fw::qt::InstallBackend();
+    res::Register();
     (void)app;
     return 0;
 }

@@ -2,6 +2,7 @@
 // program's fonts and backend, then every test.
 #include "framework/qt/Application.h"
 #include "framework/qt/DialogStyle.h"
+#include "res/Resources.h"
 
 #include <QApplication>
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     fw::qt::InstallFontSubstitutes();
     fw::qt::InstallDialogStyle();
     fw::qt::InstallBackend();
+    res::Register();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
