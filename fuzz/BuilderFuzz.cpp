@@ -432,9 +432,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     static char* argv[] = {name, nullptr};
     static QApplication* app = new QApplication(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    fw::qt::InstallFontSubstitutes();
-    fw::qt::InstallDialogStyle();
-    fw::qt::InstallBackend();
+    fw::qt::StartToolkit();
     (void)app;
     return 0;
 }

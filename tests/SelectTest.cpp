@@ -543,7 +543,7 @@ TEST(SelectCommand, ShowsTheStatementInTheOutputAndCancelLeavesIt)
         shown = w.Text(CGeneratorDlg::IDC_OUTPUT);
         w.Menu({"SQL代码", "Select语句"});
         shownAfterCancel = w.Text(CGeneratorDlg::IDC_OUTPUT);
-        w.Key(0, Qt::Key_Escape);
+        w.Close();
     });
     driver.Expect(CSelectDlg::IDD, [](Window& w) {
         AddColumn(w, "id");

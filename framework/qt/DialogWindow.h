@@ -58,8 +58,14 @@ public:
     // True while the window's pixel buffer is given back (a modal window above blocks it).
     bool PixelsReleased() const { return m_pixelsReleased; }
 
+    // The rectangle a control's text needs, in pixels, in the dialog font (width only; 0
+    // for a control without a text), and what the framework gave it.
+    static int TextWidthNeeded(const ControlTemplate& t, QWidget* w);
+
 protected:
     bool event(QEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
+    void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void reject() override;
     void closeEvent(QCloseEvent* e) override;
@@ -67,13 +73,22 @@ protected:
 
 private:
     void BuildControls();
+    void FitTexts();
     void BuildMenu();
+    int IndexOf(const QWidget* w) const;
+    bool CanTakeFocus(std::size_t i) const;
+    // The control of a radio group that Tab stops at: the checked one, else the first.
+    int GroupStop(int group) const;
+    void MoveInRadioGroup(std::size_t from, bool forward);
     void PlaceOverOwner();
     void ReleasePixels();
 
     CDialog& m_dialog;
     const DialogTemplate& m_template;
     std::vector<std::unique_ptr<ControlBase>> m_controls;
+    std::vector<int> m_radioGroup;  // per control: its radio group's number, or -1
+    std::vector<QRect> m_placed;    // per control: where it stands at the template's size
+    QSize m_templateSize;           // the client area at the template's size, menu bar included
     QMenuBar* m_menuBar = nullptr;
     QPointer<QWidget> m_owner;
     QMenu* m_systemMenu = nullptr;

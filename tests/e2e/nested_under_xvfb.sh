@@ -85,8 +85,8 @@ diff=$(differing "$work/first-before.png" "$work/first-after.png")
 echo "pixels of the first builder changed: $diff"
 [ "$diff" -lt 200 ] || fail "the first builder does not show what it showed before ($diff pixels differ)"
 
-# Esc ends the first builder, then the program.
+# Esc ends the first builder; in the main window it ends nothing, Alt+F4 ends the program.
 xdotool key Escape
 sleep 0.4
-end_with_escape
+end_program
 echo "nested builders under Xvfb: memory per level, painted again when uncovered: ok"

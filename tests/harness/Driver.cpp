@@ -93,6 +93,12 @@ void Window::Choose(int id, const CString& item)
     }
 }
 
+void Window::Close()
+{
+    if (m_window)
+        m_window->close();
+}
+
 bool Window::Menu(const std::vector<QString>& path)
 {
     auto* d = Dialog();
