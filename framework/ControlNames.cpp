@@ -144,6 +144,9 @@ std::string NameOf(const DialogTemplate& t, std::size_t i)
             return name;
         g = GroupOf(t, static_cast<std::size_t>(g));
     }
+    // A list that nothing names shows what the dialog is making.
+    if (c.kind == ControlKind::ListBox || c.kind == ControlKind::ListView)
+        return ReadableText(t.caption);
     return {};
 }
 

@@ -20,7 +20,8 @@ struct ControlNaming {
 //   the label, radio button or check box just left of them on their row, in the same group
 //   box, with no other control between;
 //   else the static text just before them in the template, when it stands above them;
-//   else the group box they stand in.
+//   else the group box they stand in;
+//   else, for a list, the dialog's caption.
 // An up-down control takes its buddy's name. A template's own name for a control (the
 // `name` field) wins over all of these. Push buttons whose text another push button
 // also has are described by their group box, and by their row's named control when the

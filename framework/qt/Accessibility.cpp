@@ -3,7 +3,9 @@
 #include "framework/qt/Controls.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QHash>
 #include <QHeaderView>
 #include <QPointer>
@@ -236,8 +238,69 @@ private:
     UpDownControl* Control() const { return static_cast<UpDownArrows*>(widget())->Control(); }
 };
 
+// A combo box named by its label. On this platform the toolkit's object names a combo box
+// by its current text and leaves the label to a relation; here the name is the label's and
+// the current text is the value.
+class ComboAccessible : public QAccessibleWidget {
+public:
+    explicit ComboAccessible(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 ? QAccessible::queryAccessibleInterface(Combo()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && child->object() == Combo()->view() ? 0 : -1;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return Combo()->currentText();
+        QString s = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && s.isEmpty())
+            s = Combo()->currentText();
+        return s;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = Combo()->view()->isVisible();
+        s.editable = Combo()->isEditable();
+        return s;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override
+    {
+        if (action == showMenuAction() || action == pressAction()) {
+            if (Combo()->view()->isVisible())
+                Combo()->hidePopup();
+            else
+                Combo()->showPopup();
+        } else {
+            QAccessibleWidget::doAction(action);
+        }
+    }
+
+private:
+    QComboBox* Combo() const { return static_cast<QComboBox*>(widget()); }
+};
+
 QAccessibleInterface* Factory(const QString& className, QObject* object)
 {
+    if (className == QLatin1String("QComboBox"))
+        if (auto* combo = qobject_cast<QComboBox*>(object); combo && combo->property("controlId").isValid())
+            return new ComboAccessible(combo);
     if (className == QLatin1String("QRadioButton"))
         if (auto* radio = qobject_cast<QRadioButton*>(object))
             return new RadioAccessible(radio);
