@@ -23,7 +23,6 @@
 #include <QStyleOption>
 #include <QScreen>
 #include <QShortcut>
-#include <QRegularExpression>
 #include <QWindow>
 
 #include <climits>
@@ -116,6 +115,13 @@ DialogWindow::DialogWindow(CDialog& dialog, const DialogTemplate& tmpl, QWidget*
         auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
         connect(f10, &QShortcut::activated, this, &DialogWindow::SelectMenuBar);
     }
+
+    // The button Enter presses carries the default mark: the focused push button, else the
+    // template's default button.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now->window() == this)
+            MarkDefaultButton(now);
+    });
 
     m_releaseAgain.setSingleShot(true);
     m_releaseAgain.setInterval(500);
@@ -291,15 +297,31 @@ int DialogWindow::TextWidthNeeded(const ControlTemplate& t, QWidget* w)
 {
     const QFontMetrics fm(w->font());
     const QString text = Text(t.text);
-    QString shown = text;
-    if (!(t.style & kNoPrefix))
-        shown.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    // As shown: a single '&' marks the next character, "&&" shows one.
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && !(t.style & kNoPrefix)) {
+            if (i + 1 < text.size() && text[i + 1] == u'&')
+                ++i;
+            else
+                continue;
+        }
+        shown += text[i];
+    }
     switch (t.kind) {
     case ControlKind::Static:
         return shown.isEmpty() ? 0 : fm.horizontalAdvance(shown);
     case ControlKind::CheckBox:
-    case ControlKind::RadioButton:
-        return shown.isEmpty() ? 0 : w->sizeHint().width();
+    case ControlKind::RadioButton: {
+        // The box, the gap and the template's text (the shown one may be cut short).
+        if (text.isEmpty())
+            return 0;
+        const bool radio = t.kind == ControlKind::RadioButton;
+        QStyle* style = w->style();
+        const int box = style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, w);
+        const int gap = style->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr, w);
+        return box + gap + style->itemTextRect(fm, QRect(), Qt::TextShowMnemonic, false, text).width();
+    }
     case ControlKind::PushButton: {
         if (shown.isEmpty())
             return 0;
@@ -358,12 +380,30 @@ void DialogWindow::FitTexts()
                 limit = std::min(limit, other.right() - 2 - gap);  // a box this control crosses
         }
         const int width = std::max(r.width(), std::min(needed, limit - r.left() + 1));
-        if (width == r.width())
-            continue;
-        r.setWidth(width);
-        m_placed[i] = r;
-        w->setGeometry(r);
+        if (width != r.width()) {
+            r.setWidth(width);
+            m_placed[i] = r;
+            w->setGeometry(r);
+        }
+        // A pixel or two is the blank a glyph carries at its right: nothing shows cut.
+        constexpr int kGlyphBlank = 2;
+        if (width + kGlyphBlank < needed && (t.kind == ControlKind::CheckBox || t.kind == ControlKind::RadioButton))
+            ShowCut(*static_cast<ButtonControl*>(m_controls[i].get()), needed - width);
     }
+}
+
+// A button text that still does not fit ends in an ellipsis, so that what shows is not
+// taken for the whole; the whole text stays its accessible name and its tool tip.
+void DialogWindow::ShowCut(ButtonControl& control, int missing)
+{
+    QAbstractButton* button = control.Button();
+    const QString whole = button->text();
+    const QFontMetrics fm(button->font());
+    const int room = fm.horizontalAdvance(whole) - missing;
+    button->setText(fm.elidedText(whole, Qt::ElideRight, room, Qt::TextShowMnemonic));
+    if (button->accessibleName().isEmpty())
+        button->setAccessibleName(QString::fromStdString(ReadableText(whole.toStdString())));
+    button->setToolTip(whole);
 }
 
 ControlPeer* DialogWindow::Control(int id)
@@ -494,6 +534,17 @@ void DialogWindow::SelectMenuBar()
 bool DialogWindow::event(QEvent* e)
 {
     switch (e->type()) {
+    case QEvent::WindowStateChange:
+        // A window manager may offer to minimise a dialog whatever it was asked for; a
+        // modal dialog out of sight would leave the program with no way on.
+        if (!m_template.appWindow && (windowState() & Qt::WindowMinimized))
+            QTimer::singleShot(0, this, [this] {
+                setWindowState(windowState() & ~Qt::WindowMinimized);
+                show();
+                raise();
+                activateWindow();
+            });
+        break;
     case QEvent::WindowBlocked:
         m_blocked = true;
         if (windowHandle())
@@ -546,6 +597,20 @@ void DialogWindow::ReleasePixels()
         return;
     store->resize(QSize(1, 1));
     m_pixelsReleased = true;
+}
+
+void DialogWindow::MarkDefaultButton(QWidget* focus)
+{
+    auto* focused = qobject_cast<QPushButton*>(focus);
+    const int at = IndexOf(focus);
+    if (at < 0 || m_controls[static_cast<std::size_t>(at)]->Template().kind != ControlKind::PushButton)
+        focused = nullptr;
+    for (auto& c : m_controls) {
+        if (c->Template().kind != ControlKind::PushButton)
+            continue;
+        auto* button = static_cast<QPushButton*>(c->Widget());
+        button->setDefault(focused ? button == focused : (c->Template().style & kDefault) != 0);
+    }
 }
 
 int DialogWindow::IndexOf(const QWidget* w) const
@@ -634,7 +699,7 @@ void DialogWindow::MoveInRadioGroup(std::size_t from, bool forward)
 }
 
 // The main window at another size than its template's: a multi-line edit grows with it,
-// controls below it move down, and controls centred in the window stay centred.
+// and the controls below it move down and keep their place against the window's centre.
 void DialogWindow::resizeEvent(QResizeEvent* e)
 {
     QDialog::resizeEvent(e);
@@ -648,7 +713,6 @@ void DialogWindow::resizeEvent(QResizeEvent* e)
     for (std::size_t i = 0; i < m_controls.size(); ++i)
         if (m_controls[i]->Template().kind == ControlKind::Edit && (m_controls[i]->Template().style & kMultiLine))
             growsDownTo = std::min(growsDownTo, m_placed[i].bottom());
-    const int centre2 = m_templateSize.width();
     for (std::size_t i = 0; i < m_controls.size(); ++i) {
         QRect r = m_placed[i];
         const ControlTemplate& t = m_controls[i]->Template();
@@ -656,9 +720,7 @@ void DialogWindow::resizeEvent(QResizeEvent* e)
             r.setSize(r.size() + QSize(dx, dy));
         } else {
             if (r.top() > growsDownTo)
-                r.translate(0, dy);
-            if (std::abs(r.left() + r.right() + 1 - centre2) <= 2)
-                r.translate(dx / 2, 0);
+                r.translate(dx / 2, dy);
         }
         m_controls[i]->Widget()->setGeometry(r);
     }

@@ -51,6 +51,8 @@ public:
 
     const DialogTemplate& Template() const { return m_template; }
     QWidget* ControlWidget(int id);
+    // The widget of the template's i-th control.
+    QWidget* ControlAt(std::size_t i) const { return i < m_controls.size() ? m_controls[i]->Widget() : nullptr; }
     QMenuBar* MenuBar() const { return m_menuBar; }
     QMenu* SystemMenu();
     BaseUnits Units() const { return m_units; }
@@ -74,8 +76,10 @@ protected:
 private:
     void BuildControls();
     void FitTexts();
+    void ShowCut(ButtonControl& control, int missing);
     void BuildMenu();
     int IndexOf(const QWidget* w) const;
+    void MarkDefaultButton(QWidget* focus);
     bool CanTakeFocus(std::size_t i) const;
     // The control of a radio group that Tab stops at: the checked one, else the first.
     int GroupStop(int group) const;
