@@ -3,11 +3,17 @@
 #include "framework/Dialog.h"
 #include "framework/qt/DialogWindow.h"
 #include "res/Resources.h"
+#include "tests/harness/Driver.h"
 
+#include <QAbstractButton>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -94,6 +100,43 @@ TEST(Looks, WidenedControlsCoverNothing)
             }
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// ---- the toolkit's own texts --------------------------------------------------------------
+
+TEST(Language, MessageBoxButtonsAndEditMenusAreChinese)
+{
+    harness::Driver driver;
+    std::vector<std::string> buttons;
+    bool anyIcon = false;
+    std::vector<std::string> menu;
+    CDialog dialog(res::IDD_MAIN);
+    driver.Expect(res::IDD_MAIN, [&](harness::Window& w) {
+        auto* edit = qobject_cast<QPlainTextEdit*>(w.Widget(1001));
+        std::unique_ptr<QMenu> context(edit->createStandardContextMenu());
+        for (QAction* a : context->actions())
+            if (!a->isSeparator())
+                menu.push_back(a->text().toStdString());
+        AfxMessageBox("“请填入一个正整数。”", MB_OK | MB_ICONEXCLAMATION);
+        w.Close();
+    });
+    driver.ExpectMessageBox([&](harness::Window& box) {
+        for (QAbstractButton* b : box.MessageBox()->buttons()) {
+            buttons.push_back(b->text().toStdString());
+            anyIcon = anyIcon || !b->icon().isNull();
+        }
+        box.Accept();
+    });
+    dialog.DoModal();
+    EXPECT_EQ(buttons, (std::vector<std::string>{"确定"}));
+    EXPECT_FALSE(anyIcon);
+    EXPECT_EQ(menu, (std::vector<std::string>{"撤消(&U)\tCtrl+Z", "重做(&R)\tCtrl+Y", "剪切(&T)\tCtrl+X",
+                                              "复制(&C)\tCtrl+C", "粘贴(&P)\tCtrl+V", "删除", "全选\tCtrl+A"}));
+    EXPECT_TRUE(driver.Problems().empty());
 }
 
 }  // namespace

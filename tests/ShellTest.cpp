@@ -178,6 +178,48 @@ TEST(MainWindow, F1OpensTheAboutBoxFromTheBoxOrTheButton)
     }
 }
 
+// Larger than its template, the main window gives the room to the output box; the copy
+// button stays below it, as far from the window's centre and its bottom as before.
+TEST(MainWindow, ResizedTheOutputBoxGrowsAndTheCopyButtonFollows)
+{
+    CGeneratorDlg dlg;
+    harness::Driver driver;
+    QSize opened, minimum, smallest;
+    QRect box, button, grownBox, grownButton, maximisedBox, maximisedButton;
+    QSize grown, maximised;
+    RunMain(dlg, [&](Window& w) {
+        QWidget* window = w.Dialog();
+        opened = window->size();
+        minimum = window->minimumSize();
+        box = w.Widget(kOutput)->geometry();
+        button = w.Widget(kCopy)->geometry();
+        window->resize(opened + QSize(301, 200));
+        QApplication::processEvents();
+        grown = window->size();
+        grownBox = w.Widget(kOutput)->geometry();
+        grownButton = w.Widget(kCopy)->geometry();
+        window->resize(100, 100);
+        QApplication::processEvents();
+        smallest = window->size();
+        window->showMaximized();
+        QApplication::processEvents();
+        maximised = window->size();
+        maximisedBox = w.Widget(kOutput)->geometry();
+        maximisedButton = w.Widget(kCopy)->geometry();
+        w.Close();
+    }, driver);
+    EXPECT_EQ(minimum, opened);
+    EXPECT_EQ(smallest, opened);
+    EXPECT_EQ(grown, opened + QSize(301, 200));
+    EXPECT_EQ(grownBox, box.adjusted(0, 0, 301, 200));
+    EXPECT_EQ(grownButton, button.translated(150, 200));
+    ASSERT_GT(maximised.width(), opened.width());
+    const QSize more = maximised - opened;
+    EXPECT_EQ(maximisedBox, box.adjusted(0, 0, more.width(), more.height()));
+    EXPECT_EQ(maximisedButton, button.translated(more.width() / 2, more.height()));
+    EXPECT_TRUE(driver.Problems().empty());
+}
+
 TEST(MainWindow, EnterInTheOutputBoxNeitherBreaksTheLineNorEndsTheProgram)
 {
     CGeneratorDlg dlg;

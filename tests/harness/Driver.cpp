@@ -221,6 +221,11 @@ QString Window::MessageText() const
     return box ? box->text() : QString();
 }
 
+QMessageBox* Window::MessageBox() const
+{
+    return qobject_cast<QMessageBox*>(m_window.data());
+}
+
 int Window::MessageIcon() const
 {
     auto* box = qobject_cast<QMessageBox*>(m_window.data());

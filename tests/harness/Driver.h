@@ -64,6 +64,7 @@ public:
     // Message boxes.
     QString MessageText() const;
     int MessageIcon() const;  // QMessageBox::Icon
+    QMessageBox* MessageBox() const;
     void Accept();
 
     fw::qt::DialogWindow* Dialog() const;
