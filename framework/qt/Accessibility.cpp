@@ -1,6 +1,7 @@
 #include "framework/qt/Accessibility.h"
 
 #include "framework/qt/Controls.h"
+#include "framework/qt/DialogWindow.h"
 
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
@@ -298,6 +299,10 @@ private:
 
 QAccessibleInterface* Factory(const QString& className, QObject* object)
 {
+    // The main window is the program's frame; the other windows are its dialogs.
+    if (className == QLatin1String("QDialog"))
+        if (auto* window = dynamic_cast<DialogWindow*>(object); window && window->Template().appWindow)
+            return new QAccessibleWidget(window, QAccessible::Window);
     if (className == QLatin1String("QComboBox"))
         if (auto* combo = qobject_cast<QComboBox*>(object); combo && combo->property("controlId").isValid())
             return new ComboAccessible(combo);

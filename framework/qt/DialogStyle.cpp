@@ -83,13 +83,24 @@ void DialogStyle::drawControl(ControlElement element, const QStyleOption* option
         }
     }
     QProxyStyle::drawControl(element, option, painter, widget);
-    if (element == CE_PushButton && (option->state & State_HasFocus) && qobject_cast<const QPushButton*>(widget)) {
-        painter->save();
-        painter->setPen(QPen(option->palette.color(QPalette::ButtonText), 1, Qt::DotLine));
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRect(option->rect.adjusted(3, 3, -4, -4));
-        painter->restore();
-    }
+    if (!(option->state & State_HasFocus))
+        return;
+    // The focus: a dotted frame inside a push button, around the text of a check box or a
+    // radio button.
+    QRect frame;
+    if (element == CE_PushButton && qobject_cast<const QPushButton*>(widget))
+        frame = option->rect.adjusted(3, 3, -4, -4);
+    else if (element == CE_CheckBox)
+        frame = subElementRect(SE_CheckBoxFocusRect, option, widget).adjusted(0, 0, -1, -1);
+    else if (element == CE_RadioButton)
+        frame = subElementRect(SE_RadioButtonFocusRect, option, widget).adjusted(0, 0, -1, -1);
+    if (frame.isEmpty())
+        return;
+    painter->save();
+    painter->setPen(QPen(option->palette.color(QPalette::WindowText), 1, Qt::DotLine));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(frame);
+    painter->restore();
 }
 
 void InstallDialogStyle()

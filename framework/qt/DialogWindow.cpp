@@ -291,6 +291,24 @@ void DialogWindow::BuildControls()
     for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it)
         if ((*it)->Template().kind == ControlKind::GroupBox)
             (*it)->Widget()->lower();
+
+    // A label placed across a group box's frame line is drawn on the dialog's ground, so the
+    // line does not run through its text (as the box's title breaks the line).
+    for (auto& label : m_controls) {
+        if (label->Template().kind != ControlKind::Static || label->Template().text.empty())
+            continue;
+        const QRect r = label->Widget()->geometry();
+        for (auto& box : m_controls) {
+            if (box->Template().kind != ControlKind::GroupBox)
+                continue;
+            const QRect b = box->Widget()->geometry();
+            const bool rows = r.top() <= b.bottom() && r.bottom() >= b.top();
+            const bool crossesSide = rows && ((r.left() <= b.left() + 1 && r.right() >= b.left()) ||
+                                              (r.left() <= b.right() && r.right() >= b.right() - 1));
+            if (crossesSide)
+                label->Widget()->setAutoFillBackground(true);
+        }
+    }
 }
 
 int DialogWindow::TextWidthNeeded(const ControlTemplate& t, QWidget* w)

@@ -155,6 +155,9 @@ def main():
     if window is None:
         print("FAIL: no window %r in the accessible tree" % caption)
         return 1
+    role = window.getRoleName()
+    if role != ("frame" if which == "main" else "dialog"):
+        fail("%s: the window's role is %s" % (which, role))
     check_table(which, window)
     if which == "select":
         check_select(window)
