@@ -671,7 +671,7 @@ bool DialogWindow::focusNextPrevChild(bool next)
         return QDialog::focusNextPrevChild(next);
     const int fromGroup = from >= 0 ? m_radioGroup[static_cast<std::size_t>(from)] : -1;
     for (int step = 1; step <= n; ++step) {
-        int i = from < 0 ? (next ? step - 1 : n - step) : ((from + (next ? step : -step)) % n + n) % n;
+        const int i = from < 0 ? (next ? step - 1 : n - step) : ((from + (next ? step : -step)) % n + n) % n;
         const auto at = static_cast<std::size_t>(i);
         const int group = m_radioGroup[at];
         if (group >= 0) {
