@@ -23,6 +23,7 @@ const fw::MessageMap& CGeneratorDlg::GetMessageMap() const
 {
     static const fw::MessageMap map = {
         fw::On(IDC_COPY, &D::OnCopyOutput),
+        fw::On(ID_HELP, &D::OnHelp),
         fw::On(ID_CREATE_DATABASE, &D::OnCreateDatabase),
         fw::On(ID_CREATE_TABLE, &D::OnCreateTable),
         fw::On(ID_CREATE_VIEW, &D::OnCreateView),
@@ -92,6 +93,12 @@ void CGeneratorDlg::OnSysCommand(UINT nID, LPARAM lParam)
     } else {
         CDialog::OnSysCommand(nID, lParam);
     }
+}
+
+// F1: the About box, as the system menu's entry opens it.
+void CGeneratorDlg::OnHelp()
+{
+    OnSysCommand(IDM_ABOUTBOX, 0);
 }
 
 void CGeneratorDlg::OnCopyOutput()

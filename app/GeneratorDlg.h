@@ -65,6 +65,7 @@ protected:
     const fw::MessageMap& GetMessageMap() const override;
 
     void OnCopyOutput();
+    void OnHelp();
 
     // SQL
     void OnCreateDatabase();

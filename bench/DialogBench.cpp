@@ -354,7 +354,7 @@ void BM_ShowOutput(benchmark::State& state)
             main.ShowOutput(text);
             Settle();
             ours.push_back(static_cast<double>(t.nsecsElapsed()));
-            w.Key(0, Qt::Key_Escape);
+            w.Close();
         });
         main.DoModal();
         if (!driver.Problems().empty() || main.Output().GetLength() != text.GetLength()) {
@@ -505,8 +505,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    fw::qt::InstallFontSubstitutes();
-    fw::qt::InstallBackend();
+    fw::qt::StartToolkit();
     res::Register();
     // Skinned, as the program's windows are, unless asked to measure without the skin.
     const bool skinned = !qEnvironmentVariableIsSet("QUENLAR_BENCH_NO_SKIN");

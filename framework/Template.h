@@ -62,6 +62,8 @@ struct ControlTemplate {
     Rect rect;
     unsigned style = 0;
     std::vector<std::string_view> items;  // combo-box initialisation data
+    // What a screen reader calls the control where no label in the template names it.
+    std::string_view name = {};
 };
 
 struct DialogTemplate {

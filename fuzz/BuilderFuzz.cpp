@@ -440,9 +440,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     static char* argv[] = {name, nullptr};
     static QApplication* app = new QApplication(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    fw::qt::InstallFontSubstitutes();
-    fw::qt::InstallDialogStyle();
-    fw::qt::InstallBackend();
+    fw::qt::StartToolkit();
     res::Register();
     (void)app;
     return 0;

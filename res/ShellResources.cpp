@@ -20,7 +20,7 @@ const std::vector<DialogTemplate>& ShellDialogs()
          }},
         {IDD_MAIN, "Quenlar", 320, 200, "宋体", 9, IDR_MAIN_MENU, true,
          {
-             Edit(1001, {7, 13, 306, 145}, kMultiLine | kVScroll | kNoHideSel),
+             Named(Edit(1001, {7, 13, 306, 145}, kMultiLine | kVScroll | kNoHideSel), "生成的代码"),
              Button(1118, "拷贝到剪贴版", {96, 169, 107, 16}),
          }},
     };

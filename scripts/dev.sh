@@ -30,6 +30,11 @@ packages=(
   imagemagick
   # the fuzz targets and the memory checker
   clang libclang-rt-14-dev valgrind
+  # the toolkit's own texts in Chinese (standard buttons, edit menus), as the CJK font above
+  qt6-translations-l10n
+  # screen readers' view in the tests: session and accessibility buses, an AT-SPI reader,
+  # and a window manager for the screenshots with title bars and focus
+  dbus dbus-x11 at-spi2-core python3-pyatspi openbox
 )
 
 install_missing() {

@@ -111,7 +111,7 @@ void CopySelectOfColumn(const CString& column)
     driver.Expect(res::IDD_MAIN, [](Window& w) {
         w.Menu({"SQL代码", "Select语句"});
         w.Click(CGeneratorDlg::IDC_COPY);
-        w.Key(0, Qt::Key_Escape);
+        w.Close();
     });
     driver.Expect(CSelectDlg::IDD, [&](Window& w) {
         w.Type(kColumn, column);
@@ -150,7 +150,7 @@ TEST(Clipboard, NoneToBeHadCopiesNothingReportsNothingAndTheNextCopyWorks)
         backend.SetClipboardAvailable(true);
         w.Menu({"JavaScript代码", "返回上一页"});
         w.Click(CGeneratorDlg::IDC_COPY);
-        w.Key(0, Qt::Key_Escape);
+        w.Close();
     });
     main.DoModal();
     backend.SetClipboardAvailable(true);

@@ -503,7 +503,7 @@ TEST(DdlCommands, ShowTheStatementInTheOutputAndCancelLeavesIt)
             shown = w.Text(CGeneratorDlg::IDC_OUTPUT);
             w.Menu({"SQL代码", "数据定义语言", c.label});
             shownAfterCancel = w.Text(CGeneratorDlg::IDC_OUTPUT);
-            w.Key(0, Qt::Key_Escape);
+            w.Close();
         });
         driver.Expect(c.templateId, c.confirm);
         driver.Expect(c.templateId, c.cancel);

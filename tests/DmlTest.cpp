@@ -643,7 +643,7 @@ TEST(DmlCommands, ShowTheStatementInTheOutputAndCancelLeavesIt)
             shown = w.Text(CGeneratorDlg::IDC_OUTPUT);
             w.Menu({"SQL代码", "数据操作语言", c.label});
             shownAfterCancel = w.Text(CGeneratorDlg::IDC_OUTPUT);
-            w.Key(0, Qt::Key_Escape);
+            w.Close();
         });
         driver.Expect(c.dialog, c.confirm);
         driver.Expect(c.dialog, c.cancel);

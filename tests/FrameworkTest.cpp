@@ -164,6 +164,10 @@ TEST(Nesting, ABlockedWindowGivesBackItsPixelsAndIsPaintedWholeAgain)
         outerWindow->ControlWidget(1101)->setFocus();  // no caret in the pictures
         before = OnScreen(outerWindow);
         w.Click(1101);
+        // The focus back where it was, as a window manager gives it back (offscreen has none):
+        // the focused button shows its focus frame in both pictures.
+        outerWindow->activateWindow();
+        outerWindow->ControlWidget(1101)->setFocus();
         outerWindow->update();
         after = OnScreen(outerWindow);
         w.Ok();

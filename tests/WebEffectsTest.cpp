@@ -41,7 +41,7 @@ Outcome RunCommand(const QString& label, int templateId, harness::Script script)
     driver.Expect(res::IDD_MAIN, [&](Window& w) {
         EXPECT_TRUE(w.Menu({"JavaScript代码", label}));
         outcome.shown = w.Text(kOutput).str();
-        w.Key(kOutput, Qt::Key_Escape);
+        w.Close();
     });
     driver.Expect(templateId, std::move(script));
     dlg.DoModal();
@@ -184,7 +184,7 @@ TEST(PageSnippets, CancelLeavesTheOutputAsItWas)
                 w.Menu({"JavaScript代码", "刷新本页"});
                 w.Menu({"JavaScript代码", c.label});
                 shown = w.Text(kOutput).str();
-                w.Key(kOutput, Qt::Key_Escape);
+                w.Close();
             });
             driver.Expect(141, [](Window& w) {
                 w.Type(1031, "旧");
@@ -300,7 +300,7 @@ TEST(DelayField, RefusedFromTheMenuThenCancelledLeavesTheOutputAlone)
     driver.Expect(res::IDD_MAIN, [](Window& w) {
         w.Menu({"JavaScript代码", "刷新本页"});
         w.Menu({"JavaScript代码", "自动刷新网页"});
-        w.Key(kOutput, Qt::Key_Escape);
+        w.Close();
     });
     driver.Expect(141, [](Window& w) {
         w.Type(1031, "旧");

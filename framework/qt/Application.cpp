@@ -1,12 +1,15 @@
 #include "framework/qt/Application.h"
 
 #include "framework/Dialog.h"
+#include "framework/qt/Accessibility.h"
 #include "framework/qt/DialogStyle.h"
 #include "framework/qt/QtBackend.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 namespace fw::qt {
 
@@ -32,6 +35,27 @@ void InstallFontSubstitutes()
     QApplication::setFont(system);
 }
 
+void InstallTranslations()
+{
+    // The toolkit's own texts (standard buttons, an edit box's context menu) in the
+    // interface's language, whatever the user's locale.
+    static QTranslator* translator = nullptr;
+    if (translator)
+        return;
+    translator = new QTranslator(qApp);
+    if (translator->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+}
+
+QtBackend& StartToolkit()
+{
+    InstallFontSubstitutes();
+    InstallDialogStyle();
+    InstallTranslations();
+    InstallAccessibility();
+    return InstallBackend();
+}
+
 QtBackend& InstallBackend()
 {
     static QtBackend backend;
@@ -46,9 +70,7 @@ int RunApplication(CWinApp& app, int argc, char** argv)
     // Ties the windows to the installed desktop entry (window icon and name on Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral(QUENLAR_APP_ID));
     QApplication::setQuitOnLastWindowClosed(false);
-    InstallFontSubstitutes();
-    InstallDialogStyle();
-    InstallBackend();
+    StartToolkit();
     if (app.InitInstance())
         QApplication::exec();
     return app.ExitInstance();

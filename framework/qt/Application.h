@@ -17,4 +17,12 @@ void InstallFontSubstitutes();
 // The backend, installed for the life of the toolkit (tests install one too).
 QtBackend& InstallBackend();
 
+// Loads the toolkit's Chinese translations (Debian's qt6-translations-l10n).
+void InstallTranslations();
+
+// Everything the program sets up once the toolkit exists: fonts, the dialog style, the
+// toolkit's translations, the accessible objects and the backend. The program, the tests,
+// the fuzz targets and the benches all start this way.
+QtBackend& StartToolkit();
+
 }  // namespace fw::qt

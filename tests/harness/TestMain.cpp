@@ -14,9 +14,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    fw::qt::InstallFontSubstitutes();
-    fw::qt::InstallDialogStyle();
-    fw::qt::InstallBackend();
+    fw::qt::StartToolkit();
     res::Register();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
