@@ -15,7 +15,7 @@
 #include "sql/SelectDlg.h"
 #include "tests/harness/Driver.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 
@@ -503,9 +503,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    fw::qt::StartToolkit();
+    fw::qt::Toolkit toolkit(argc, argv);
     res::Register();
     // Skinned, as the program's windows are, unless asked to measure without the skin.
     const bool skinned = !qEnvironmentVariableIsSet("QUENLAR_BENCH_NO_SKIN");

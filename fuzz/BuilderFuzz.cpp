@@ -17,7 +17,6 @@
 // (subquery, query) takes the actions that follow until its own OK or Cancel. When the input
 // ends, every open builder is confirmed with OK.
 #include "framework/qt/Application.h"
-#include "framework/qt/DialogStyle.h"
 #include "fuzz/FuzzCheck.h"
 #include "res/Resources.h"
 #include "sql/InsertDlg.h"
@@ -25,7 +24,6 @@
 #include "tests/harness/ControlIds.h"
 #include "tests/harness/Driver.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QStringDecoder>
 
@@ -438,11 +436,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     static int argc = 1;
     static char name[] = "fuzz_builders";
     static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    fw::qt::StartToolkit();
+    static auto* toolkit = new fw::qt::Toolkit(argc, argv);  // lives as long as the process
     res::Register();
-    (void)app;
+    (void)toolkit;
     return 0;
 }
 

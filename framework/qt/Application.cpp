@@ -63,14 +63,21 @@ QtBackend& InstallBackend()
     return backend;
 }
 
-int RunApplication(CWinApp& app, int argc, char** argv)
+Toolkit::Toolkit(int& argc, char** argv) : m_app(std::make_unique<QApplication>(argc, argv))
 {
-    QApplication qapp(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(QUENLAR_VERSION));
     // Ties the windows to the installed desktop entry (window icon and name on Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral(QUENLAR_APP_ID));
+    // Windows come and go inside modal loops; the application ends when its object says so.
     QApplication::setQuitOnLastWindowClosed(false);
     StartToolkit();
+}
+
+Toolkit::~Toolkit() = default;
+
+int RunApplication(CWinApp& app, int argc, char** argv)
+{
+    Toolkit toolkit(argc, argv);
     if (app.InitInstance())
         QApplication::exec();
     return app.ExitInstance();

@@ -1,10 +1,9 @@
-// Test entry: a headless toolkit (offscreen unless the environment names a platform), the
-// program's fonts and backend, then every test.
+// Test entry: the toolkit started as the program starts it (offscreen unless the environment
+// names a platform), the program's resources, then every test.
 #include "framework/qt/Application.h"
-#include "framework/qt/DialogStyle.h"
 #include "res/Resources.h"
 
-#include <QApplication>
+#include <QByteArray>
 
 #include <gtest/gtest.h>
 
@@ -12,9 +11,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    fw::qt::StartToolkit();
+    fw::qt::Toolkit toolkit(argc, argv);
     res::Register();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
