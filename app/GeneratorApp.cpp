@@ -2,9 +2,11 @@
 
 #include "app/GeneratorDlg.h"
 #include "framework/Platform.h"
+#include "res/Resources.h"
 
 BOOL CGeneratorApp::InitInstance()
 {
+    res::Register();
     fw::SkinStart(0, 0, kSkinFile);
 
     CGeneratorDlg dlg;

@@ -22,11 +22,14 @@ void CGeneratorDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, ids::kOutput, m_strOutput);
 }
 
-// The copy button, then every command of the table: its text, unless cancelled, is shown.
+// The copy button, F1, then every command of the table: its text, unless cancelled, is shown.
 const fw::MessageMap& CGeneratorDlg::GetMessageMap() const
 {
     static const fw::MessageMap map = [] {
-        fw::MessageMap m = {fw::On(ids::kCopy, &CGeneratorDlg::OnCopyOutput)};
+        fw::MessageMap m = {
+            fw::On(ids::kCopy, &CGeneratorDlg::OnCopyOutput),
+            fw::On(ID_HELP, &CGeneratorDlg::OnHelp),
+        };
         for (const CommandEntry& command : Commands()) {
             m.Add({command.id, [&command](CDialog& d) {
                        if (CommandText text = command.run())
@@ -65,6 +68,12 @@ void CGeneratorDlg::OnSysCommand(UINT nID, LPARAM lParam)
     } else {
         CDialog::OnSysCommand(nID, lParam);
     }
+}
+
+// F1: the About box, as the system menu's entry opens it.
+void CGeneratorDlg::OnHelp()
+{
+    OnSysCommand(ids::kAboutCommand, 0);
 }
 
 void CGeneratorDlg::OnCopyOutput()

@@ -22,6 +22,7 @@ protected:
     const fw::MessageMap& GetMessageMap() const override;
 
     void OnCopyOutput();
+    void OnHelp();
 
     // Shows `text` as the new output: the output pane's one entry point.
     void ShowOutput(CString text);

@@ -10,13 +10,14 @@
 #include "framework/Platform.h"
 #include "framework/qt/Application.h"
 #include "framework/qt/DialogWindow.h"
+#include "res/Resources.h"
 #include "sql/DeleteDlg.h"
 #include "sql/InsertDlg.h"
 #include "sql/SelectDlg.h"
 #include "sql/SqlIds.h"
 #include "tests/harness/Driver.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 
@@ -355,7 +356,7 @@ void BM_ShowOutput(benchmark::State& state)
             main.ShowOutput(text);
             Settle();
             ours.push_back(static_cast<double>(t.nsecsElapsed()));
-            w.Key(0, Qt::Key_Escape);
+            w.Close();
         });
         main.DoModal();
         if (!driver.Problems().empty() || main.Output().GetLength() != text.GetLength()) {
@@ -504,10 +505,8 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    fw::qt::InstallFontSubstitutes();
-    fw::qt::InstallBackend();
+    fw::qt::Toolkit toolkit(argc, argv);
+    res::Register();
     // Skinned, as the program's windows are, unless asked to measure without the skin.
     const bool skinned = !qEnvironmentVariableIsSet("QUENLAR_BENCH_NO_SKIN");
     if (skinned)

@@ -62,6 +62,8 @@ struct ControlTemplate {
     Rect rect;
     unsigned style = 0;
     std::vector<std::string_view> items;  // combo-box initialisation data
+    // What a screen reader calls the control where no label in the template names it.
+    std::string_view name = {};
 };
 
 struct DialogTemplate {
@@ -91,7 +93,15 @@ struct StringEntry {
     std::string_view text;
 };
 
-// Lookup in the program's resources (defined in res/).
+// The resources the framework looks things up in are handed to it at start-up, before the
+// first window: the program registers its tables, a test its own. Each call adds a table;
+// the tables must outlive every look-up. Where two tables hold the same id, the one
+// registered first is found.
+void RegisterDialogTemplates(const std::vector<DialogTemplate>& templates);
+void RegisterMenu(const MenuTemplate& menu);
+void RegisterStrings(const std::vector<StringEntry>& strings);
+
+// Look-ups in what was registered; nullptr where nothing has the id.
 const DialogTemplate* FindDialogTemplate(int id);
 const MenuTemplate* FindMenuTemplate(int id);
 const std::string_view* FindStringResource(unsigned id);

@@ -17,14 +17,13 @@
 // (subquery, query) takes the actions that follow until its own OK or Cancel. When the input
 // ends, every open builder is confirmed with OK.
 #include "framework/qt/Application.h"
-#include "framework/qt/DialogStyle.h"
 #include "fuzz/FuzzCheck.h"
+#include "res/Resources.h"
 #include "sql/InsertDlg.h"
 #include "sql/SelectDlg.h"
 #include "sql/SqlIds.h"
 #include "tests/harness/Driver.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QStringDecoder>
 
@@ -437,12 +436,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     static int argc = 1;
     static char name[] = "fuzz_builders";
     static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    fw::qt::InstallFontSubstitutes();
-    fw::qt::InstallDialogStyle();
-    fw::qt::InstallBackend();
-    (void)app;
+    static auto* toolkit = new fw::qt::Toolkit(argc, argv);  // lives as long as the process
+    res::Register();
+    (void)toolkit;
     return 0;
 }
 

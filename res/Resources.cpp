@@ -1,32 +1,20 @@
-// The program's resource tables: lookup over the dialog templates of every subsystem,
-// the menu and the string table.
+// Hands every subsystem's templates, the menu and the string table to the framework.
 #include "res/Resources.h"
 
-namespace fw {
+namespace res {
 
-const DialogTemplate* FindDialogTemplate(int id)
+void Register()
 {
-    for (const auto* list : {&res::ShellDialogs(), &res::SqlDialogs(), &res::ServerPageDialogs(),
-                             &res::WebEffectDialogs()}) {
-        for (const DialogTemplate& t : *list)
-            if (t.id == id)
-                return &t;
-    }
-    return nullptr;
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    fw::RegisterDialogTemplates(ShellDialogs());
+    fw::RegisterDialogTemplates(SqlDialogs());
+    fw::RegisterDialogTemplates(ServerPageDialogs());
+    fw::RegisterDialogTemplates(WebEffectDialogs());
+    fw::RegisterMenu(MainMenu());
+    fw::RegisterStrings(StringTable());
 }
 
-const MenuTemplate* FindMenuTemplate(int id)
-{
-    const MenuTemplate& menu = res::MainMenu();
-    return menu.id == id ? &menu : nullptr;
-}
-
-const std::string_view* FindStringResource(unsigned id)
-{
-    for (const StringEntry& e : res::StringTable())
-        if (e.id == id)
-            return &e.text;
-    return nullptr;
-}
-
-}  // namespace fw
+}  // namespace res

@@ -1,4 +1,4 @@
-// Resource tables, one per subsystem; looked up through fw::FindDialogTemplate and friends.
+// Resource tables, one per subsystem, handed to the framework by Register().
 #pragma once
 
 #include "framework/Template.h"
@@ -14,5 +14,8 @@ const std::vector<fw::DialogTemplate>& ServerPageDialogs();  // serverpages/Serv
 const std::vector<fw::DialogTemplate>& WebEffectDialogs();   // webeffects/WebEffectIds.h
 const fw::MenuTemplate& MainMenu();
 const std::vector<fw::StringEntry>& StringTable();
+
+// Registers all of the above with the framework, once, at start-up; later calls do nothing.
+void Register();
 
 }  // namespace res

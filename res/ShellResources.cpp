@@ -27,7 +27,7 @@ const std::vector<DialogTemplate>& ShellDialogs()
          }},
         {main_window::kTemplate, "Quenlar", 320, 200, "宋体", 9, shell_ids::kMenu, true,
          {
-             Edit(main_window::kOutput, {7, 13, 306, 145}, kMultiLine | kVScroll | kNoHideSel),
+             Named(Edit(main_window::kOutput, {7, 13, 306, 145}, kMultiLine | kVScroll | kNoHideSel), "生成的代码"),
              Button(main_window::kCopy, "拷贝到剪贴版", {96, 169, 107, 16}),
          }},
     };

@@ -30,6 +30,11 @@ packages=(
   imagemagick
   # the fuzz targets and the memory checker
   clang libclang-rt-14-dev valgrind
+  # the toolkit's own texts in Chinese (standard buttons, edit menus), as the CJK font above
+  qt6-translations-l10n
+  # screen readers' view in the tests: session and accessibility buses, an AT-SPI reader,
+  # and a window manager for the screenshots with title bars and focus
+  dbus dbus-x11 at-spi2-core python3-pyatspi openbox
 )
 
 install_missing() {
@@ -45,14 +50,15 @@ install_missing() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# Extra arguments go to the configure step (the test builds turn warnings into errors).
 configure_and_build() {
-  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
   cmake --build "$build" -j "$(jobs_to_use)"
 }
 
 build_fuzzers() {
   cmake -S "$here" -B "$fuzzing" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-    -DQUENLAR_FUZZ=ON -DQUENLAR_TESTS=OFF
+    -DQUENLAR_FUZZ=ON -DQUENLAR_TESTS=OFF "$@"
   cmake --build "$fuzzing" -j "$(jobs_to_use)"
 }
 
@@ -103,13 +109,13 @@ case "${1:-}" in
   test)
     install_missing
     rm -rf "$build" "$sanitized"
-    configure_and_build
+    configure_and_build -DQUENLAR_WERROR=ON
     (cd "$build" && ctest --output-on-failure -j "$(jobs_to_use)")
-    cmake -S "$here" -B "$sanitized" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUENLAR_SANITIZE=ON
+    cmake -S "$here" -B "$sanitized" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUENLAR_SANITIZE=ON -DQUENLAR_WERROR=ON
     cmake --build "$sanitized" -j "$(jobs_to_use)"
     (cd "$sanitized" && ctest --output-on-failure -j "$(jobs_to_use)")
     rm -rf "$fuzzing"
-    build_fuzzers
+    build_fuzzers -DQUENLAR_WERROR=ON
     run_fuzzers 15
     ;;
   fuzz)

@@ -113,7 +113,7 @@ void CopySelectOfColumn(const CString& column)
     driver.Expect(shell_ids::main_window::kTemplate, [](Window& w) {
         w.Menu({"SQL代码", "Select语句"});
         w.Click(shell_ids::main_window::kCopy);
-        w.Key(0, Qt::Key_Escape);
+        w.Close();
     });
     driver.Expect(CSelectDlg::IDD, [&](Window& w) {
         w.Type(kColumn, column);
@@ -152,7 +152,7 @@ TEST(Clipboard, NoneToBeHadCopiesNothingReportsNothingAndTheNextCopyWorks)
         backend.SetClipboardAvailable(true);
         w.Menu({"JavaScript代码", "返回上一页"});
         w.Click(shell_ids::main_window::kCopy);
-        w.Key(0, Qt::Key_Escape);
+        w.Close();
     });
     main.DoModal();
     backend.SetClipboardAvailable(true);

@@ -504,7 +504,7 @@ TEST(DdlCommands, ShowTheStatementInTheOutputAndCancelLeavesIt)
             shown = w.Text(shell_ids::main_window::kOutput);
             w.Menu({"SQL代码", "数据定义语言", c.label});
             shownAfterCancel = w.Text(shell_ids::main_window::kOutput);
-            w.Key(0, Qt::Key_Escape);
+            w.Close();
         });
         driver.Expect(c.templateId, c.confirm);
         driver.Expect(c.templateId, c.cancel);

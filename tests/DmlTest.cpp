@@ -645,7 +645,7 @@ TEST(DmlCommands, ShowTheStatementInTheOutputAndCancelLeavesIt)
             shown = w.Text(shell_ids::main_window::kOutput);
             w.Menu({"SQL代码", "数据操作语言", c.label});
             shownAfterCancel = w.Text(shell_ids::main_window::kOutput);
-            w.Key(0, Qt::Key_Escape);
+            w.Close();
         });
         driver.Expect(c.dialog, c.confirm);
         driver.Expect(c.dialog, c.cancel);

@@ -169,7 +169,7 @@ TEST_P(FixedScripts, WriteExactBytesAndReplaceTheOutput)
         first = dlg.Output().str();
         ASSERT_TRUE(w.Menu(MenuPath(s)));
         second = dlg.Output().str();
-        w.Key(0, Qt::Key_Escape);
+        w.Close();
     });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_TRUE(driver.Problems().empty());

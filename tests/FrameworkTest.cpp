@@ -202,6 +202,10 @@ TEST(Nesting, ABlockedWindowGivesBackItsPixelsAndIsPaintedWholeAgain)
         outerWindow->ControlWidget(view::kGenerateSql)->setFocus();  // no caret in the pictures
         before = OnScreen(outerWindow);
         w.Click(view::kGenerateSql);
+        // The focus back where it was, as a window manager gives it back (offscreen has none):
+        // the focused button shows its focus frame in both pictures.
+        outerWindow->activateWindow();
+        outerWindow->ControlWidget(view::kGenerateSql)->setFocus();
         outerWindow->update();
         after = OnScreen(outerWindow);
         w.Ok();

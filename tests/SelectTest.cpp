@@ -6,6 +6,7 @@
 #include "sql/SqlIds.h"
 #include "tests/harness/Driver.h"
 
+#include <QApplication>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -250,6 +251,102 @@ TEST(SelectConditions, EachKindRendersInBothHostVariableStates)
         EXPECT_EQ(dlg.m_strStatement.str(), std::string("SELECT \r\n\r\n FROM \r\n where ") + c.condition + "\r\n")
             << c.name;
     }
+}
+
+// ---- the condition kinds by keyboard ----------------------------------------------------
+
+// The checked kinds and the focused one, after each key.
+struct KindsSeen {
+    std::vector<int> checked;
+    std::vector<int> focused;
+};
+
+KindsSeen PressInKinds(Window& w, int key, int times)
+{
+    KindsSeen seen;
+    for (int i = 0; i < times; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        w.Key(focus ? focus->property("controlId").toInt() : 0, key);
+        int checked = 0, focused = 0, count = 0;
+        for (int kind : kKinds) {
+            if (w.Checked(kind)) {
+                checked = kind;
+                ++count;
+            }
+            if (w.HasFocus(kind))
+                focused = kind;
+        }
+        seen.checked.push_back(count == 1 ? checked : -count);
+        seen.focused.push_back(focused);
+    }
+    return seen;
+}
+
+TEST(SelectKeyboard, ArrowKeysCheckEveryKindInTemplateOrderAndWrap)
+{
+    // Template order: 算术运算 非空 空 在 不在 Link In "Not In" 存在 不存在.
+    const std::vector<int> forward = {kIsNotNull, kIsNull, kBetween, kNotBetween, kLike,
+                                      kIn,        kNotIn,  kExists,  kNotExists,  kCompare};
+    const std::vector<int> backward = {kNotExists, kExists, kNotIn, kIn, kLike,
+                                       kNotBetween, kBetween, kIsNull, kIsNotNull, kCompare};
+    for (int key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left}) {
+        const bool ahead = key == Qt::Key_Down || key == Qt::Key_Right;
+        CSelectDlg dlg;
+        KindsSeen seen;
+        RunBuilder(dlg, {[&](Window& w) {
+            w.Click(kCompare);
+            seen = PressInKinds(w, key, 10);
+            w.Cancel();
+        }});
+        EXPECT_EQ(seen.checked, ahead ? forward : backward) << key;
+        EXPECT_EQ(seen.focused, ahead ? forward : backward) << key;
+    }
+}
+
+TEST(SelectKeyboard, AKindReachedByTheArrowKeysIsTheOneAdded)
+{
+    CSelectDlg dlg;
+    Rows rows;
+    RunBuilder(dlg, {[&](Window& w) {
+        w.Click(kCompare);
+        PressInKinds(w, Qt::Key_Down, 5);  // to "Link"
+        w.Type(kLikePattern, "'a%'");
+        w.Type(kCondColumn, "age");
+        w.Click(kAddCondition);
+        rows = w.Rows(kConditionList);
+        w.Ok();
+    }});
+    EXPECT_EQ(rows, (Rows{{"age LIKE 'a%'"}}));
+    EXPECT_EQ(dlg.m_strStatement.str(), "SELECT \r\n\r\n FROM \r\n where age LIKE 'a%'\r\n");
+}
+
+TEST(SelectKeyboard, TheKindsAreOneTabStopEnteredAtTheCheckedKind)
+{
+    CSelectDlg dlg;
+    int enteredUnchecked = 0, enteredChecked = 0, left = 0, backIn = 0;
+    const auto focused = [](Window&) {
+        QWidget* f = QApplication::focusWidget();
+        return f ? f->property("controlId").toInt() : 0;
+    };
+    RunBuilder(dlg, {[&](Window& w) {
+        // The column box follows the kinds in the template.
+        w.Widget(kColumn)->setFocus();
+        w.Key(kColumn, Qt::Key_Tab, Qt::ShiftModifier);
+        enteredUnchecked = focused(w);
+        w.Click(kIn);
+        w.Widget(kColumn)->setFocus();
+        w.Key(kColumn, Qt::Key_Tab, Qt::ShiftModifier);
+        enteredChecked = focused(w);
+        w.Key(enteredChecked, Qt::Key_Tab);
+        left = focused(w);
+        w.Key(left, Qt::Key_Tab, Qt::ShiftModifier);
+        backIn = focused(w);
+        w.Cancel();
+    }});
+    EXPECT_EQ(enteredUnchecked, kCompare);
+    EXPECT_EQ(enteredChecked, kIn);
+    EXPECT_EQ(left, kColumn);
+    EXPECT_EQ(backIn, kIn);
 }
 
 TEST(SelectConditions, WithNothingChosenAndNoColumnTheConditionIsOneBlank)
@@ -543,7 +640,7 @@ TEST(SelectCommand, ShowsTheStatementInTheOutputAndCancelLeavesIt)
         shown = w.Text(shell_ids::main_window::kOutput);
         w.Menu({"SQL代码", "Select语句"});
         shownAfterCancel = w.Text(shell_ids::main_window::kOutput);
-        w.Key(0, Qt::Key_Escape);
+        w.Close();
     });
     driver.Expect(CSelectDlg::IDD, [](Window& w) {
         AddColumn(w, "id");

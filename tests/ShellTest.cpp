@@ -60,7 +60,7 @@ TEST(MainWindow, HasTheWholeMenuEveryItemEnabled)
         caption = w.Caption().toStdString();
         tree = MenuTree(w.Dialog()->MenuBar()->actions());
         outputFocused = w.HasFocus(kOutput);
-        w.Key(0, Qt::Key_Escape);
+        w.Close();
     }, driver);
     EXPECT_EQ(caption, "Quenlar");
     EXPECT_TRUE(outputFocused);
@@ -144,7 +144,7 @@ TEST(MainWindow, MenuAndCommandTableNameTheSameCommands)
     EXPECT_FALSE(inTable.empty());
 }
 
-TEST(MainWindow, EndsByEscapeExitAndCloseBox)
+TEST(MainWindow, EndsByExitTheCloseBoxAndAltF4)
 {
     for (int way = 0; way < 3; ++way) {
         CWinApp app;
@@ -153,15 +153,102 @@ TEST(MainWindow, EndsByEscapeExitAndCloseBox)
         harness::Driver driver;
         const int result = RunMain(dlg, [&](Window& w) {
             if (way == 0)
-                w.Key(kOutput, Qt::Key_Escape);
-            else if (way == 1)
                 w.Menu({"文件", "退出(&X)"});
+            else if (way == 1)
+                w.Close();
             else
-                w.Dialog()->close();
+                w.Key(kOutput, Qt::Key_F4, Qt::AltModifier);
         }, driver);
         EXPECT_EQ(result, IDCANCEL) << way;
         EXPECT_TRUE(driver.Problems().empty()) << way;
     }
+}
+
+// Esc closes a menu or a dialog; once too often, in the main window, it must not throw the
+// output away with the program.
+TEST(MainWindow, EscapeEndsNothingAndKeepsTheOutput)
+{
+    CWinApp app;
+    CGeneratorDlg dlg;
+    app.m_pMainWnd = &dlg;
+    harness::Driver driver;
+    bool open = false;
+    std::string shown;
+    const int result = RunMain(dlg, [&](Window& w) {
+        w.Menu({"JavaScript代码", "返回上一页"});
+        for (int key : {0, kOutput, kCopy})
+            w.Key(key, Qt::Key_Escape);
+        open = w.Dialog()->isVisible();
+        shown = w.Text(kOutput).str();
+        w.Menu({"文件", "退出(&X)"});
+    }, driver);
+    EXPECT_TRUE(open);
+    EXPECT_EQ(shown, "<a href=\"javascript:history.back(-1)\">返回上一页</a>");
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_TRUE(driver.Problems().empty());
+}
+
+TEST(MainWindow, F1OpensTheAboutBoxFromTheBoxOrTheButton)
+{
+    for (int from : {kOutput, kCopy}) {
+        CGeneratorDlg dlg;
+        harness::Driver driver;
+        std::string caption;
+        driver.Expect(shell_ids::main_window::kTemplate, [&](Window& w) {
+            w.Key(from, Qt::Key_F1);
+            w.Close();
+        });
+        driver.Expect(shell_ids::kAboutBox, [&](Window& w) {
+            caption = w.Caption().toStdString();
+            w.Key(0, Qt::Key_Escape);
+        });
+        dlg.DoModal();
+        EXPECT_EQ(caption, "关于 Quenlar") << from;
+        EXPECT_TRUE(driver.Problems().empty()) << from;
+        EXPECT_EQ(driver.Pending(), 0u) << from;
+    }
+}
+
+// Larger than its template, the main window gives the room to the output box; the copy
+// button stays below it, as far from the window's centre and its bottom as before.
+TEST(MainWindow, ResizedTheOutputBoxGrowsAndTheCopyButtonFollows)
+{
+    CGeneratorDlg dlg;
+    harness::Driver driver;
+    QSize opened, minimum, smallest;
+    QRect box, button, grownBox, grownButton, maximisedBox, maximisedButton;
+    QSize grown, maximised;
+    RunMain(dlg, [&](Window& w) {
+        QWidget* window = w.Dialog();
+        opened = window->size();
+        minimum = window->minimumSize();
+        box = w.Widget(kOutput)->geometry();
+        button = w.Widget(kCopy)->geometry();
+        window->resize(opened + QSize(301, 200));
+        QApplication::processEvents();
+        grown = window->size();
+        grownBox = w.Widget(kOutput)->geometry();
+        grownButton = w.Widget(kCopy)->geometry();
+        window->resize(100, 100);
+        QApplication::processEvents();
+        smallest = window->size();
+        window->showMaximized();
+        QApplication::processEvents();
+        maximised = window->size();
+        maximisedBox = w.Widget(kOutput)->geometry();
+        maximisedButton = w.Widget(kCopy)->geometry();
+        w.Close();
+    }, driver);
+    EXPECT_EQ(minimum, opened);
+    EXPECT_EQ(smallest, opened);
+    EXPECT_EQ(grown, opened + QSize(301, 200));
+    EXPECT_EQ(grownBox, box.adjusted(0, 0, 301, 200));
+    EXPECT_EQ(grownButton, button.translated(150, 200));
+    ASSERT_GT(maximised.width(), opened.width());
+    const QSize more = maximised - opened;
+    EXPECT_EQ(maximisedBox, box.adjusted(0, 0, more.width(), more.height()));
+    EXPECT_EQ(maximisedButton, button.translated(more.width() / 2, more.height()));
+    EXPECT_TRUE(driver.Problems().empty());
 }
 
 TEST(MainWindow, EnterInTheOutputBoxNeitherBreaksTheLineNorEndsTheProgram)
@@ -178,7 +265,7 @@ TEST(MainWindow, EnterInTheOutputBoxNeitherBreaksTheLineNorEndsTheProgram)
         w.Key(kOutput, Qt::Key_Enter, Qt::KeypadModifier);
         stillOpen = w.Dialog()->isVisible();
         text = w.Text(kOutput).str();
-        w.Key(kOutput, Qt::Key_Escape);
+        w.Close();
     }, driver);
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(text, "<a href=\"javascript:history.back(-1)\">返回上一页</a>");
@@ -198,7 +285,7 @@ TEST(MainWindow, TabMovesBetweenTheBoxAndTheCopyButton)
         w.Key(kCopy, Qt::Key_Tab);
         backOnBox = w.HasFocus(kOutput);
         text = w.Text(kOutput).str();
-        w.Key(0, Qt::Key_Escape);
+        w.Close();
     }, driver);
     EXPECT_TRUE(onCopy);
     EXPECT_TRUE(backOnBox);
@@ -214,7 +301,7 @@ TEST(MainWindow, EveryCommandReplacesTheWholeOutput)
         w.Menu({"JavaScript代码", "时间日期", "六风格时间"});
         w.Menu({"JavaScript代码", "返回上一页"});
         shown = w.Text(kOutput).str();
-        w.Key(0, Qt::Key_Escape);
+        w.Close();
     }, driver);
     EXPECT_EQ(dlg.Output().str(), "<a href=\"javascript:history.back(-1)\">返回上一页</a>");
     EXPECT_EQ(shown, dlg.Output().str());
@@ -230,7 +317,7 @@ TEST(MainWindow, SystemMenuOpensTheAboutBox)
         for (QAction* a : w.Dialog()->SystemMenu()->actions())
             entries.push_back(a->isSeparator() ? "-" : a->text().toStdString());
         w.SystemMenu("关于 Quenlar(&A)...");
-        w.Key(0, Qt::Key_Escape);
+        w.Close();
     });
     driver.Expect(shell_ids::kAboutBox, [&](Window& w) {
         aboutCaption = w.Caption().toStdString();
@@ -253,7 +340,7 @@ TEST(MainWindow, AltSpaceOpensTheSystemMenu)
         QMenu* menu = w.Dialog()->SystemMenu();
         shown = menu->isVisible();
         menu->close();
-        w.Key(0, Qt::Key_Escape);
+        w.Close();
     }, driver);
     EXPECT_TRUE(shown);
 }
@@ -287,7 +374,7 @@ TEST(Clipboard, CopiesTheGeneratedTextNotHandEditsInBothFormats)
         w.Menu({"JavaScript代码", "返回上一页"});
         w.Type(kOutput, "edited by hand 手改");
         w.Click(kCopy);
-        w.Key(0, Qt::Key_Escape);
+        w.Close();
     }, driver);
     const Copied c = ReadClipboard();
     EXPECT_EQ(c.utf8, "<a href=\"javascript:history.back(-1)\">返回上一页</a>");
@@ -305,7 +392,7 @@ TEST(Clipboard, EmptyOutputPutsAnEmptyText)
     harness::Driver driver;
     RunMain(dlg, [&](Window& w) {
         w.Click(kCopy);
-        w.Key(0, Qt::Key_Escape);
+        w.Close();
     }, driver);
     const Copied c = ReadClipboard();
     EXPECT_EQ(c.utf8, "");
@@ -320,7 +407,7 @@ TEST(Clipboard, KeepsLineBreaksAndMarksWhatGbkCannotHold)
     RunMain(dlg, [&](Window& w) {
         w.Menu({"JavaScript代码", "全屏显示"});
         w.Click(kCopy);
-        w.Key(0, Qt::Key_Escape);
+        w.Close();
     }, driver);
     Copied c = ReadClipboard();
     EXPECT_EQ(c.utf8,
@@ -342,7 +429,7 @@ TEST(Clipboard, NoClipboardMeansNothingCopiedAndNothingReported)
     RunMain(dlg, [&](Window& w) {
         w.Menu({"JavaScript代码", "返回上一页"});
         w.Click(kCopy);
-        w.Key(0, Qt::Key_Escape);
+        w.Close();
     }, driver);
     backend.SetClipboardAvailable(true);
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "kept");
@@ -362,7 +449,7 @@ TEST(MainWindow, EnterOnTheFocusedCopyButtonCopies)
         w.Menu({"JavaScript代码", "返回上一页"});
         w.Widget(kCopy)->setFocus();
         w.Key(kCopy, Qt::Key_Return);
-        w.Key(0, Qt::Key_Escape);
+        w.Close();
     }, driver);
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
               "<a href=\"javascript:history.back(-1)\">返回上一页</a>");

@@ -414,7 +414,7 @@ TEST_F(SkinBesideTheProgram, TheFirstFileFoundDecidesUsableOrNot)
 
 TEST_F(SkinBesideTheProgram, GroupFramesAreDrawnInTheSkinsColours)
 {
-    // Dialog 143's group "选择表": frame line in mid, title in the group boxes' window-text.
+    // The SELECT builder's group "选择表": frame line in mid, title in the group boxes' window-text.
     Put("window = #f3f5f8\n"
         "mid = #b7c3d2\n"
         "QGroupBox.window-text = #1f5fa8\n");

@@ -43,7 +43,7 @@ Outcome RunCommand(const QString& label, int templateId, harness::Script script)
     driver.Expect(shell_ids::main_window::kTemplate, [&](Window& w) {
         EXPECT_TRUE(w.Menu({"JavaScript代码", label}));
         outcome.shown = w.Text(kOutput).str();
-        w.Key(kOutput, Qt::Key_Escape);
+        w.Close();
     });
     driver.Expect(templateId, std::move(script));
     dlg.DoModal();
@@ -186,7 +186,7 @@ TEST(PageSnippets, CancelLeavesTheOutputAsItWas)
                 w.Menu({"JavaScript代码", "刷新本页"});
                 w.Menu({"JavaScript代码", c.label});
                 shown = w.Text(kOutput).str();
-                w.Key(kOutput, Qt::Key_Escape);
+                w.Close();
             });
             driver.Expect(web_effect_ids::refresh_link::kTemplate, [](Window& w) {
                 w.Type(web_effect_ids::refresh_link::kLinkText, "旧");
@@ -302,7 +302,7 @@ TEST(DelayField, RefusedFromTheMenuThenCancelledLeavesTheOutputAlone)
     driver.Expect(shell_ids::main_window::kTemplate, [](Window& w) {
         w.Menu({"JavaScript代码", "刷新本页"});
         w.Menu({"JavaScript代码", "自动刷新网页"});
-        w.Key(kOutput, Qt::Key_Escape);
+        w.Close();
     });
     driver.Expect(web_effect_ids::refresh_link::kTemplate, [](Window& w) {
         w.Type(web_effect_ids::refresh_link::kLinkText, "旧");

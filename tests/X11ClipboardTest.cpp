@@ -64,7 +64,7 @@ TEST(X11Clipboard, TenMegabytesCopiedAndReadBackByAnotherProgram)
         utf8 = ReadWithXclip(QStringLiteral("UTF8_STRING"));
         gbk = ReadWithXclip(QString::fromLatin1(fw::qt::kMimeTextGbk));
         std::printf("[ timing   ] both formats read back: %lld ms\n", static_cast<long long>(timer.elapsed()));
-        w.Key(0, Qt::Key_Escape);
+        w.Close();
     });
     driver.Expect(CSelectDlg::IDD, [&](Window& w) {
         for (int i = 0; i < kColumns; ++i) {

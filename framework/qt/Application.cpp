@@ -1,12 +1,15 @@
 #include "framework/qt/Application.h"
 
 #include "framework/Dialog.h"
+#include "framework/qt/Accessibility.h"
 #include "framework/qt/DialogStyle.h"
 #include "framework/qt/QtBackend.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 namespace fw::qt {
 
@@ -32,6 +35,27 @@ void InstallFontSubstitutes()
     QApplication::setFont(system);
 }
 
+void InstallTranslations()
+{
+    // The toolkit's own texts (standard buttons, an edit box's context menu) in the
+    // interface's language, whatever the user's locale.
+    static QTranslator* translator = nullptr;
+    if (translator)
+        return;
+    translator = new QTranslator(qApp);
+    if (translator->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+}
+
+QtBackend& StartToolkit()
+{
+    InstallFontSubstitutes();
+    InstallDialogStyle();
+    InstallTranslations();
+    InstallAccessibility();
+    return InstallBackend();
+}
+
 QtBackend& InstallBackend()
 {
     static QtBackend backend;
@@ -39,16 +63,21 @@ QtBackend& InstallBackend()
     return backend;
 }
 
-int RunApplication(CWinApp& app, int argc, char** argv)
+Toolkit::Toolkit(int& argc, char** argv) : m_app(std::make_unique<QApplication>(argc, argv))
 {
-    QApplication qapp(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(QUENLAR_VERSION));
     // Ties the windows to the installed desktop entry (window icon and name on Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral(QUENLAR_APP_ID));
+    // Windows come and go inside modal loops; the application ends when its object says so.
     QApplication::setQuitOnLastWindowClosed(false);
-    InstallFontSubstitutes();
-    InstallDialogStyle();
-    InstallBackend();
+    StartToolkit();
+}
+
+Toolkit::~Toolkit() = default;
+
+int RunApplication(CWinApp& app, int argc, char** argv)
+{
+    Toolkit toolkit(argc, argv);
     if (app.InitInstance())
         QApplication::exec();
     return app.ExitInstance();

@@ -5,6 +5,7 @@
 #include "framework/qt/DialogWindow.h"
 #include "framework/qt/Encoding.h"
 
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -347,7 +348,7 @@ void ListBoxModel::Insert(int row, const QString& text)
 }
 
 ListBoxControl::ListBoxControl(const ControlTemplate& t, QWidget* parent)
-    : ControlBase(t, new QTableView(parent)), m_view(static_cast<QTableView*>(m_widget.data())),
+    : ControlBase(t, new ListBoxView(parent)), m_view(static_cast<ListBoxView*>(m_widget.data())),
       m_model(new ListBoxModel(m_view))
 {
     m_view->setModel(m_model);
@@ -645,9 +646,9 @@ private:
     UpDownControl& m_updown;
 };
 
-QWidget* MakeArrows(QWidget* parent)
+QWidget* MakeArrows(UpDownControl& control, QWidget* parent)
 {
-    auto* box = new QWidget(parent);
+    auto* box = new UpDownArrows(control, parent);
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -658,6 +659,7 @@ QWidget* MakeArrows(QWidget* parent)
         b->setFocusPolicy(Qt::NoFocus);
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         b->setObjectName(arrow == Qt::UpArrow ? QStringLiteral("up") : QStringLiteral("down"));
+        b->setAccessibleName(arrow == Qt::UpArrow ? QStringLiteral("增加") : QStringLiteral("减少"));
         layout->addWidget(b);
     }
     return box;
@@ -665,8 +667,9 @@ QWidget* MakeArrows(QWidget* parent)
 
 }  // namespace
 
-UpDownControl::UpDownControl(const ControlTemplate& t, QWidget* parent) : ControlBase(t, MakeArrows(parent))
+UpDownControl::UpDownControl(const ControlTemplate& t, QWidget* parent) : ControlBase(t, nullptr)
 {
+    m_widget = MakeArrows(*this, parent);
     m_widget->setFocusPolicy(Qt::NoFocus);
     auto* up = m_widget->findChild<QToolButton*>(QStringLiteral("up"));
     auto* down = m_widget->findChild<QToolButton*>(QStringLiteral("down"));
@@ -718,6 +721,10 @@ void UpDownControl::SetPos32(int pos)
     // Plain digits: a number this control writes must read back through the same field.
     if (m_buddy && (m_template.style & kSetBuddyInt))
         m_buddy->SetText(CString(std::to_string(m_pos)));
+    if (QAccessible::isActive() && m_widget) {
+        QAccessibleValueChangeEvent changed(m_widget.data(), m_pos);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void UpDownControl::Step(int delta)

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QStringList>
+#include <QTableView>
 #include <QWidget>
 
 #include <vector>
@@ -17,7 +18,6 @@ class QButtonGroup;
 class QAbstractButton;
 class QComboBox;
 class QLabel;
-class QTableView;
 class QToolButton;
 
 namespace fw::qt {
@@ -120,7 +120,12 @@ private:
 
 // A list box: one column of items, on a table view with neither headers nor grid. The
 // toolkit's list view lays out every item again after each insertion; the table view's row
-// positions come from uniform row heights.
+// positions come from uniform row heights. Screen readers see a list (Accessibility.cpp).
+class ListBoxView : public QTableView {
+public:
+    using QTableView::QTableView;
+};
+
 class ListBoxControl : public ControlBase {
 public:
     ListBoxControl(const ControlTemplate& t, QWidget* parent);
@@ -131,7 +136,7 @@ public:
     int SetCurSel(int i) override;
 
 private:
-    QTableView* m_view;
+    ListBoxView* m_view;
     ListBoxModel* m_model;
 };
 
@@ -189,6 +194,18 @@ private:
     QTableView* m_view;
     RowModel* m_model;
     unsigned m_exStyle = 0;
+};
+
+class UpDownControl;
+
+// The two arrows of an up-down control; screen readers see a spin button (Accessibility.cpp).
+class UpDownArrows : public QWidget {
+public:
+    UpDownArrows(UpDownControl& control, QWidget* parent) : QWidget(parent), m_control(control) {}
+    UpDownControl* Control() const { return &m_control; }
+
+private:
+    UpDownControl& m_control;
 };
 
 // Up-down arrows that move the number in their buddy control.

@@ -51,6 +51,8 @@ public:
 
     const DialogTemplate& Template() const { return m_template; }
     QWidget* ControlWidget(int id);
+    // The widget of the template's i-th control.
+    QWidget* ControlAt(std::size_t i) const { return i < m_controls.size() ? m_controls[i]->Widget() : nullptr; }
     QMenuBar* MenuBar() const { return m_menuBar; }
     QMenu* SystemMenu();
     BaseUnits Units() const { return m_units; }
@@ -58,8 +60,14 @@ public:
     // True while the window's pixel buffer is given back (a modal window above blocks it).
     bool PixelsReleased() const { return m_pixelsReleased; }
 
+    // The rectangle a control's text needs, in pixels, in the dialog font (width only; 0
+    // for a control without a text), and what the framework gave it.
+    static int TextWidthNeeded(const ControlTemplate& t, QWidget* w);
+
 protected:
     bool event(QEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
+    void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void reject() override;
     void closeEvent(QCloseEvent* e) override;
@@ -67,13 +75,24 @@ protected:
 
 private:
     void BuildControls();
+    void FitTexts();
+    void ShowCut(ButtonControl& control, int missing);
     void BuildMenu();
+    int IndexOf(const QWidget* w) const;
+    void MarkDefaultButton(QWidget* focus);
+    bool CanTakeFocus(std::size_t i) const;
+    // The control of a radio group that Tab stops at: the checked one, else the first.
+    int GroupStop(int group) const;
+    void MoveInRadioGroup(std::size_t from, bool forward);
     void PlaceOverOwner();
     void ReleasePixels();
 
     CDialog& m_dialog;
     const DialogTemplate& m_template;
     std::vector<std::unique_ptr<ControlBase>> m_controls;
+    std::vector<int> m_radioGroup;  // per control: its radio group's number, or -1
+    std::vector<QRect> m_placed;    // per control: where it stands at the template's size
+    QSize m_templateSize;           // the client area at the template's size, menu bar included
     QMenuBar* m_menuBar = nullptr;
     QPointer<QWidget> m_owner;
     QMenu* m_systemMenu = nullptr;

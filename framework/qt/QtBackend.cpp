@@ -28,6 +28,7 @@ int QtBackend::MessageBox(DialogPeer* owner, const CString& text, const CString&
     const QMessageBox::Icon icon = (type & 0x00F0) == MB_ICONEXCLAMATION ? QMessageBox::Warning : QMessageBox::NoIcon;
     QMessageBox box(icon, ToQString(caption), ToQString(text), QMessageBox::Ok, dynamic_cast<DialogWindow*>(owner));
     box.setObjectName(QStringLiteral("messagebox"));
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     box.exec();
     return IDOK;
 }

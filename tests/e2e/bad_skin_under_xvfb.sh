@@ -2,7 +2,7 @@
 # Starts the whole program under Xvfb once for each kind of skin file beside it (missing,
 # empty, binary, huge, a good line followed by a broken one, not UTF-8, a folder, a pipe,
 # an endless device) and checks
-# that it starts, looks exactly as it does without a skin file, and ends with Esc. The
+# that it starts, looks exactly as it does without a skin file, and ends with Alt+F4 (Esc first, which ends nothing). The
 # shipped skin must look different, so that the comparison can tell. Run it with
 # under_xvfb.sh.
 #   bad_skin_under_xvfb.sh <program> <shipped skin file>
@@ -25,7 +25,7 @@ look_of() {
   xdotool key Tab
   sleep 0.5
   xwd -silent -id "$window" | md5sum | cut -d' ' -f1
-  end_with_escape
+  end_program
 }
 
 plain="$(look_of none ':')" || fail "without a skin file"
@@ -51,6 +51,6 @@ declare -A cases=(
 for name in "${!cases[@]}"; do
   got="$(look_of "$name" "${cases[$name]}")" || fail "skin file $name"
   [ "$got" = "$plain" ] || fail "$name: the window does not look as it does without a skin"
-  echo "skin file $name: starts, looks as without a skin, ends with Esc"
+  echo "skin file $name: starts, looks as without a skin, Esc ends nothing, Alt+F4 ends it"
 done
 echo "bad skin files: ok"

@@ -24,8 +24,11 @@ rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$app/status"; }
 # What the resident memory is made of, for a failure to tell.
 rss_parts() { grep -E '^Rss(Anon|File|Shmem):' "/proc/$app/status" | tr -s ' \t\n' ' '; }
 # The builder's window on the screen, as a picture, without the subquery button (pressed,
-# it has the focus and the pointer afterwards).
-picture() { xwd -silent -id "$1" | convert xwd:- -fill black -draw "rectangle $button_box" "$2"; }
+# it has the focus and the pointer afterwards) and the OK button (whose default mark the
+# focused button takes).
+picture() {
+  xwd -silent -id "$1" | convert xwd:- -fill black -draw "rectangle $button_box" -draw "rectangle $ok_box" "$2"
+}
 # Pixels that differ between two pictures (a caret may blink in one of them).
 differing() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
 
@@ -39,6 +42,8 @@ eval "$(xdotool getwindowgeometry --shell "$first")"
 button_x=$((294 * WIDTH / 380))
 button_y=$((238 * HEIGHT / 356))
 button_box="$((228 * WIDTH / 380)),$((229 * HEIGHT / 356)) $((360 * WIDTH / 380)),$((247 * HEIGHT / 356))"
+# The OK button: {323, 7, 50, 14}.
+ok_box="$((321 * WIDTH / 380)),$((5 * HEIGHT / 356)) $((375 * WIDTH / 380)),$((23 * HEIGHT / 356))"
 picture "$first" "$work/first-before.png"
 
 sleep 0.5
@@ -85,8 +90,8 @@ diff=$(differing "$work/first-before.png" "$work/first-after.png")
 echo "pixels of the first builder changed: $diff"
 [ "$diff" -lt 200 ] || fail "the first builder does not show what it showed before ($diff pixels differ)"
 
-# Esc ends the first builder, then the program.
+# Esc ends the first builder; in the main window it ends nothing, Alt+F4 ends the program.
 xdotool key Escape
 sleep 0.4
-end_with_escape
+end_program
 echo "nested builders under Xvfb: memory per level, painted again when uncovered: ok"

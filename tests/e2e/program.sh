@@ -1,6 +1,6 @@
 # Sourced by the scripts that drive the real program on an X server (run them with
 # under_xvfb.sh): a work folder, failing with the program's output, starting the program
-# until its window shows, and ending it with Esc.
+# until its window shows, and ending it with Alt+F4 (Esc in the main window ends nothing).
 
 work="$(mktemp -d)"
 app=""
@@ -27,11 +27,17 @@ start_program() {
   sleep 0.3
 }
 
-# Esc on the focused window ends the program, with no error and no sanitizer report.
-end_with_escape() {
+# Ends the program from its main window, focused: Esc first, which must leave it running,
+# then Alt+F4, which ends it with no error and no sanitizer report.
+end_program() {
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  sleep 0.2
   xdotool key Escape
+  sleep 0.5
+  kill -0 "$app" 2>/dev/null || fail "Esc in the main window ended the program"
+  xdotool key alt+F4
   for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$app" 2>/dev/null; then fail "Esc did not end the program"; fi
+  if kill -0 "$app" 2>/dev/null; then fail "Alt+F4 did not end the program"; fi
   wait "$app" || fail "the program exited with an error"
   app=""
   if grep -qiE 'AddressSanitizer|runtime error|LeakSanitizer' "$work/program.log"; then

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real program under Xvfb as a user would: finds its window, picks a command
 # from the menu with the keyboard, copies the output and reads the X clipboard back in both
-# formats, then ends the program with Esc. Run it with under_xvfb.sh.
+# formats, then ends the program (Esc ends nothing, Alt+F4 ends it). Run it with under_xvfb.sh.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -24,5 +24,5 @@ gbk_hex="$(timeout 5 xclip -o -selection clipboard -t 'text/plain;charset=GBK' |
 want_hex="$(printf '%s' "$expected" | iconv -f UTF-8 -t GBK | od -An -tx1 | tr -d ' \n')"
 [ "$gbk_hex" = "$want_hex" ] || fail "GBK copy: $gbk_hex"
 
-end_with_escape
-echo "program under Xvfb: window, menu, copy in both formats, Esc: ok"
+end_program
+echo "program under Xvfb: window, menu, copy in both formats, Esc kept it, Alt+F4: ok"

@@ -65,7 +65,7 @@ private:
             std::fprintf(stderr, "import: %s\n", shot.err.c_str());
             m_ok = false;
         }
-        w.Key(shell_ids::main_window::kOutput, Qt::Key_Escape);
+        w.Close();
     }
 
     QString m_out;

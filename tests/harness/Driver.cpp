@@ -102,6 +102,12 @@ void Window::Choose(int id, const CString& item)
     }
 }
 
+void Window::Close()
+{
+    if (m_window)
+        m_window->close();
+}
+
 bool Window::Menu(const std::vector<QString>& path)
 {
     auto* d = Dialog();
@@ -226,6 +232,11 @@ QString Window::MessageText() const
 {
     auto* box = qobject_cast<QMessageBox*>(m_window.data());
     return box ? box->text() : QString();
+}
+
+QMessageBox* Window::MessageBox() const
+{
+    return qobject_cast<QMessageBox*>(m_window.data());
 }
 
 int Window::MessageIcon() const

@@ -52,6 +52,8 @@ public:
     bool Menu(const std::vector<QString>& path);
     // Picks an entry of the window's system menu by its label.
     bool SystemMenu(const QString& label);
+    // Closes the window as its close box does (the main window ends the program so).
+    void Close();
     void Ok() { Click(IDOK); }
     void Cancel() { Click(IDCANCEL); }
 
@@ -67,6 +69,7 @@ public:
     // Message boxes.
     QString MessageText() const;
     int MessageIcon() const;  // QMessageBox::Icon
+    QMessageBox* MessageBox() const;
     void Accept();
 
     fw::qt::DialogWindow* Dialog() const;

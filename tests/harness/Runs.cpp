@@ -39,7 +39,7 @@ Session RunSession(std::vector<Command> commands)
             s.output.push_back(dlg.Output().str());
             s.shown.push_back(w.Text(kOutput).str());
         }
-        w.Key(kOutput, Qt::Key_Escape);
+        w.Close();
     });
     for (Command& c : commands)
         for (auto& [id, script] : c.windows)

@@ -1,9 +1,9 @@
-// Test entry: a headless toolkit (offscreen unless the environment names a platform), the
-// program's fonts and backend, then every test.
+// Test entry: the toolkit started as the program starts it (offscreen unless the environment
+// names a platform), the program's resources, then every test.
 #include "framework/qt/Application.h"
-#include "framework/qt/DialogStyle.h"
+#include "res/Resources.h"
 
-#include <QApplication>
+#include <QByteArray>
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,8 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    fw::qt::InstallFontSubstitutes();
-    fw::qt::InstallDialogStyle();
-    fw::qt::InstallBackend();
+    fw::qt::Toolkit toolkit(argc, argv);
+    res::Register();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix as a user would (cmake --install), checks every
 # installed file and its desktop metadata with the desktop's own validators, then starts the
-# installed program until its window appears and ends it with Esc. Run it with
+# installed program until its window appears and ends it with Alt+F4. Run it with
 # under_xvfb.sh.
 #   installed_program.sh <build dir> <source dir> <project version>
 set -euo pipefail
@@ -61,5 +61,5 @@ start_program "$prefix/bin/quenlar"
 # The desktop entry's StartupWMClass names this window's class.
 classed="$(xdotool search --classname '^quenlar$' 2>/dev/null)" || true
 grep -qx "$window" <<< "$classed" || fail "window class is not quenlar"
-end_with_escape
+end_program
 echo "installed program: files, desktop entry, icons, metadata, window: ok"

@@ -1,0 +1,69 @@
+# The layers and what each may include (quoted includes, by folder). Run by the build before
+# the libraries are compiled:
+#   cmake -DROOT=<source folder> -P cmake/LayerRules.cmake
+# A file whose include reaches past its layer fails the build with the file, line and rule.
+#
+#   layer        files                                      may include
+#   framework    framework/ (not framework/qt/)             framework/ (not framework/qt/)
+#   toolkit      framework/qt/                              framework/
+#   generators   sql/ serverpages/ webeffects/ res/         framework/ (not qt), res/, its own
+#                (but the shell's resources)                family; serverpages/ also sql/
+#   application  app/, res/ShellResources.cpp,              framework/ (not qt), res/, the
+#                res/Resources.cpp                          generators, app/; app/main.cpp
+#                                                           also framework/qt/
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT ROOT)
+  message(FATAL_ERROR "LayerRules.cmake: ROOT is not set")
+endif()
+
+set(_fw "framework/[A-Za-z0-9_]+\\.h$")
+set(_gen_common "${_fw}|res/[A-Za-z0-9_]+\\.h$")
+set(_generators "sql/|serverpages/|webeffects/")
+
+# Rules, first match wins: a path pattern, then the pattern of what it may include.
+set(_rules
+  "^framework/qt/"                          "^framework/"
+  "^framework/"                             "^${_fw}"
+  "^sql/"                                   "^(${_gen_common}|sql/)"
+  "^serverpages/"                           "^(${_gen_common}|serverpages/|sql/)"
+  "^webeffects/"                            "^(${_gen_common}|webeffects/)"
+  "^res/(ShellResources|Resources)\\.(cpp|h)$" "^(${_gen_common}|${_generators}|app/)"
+  "^res/"                                   "^(${_gen_common}|${_generators})"
+  "^app/main\\.cpp$"                        "^(${_fw}|framework/qt/|app/)"
+  "^app/"                                   "^(${_gen_common}|${_generators}|app/)"
+)
+
+file(GLOB_RECURSE _files RELATIVE "${ROOT}"
+  "${ROOT}/framework/*.h" "${ROOT}/framework/*.cpp"
+  "${ROOT}/sql/*.h" "${ROOT}/sql/*.cpp"
+  "${ROOT}/serverpages/*.h" "${ROOT}/serverpages/*.cpp"
+  "${ROOT}/webeffects/*.h" "${ROOT}/webeffects/*.cpp"
+  "${ROOT}/res/*.h" "${ROOT}/res/*.cpp"
+  "${ROOT}/app/*.h" "${ROOT}/app/*.cpp")
+
+list(LENGTH _rules _n)
+math(EXPR _last "${_n} - 1")
+set(_broken "")
+foreach(_file IN LISTS _files)
+  set(_allowed "")
+  foreach(_i RANGE 0 ${_last} 2)
+    list(GET _rules ${_i} _where)
+    if(_file MATCHES "${_where}")
+      math(EXPR _j "${_i} + 1")
+      list(GET _rules ${_j} _allowed)
+      break()
+    endif()
+  endforeach()
+  file(STRINGS "${ROOT}/${_file}" _lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(_line IN LISTS _lines)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" _target "${_line}")
+    if(NOT _target MATCHES "${_allowed}")
+      string(APPEND _broken "  ${_file} includes \"${_target}\" (may include: ${_allowed})\n")
+    endif()
+  endforeach()
+endforeach()
+
+if(_broken)
+  message(FATAL_ERROR "Includes that reach past their layer:\n${_broken}")
+endif()

@@ -1,0 +1,143 @@
+// How every dialog is laid out when it is built from its template: the texts that still do
+// not fit their controls after widening, and no control widened over another.
+#include "app/ShellIds.h"
+#include "framework/Dialog.h"
+#include "framework/qt/DialogWindow.h"
+#include "res/Resources.h"
+#include "tests/harness/Driver.h"
+
+#include <QAbstractButton>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using fw::ControlKind;
+
+std::vector<const fw::DialogTemplate*> AllTemplates()
+{
+    std::vector<const fw::DialogTemplate*> all;
+    for (const auto* list : {&res::ShellDialogs(), &res::SqlDialogs(), &res::ServerPageDialogs(), &res::WebEffectDialogs()})
+        for (const fw::DialogTemplate& t : *list)
+            all.push_back(&t);
+    return all;
+}
+
+// Each of these lacks room beside it: the next control, or the group box's frame, stands
+// where the text would go on. A combo box is named by its widest item, which it shows
+// ending in an ellipsis; a check box shows its text so ("值为字…") with the whole as its
+// tool tip. "外键   参照" lacks one pixel of its last glyph's blank.
+TEST(Looks, TextsThatStillDoNotFitAreTheKnownOnes)
+{
+    std::vector<std::string> cut;
+    std::string lacking;
+    std::size_t templates = 0;
+    for (const fw::DialogTemplate* t : AllTemplates()) {
+        ++templates;
+        CDialog dialog(t->id);
+        fw::qt::DialogWindow window(dialog, *t, nullptr);
+        for (std::size_t i = 0; i < t->controls.size(); ++i) {
+            QWidget* w = window.ControlAt(i);
+            const int needed = fw::qt::DialogWindow::TextWidthNeeded(t->controls[i], w);
+            if (needed <= w->width())
+                continue;
+            // A combo box is measured by its widest item.
+            std::string_view text = t->controls[i].text;
+            for (std::string_view item : t->controls[i].items)
+                if (item.size() > text.size())
+                    text = item;
+            cut.push_back(std::to_string(t->id) + " " + std::string(t->caption) + ": " + std::string(text));
+            lacking += cut.back() + " lacks " + std::to_string(needed - w->width()) + " px\n";
+        }
+    }
+    EXPECT_EQ(templates, 24u);
+    EXPECT_EQ(cut, (std::vector<std::string>{
+                       "133 SQL数据更新: IS NOT NULL",
+                       "133 SQL数据更新: 无（第一个条件）",
+                       "136 创建表: 外键   参照",
+                       "136 创建表: RESTRICT",
+                       "145 删除纪录: IS NOT NULL",
+                       "145 删除纪录: 无（第一个条件）",
+                       "145 删除纪录: 值为字符串",
+                   }))
+        << lacking;
+}
+
+// A widened control covers no other control and stays inside the group box it stands in.
+TEST(Looks, WidenedControlsCoverNothing)
+{
+    for (const fw::DialogTemplate* t : AllTemplates()) {
+        CDialog dialog(t->id);
+        fw::qt::DialogWindow window(dialog, *t, nullptr);
+        const int top = window.ControlAt(0)->y() - fw::qt::MapDialogRect(t->controls[0].rect, window.Units()).y();
+        for (std::size_t i = 0; i < t->controls.size(); ++i) {
+            const QRect placed = fw::qt::MapDialogRect(t->controls[i].rect, window.Units()).translated(0, top);
+            const QRect now = window.ControlAt(i)->geometry();
+            if (now.width() <= placed.width())
+                continue;
+            EXPECT_EQ(now.topLeft(), placed.topLeft()) << t->id << " " << t->controls[i].text;
+            for (std::size_t j = 0; j < t->controls.size(); ++j) {
+                if (j == i)
+                    continue;
+                const QRect other = window.ControlAt(j)->geometry();
+                const QRect grown(placed.right() + 1, now.top(), now.right() - placed.right(), now.height());
+                if (t->controls[j].kind == ControlKind::GroupBox) {
+                    if (other.contains(placed)) {
+                        EXPECT_TRUE(other.contains(now)) << t->id << " " << t->controls[i].text << " leaves its group box";
+                    }
+                    continue;
+                }
+                EXPECT_FALSE(grown.intersects(other))
+                    << t->id << " " << t->controls[i].text << " grown over control " << t->controls[j].id << " "
+                    << t->controls[j].text;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// ---- the toolkit's own texts --------------------------------------------------------------
+
+TEST(Language, MessageBoxButtonsAndEditMenusAreChinese)
+{
+    harness::Driver driver;
+    std::vector<std::string> buttons;
+    bool anyIcon = false;
+    std::vector<std::string> menu;
+    CDialog dialog(shell_ids::main_window::kTemplate);
+    driver.Expect(shell_ids::main_window::kTemplate, [&](harness::Window& w) {
+        auto* edit = qobject_cast<QPlainTextEdit*>(w.Widget(shell_ids::main_window::kOutput));
+        std::unique_ptr<QMenu> context(edit->createStandardContextMenu());
+        for (QAction* a : context->actions())
+            if (!a->isSeparator())
+                menu.push_back(a->text().toStdString());
+        AfxMessageBox("“请填入一个正整数。”", MB_OK | MB_ICONEXCLAMATION);
+        w.Close();
+    });
+    driver.ExpectMessageBox([&](harness::Window& box) {
+        for (QAbstractButton* b : box.MessageBox()->buttons()) {
+            buttons.push_back(b->text().toStdString());
+            anyIcon = anyIcon || !b->icon().isNull();
+        }
+        box.Accept();
+    });
+    dialog.DoModal();
+    EXPECT_EQ(buttons, (std::vector<std::string>{"确定"}));
+    EXPECT_FALSE(anyIcon);
+    EXPECT_EQ(menu, (std::vector<std::string>{"撤消(&U)\tCtrl+Z", "重做(&R)\tCtrl+Y", "剪切(&T)\tCtrl+X",
+                                              "复制(&C)\tCtrl+C", "粘贴(&P)\tCtrl+V", "删除", "全选\tCtrl+A"}));
+    EXPECT_TRUE(driver.Problems().empty());
+}
+
+}  // namespace
