@@ -1,12 +1,14 @@
-// The About box, reached from the system menu.
+// The About box, reached from the system menu and by F1.
 #pragma once
 
-#include "framework/Dialog.h"
 #include "app/ShellIds.h"
+#include "framework/Dialog.h"
 
 class CAboutDlg : public CDialog {
 public:
-    CAboutDlg() : CDialog(shell_ids::kAboutBox) {}
+    static constexpr int IDD = shell_ids::kAboutBox;
+
+    CAboutDlg() : CDialog(IDD) {}
 
 protected:
     void DoDataExchange(CDataExchange*) override {}
