@@ -2,10 +2,8 @@
 // control semantics dialogs rely on.
 #include "framework/Dialog.h"
 #include "framework/qt/DialogWindow.h"
-#include "serverpages/ServerPageIds.h"
-#include "sql/SqlIds.h"
+#include "tests/FrameworkTemplates.h"
 #include "tests/harness/Driver.h"
-#include "webeffects/WebEffectIds.h"
 
 #include <QApplication>
 #include <QBackingStore>
@@ -58,19 +56,8 @@ private:
     fw::MessageMap m_map;
 };
 
-// The program's templates serve here as plain windows, named by their family headers.
-namespace del = sql_ids::delete_builder;
-namespace execute = server_page_ids::execute;
-namespace home = web_effect_ids::set_home_page;
-namespace ins = sql_ids::insert_builder;
-namespace login = server_page_ids::login;
-namespace obj = server_page_ids::create_object;
-namespace open_table = server_page_ids::open_table;
-namespace refresh = web_effect_ids::auto_refresh;
-namespace sel = sql_ids::select_builder;
-namespace tbl = sql_ids::create_table;
-namespace upd = sql_ids::update_builder;
-namespace view = sql_ids::create_view;
+// The framework tests' own templates (tests/FrameworkTemplates.h).
+using namespace probe;
 
 TEST(Nesting, ThreeDeepReadsBackWhatWasTyped)
 {
@@ -169,11 +156,11 @@ TEST(Harness, StepsOnAMissingControlAreProblems)
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(driver.Problems(), (std::vector<std::string>{
-                                     "Type: window 138 has no control 4242",
-                                     "Click: window 138 has no control 4243",
-                                     "SetCheck: window 138 has no control 4244",
-                                     "Choose: window 138 has no control 4245",
-                                     "Text: window 138 has no control 4246",
+                                     "Type: window 901 has no control 4242",
+                                     "Click: window 901 has no control 4243",
+                                     "SetCheck: window 901 has no control 4244",
+                                     "Choose: window 901 has no control 4245",
+                                     "Text: window 901 has no control 4246",
                                  }));
 }
 
@@ -319,7 +306,7 @@ TEST(DataExchange, RadioWriteChecksOneOrNone)
 
 TEST(DataExchange, TenRadioButtonsAreOneGroupAndTheLabelAfterThemStartsAnother)
 {
-    // The SELECT builder: ten condition kinds, then a label that starts a group.
+    // Ten radio buttons, then a label that starts a group.
     ProbeDlg dlg(sel::kTemplate, nullptr);
     harness::Driver driver;
     std::vector<bool> after;
@@ -337,7 +324,7 @@ TEST(DataExchange, TenRadioButtonsAreOneGroupAndTheLabelAfterThemStartsAnother)
 
 TEST(DataExchange, ComboStringSelectsByTextAndReadsTheSelection)
 {
-    // The DELETE builder: operators and connectors, both unsorted.
+    // Two unsorted combo boxes.
     CString op = "IS NOT NULL", connector = "OR";
     int index = 6;
     std::vector<CString> read;
@@ -371,7 +358,7 @@ TEST(DataExchange, ComboStringSelectsByTextAndReadsTheSelection)
 
 TEST(DataExchange, ComboWithNothingSelectedReadsEmptyAndIndexMinusOne)
 {
-    // The SELECT builder: the operator combo, with no selection at start.
+    // A combo box with no selection at start.
     CString op = "unchanged";
     int index = 5;
     ProbeDlg dlg(sel::kTemplate, [&](CDataExchange* pDX) {
@@ -392,7 +379,7 @@ TEST(DataExchange, ComboWithNothingSelectedReadsEmptyAndIndexMinusOne)
 
 TEST(DataExchange, SortedComboOrdersItsTemplateItems)
 {
-    // The UPDATE builder: operators and connectors are sorted.
+    // Two sorted combo boxes.
     ProbeDlg dlg(upd::kTemplate, nullptr);
     harness::Driver driver;
     std::vector<QString> ops, connectors;
@@ -569,8 +556,8 @@ TEST(Controls, LabelWithIdMinusOneIsBoundBothWays)
 
 TEST(Controls, GroupBoxFrameRunsThroughItsTitleAndLaterBoxesLieAbove)
 {
-    // The SELECT builder: group "选择表" has an edit just below its top; "以添加条件" starts on the
-    // line where "添加条件" ends.
+    // Group "选择表" has an edit just below its top; "以添加条件" starts on the line where
+    // "添加条件" ends.
     ProbeDlg dlg(sel::kTemplate, nullptr);
     harness::Driver driver;
     int lineRow = -1, titleHeight = 0;

@@ -3,7 +3,7 @@
 #include "framework/qt/DialogWindow.h"
 #include "framework/qt/QtBackend.h"
 #include "framework/qt/Skin.h"
-#include "sql/SqlIds.h"
+#include "tests/FrameworkTemplates.h"
 #include "tests/harness/Driver.h"
 
 #include <QApplication>
@@ -414,16 +414,16 @@ TEST_F(SkinBesideTheProgram, TheFirstFileFoundDecidesUsableOrNot)
 
 TEST_F(SkinBesideTheProgram, GroupFramesAreDrawnInTheSkinsColours)
 {
-    // The SELECT builder's group "选择表": frame line in mid, title in the group boxes' window-text.
+    // A group box "选择表": frame line in mid, title in the group boxes' window-text.
     Put("window = #f3f5f8\n"
         "mid = #b7c3d2\n"
         "QGroupBox.window-text = #1f5fa8\n");
     fw::qt::QtBackend backend;
     backend.StartSkin(m_name.toUtf8().constData());
-    CDialog dlg(sql_ids::select_builder::kTemplate);
+    CDialog dlg(probe::sel::kTemplate);
     harness::Driver driver;
     QImage image;
-    driver.Expect(sql_ids::select_builder::kTemplate, [&](harness::Window& w) {
+    driver.Expect(probe::sel::kTemplate, [&](harness::Window& w) {
         for (QGroupBox* box : w.Dialog()->findChildren<QGroupBox*>())
             if (box->title() == "选择表")
                 image = box->grab().toImage();
