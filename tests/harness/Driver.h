@@ -14,6 +14,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QMessageBox;
@@ -83,6 +84,9 @@ private:
 };
 
 using Script = std::function<void(Window&)>;
+
+// The windows that open, in order: template id and what to do there.
+using Windows = std::vector<std::pair<int, Script>>;
 
 class Driver {
 public:

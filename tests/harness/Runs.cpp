@@ -3,19 +3,18 @@
 #include "app/GeneratorDlg.h"
 #include "res/Resources.h"
 
+#include "tests/harness/DriverTest.h"
+
 #include <gtest/gtest.h>
 
 namespace harness {
 
-namespace {
-
 void ExpectAllMatched(const Driver& driver)
 {
-    EXPECT_TRUE(driver.Problems().empty()) << driver.Problems().front();
-    EXPECT_EQ(driver.Pending(), 0u);
+    for (const std::string& problem : driver.Problems())
+        ADD_FAILURE() << problem;
+    EXPECT_EQ(driver.Pending(), 0u) << "scripts left over";
 }
-
-}  // namespace
 
 int RunDialog(CDialog& dlg, Windows windows)
 {
