@@ -238,6 +238,13 @@ void AddCondition(Window& w, const Condition& c)
     w.Click(kAddCondition);
 }
 
+void AddComparison(Window& w, const CString& column, const CString& value)
+{
+    w.Type(sel::kCompareValue, value);
+    w.Type(sel::kCondColumn, column);
+    w.Click(sel::kAddCondition);
+}
+
 void FillSelect(Window& w, const Query& q)
 {
     for (const Column& c : q.columns)
@@ -322,7 +329,8 @@ void AddDeleteCondition(Window& w, const Where& c)
     using namespace sql_ids::delete_builder;
     w.Type(kField, c.field);
     w.Choose(kOperator, c.op);
-    w.Choose(kConnector, c.connector);
+    if (!c.connector.empty())
+        w.Choose(kConnector, c.connector);
     if (c.query)
         w.Click(kQuery);
     else

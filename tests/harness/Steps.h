@@ -84,6 +84,8 @@ void AddInValue(Window& w, const CString& value);
 // Chooses the kind, sets the two boxes, fills the kind's fields (a subquery by its button,
 // whose builder is the next window), types the column and clicks add.
 void AddCondition(Window& w, const Condition& c);
+// A comparison with the kind and operator the window shows: types value and column, clicks add.
+void AddComparison(Window& w, const CString& column, const CString& value);
 // Every column, table and condition of `q`, in that order; the window stays open.
 void FillSelect(Window& w, const Query& q);
 
@@ -93,14 +95,14 @@ void AppendSelect(const Query& q, Windows& windows);
 
 // ---- INSERT, UPDATE, DELETE -----------------------------------------------------------------
 
-// A field and its value; `query` fills the value box with the "查询" button instead of typing.
-// `hostVariable` ticks "值为主变量": the value is a variable of the page's script.
+// A field and its value; `hostVariable` ticks "值为主变量": the value is a variable of the page's
+// script. `query` fills the value box with the "查询" button instead of typing.
 struct Value {
     std::string field = {};
     std::string value = {};
     bool isString = false;
-    QueryPtr query = {};
     bool hostVariable = false;
+    QueryPtr query = {};
 };
 
 // A condition entry of the UPDATE or DELETE builder.
@@ -108,10 +110,10 @@ struct Where {
     std::string field = {};
     std::string op = {};
     std::string value = {};
-    std::string connector = "AND";  // DELETE only; ignored for the first condition
+    std::string connector = "AND";  // DELETE only: chosen unless empty; ignored for the first condition
     bool isString = false;
-    QueryPtr query = {};
     bool hostVariable = false;
+    QueryPtr query = {};
 };
 
 // The INSERT builder: types field and value and clicks add.
