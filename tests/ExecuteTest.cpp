@@ -5,6 +5,7 @@
 #include "sql/SqlIds.h"
 #include "tests/harness/Driver.h"
 #include "tests/harness/Runs.h"
+#include "tests/harness/Steps.h"
 
 #include <gtest/gtest.h>
 
@@ -271,10 +272,8 @@ TEST(AspExecute, InsertWithAValueFromTheSelectBuilder)
                                            w.Ok();
                                        }},
                                       {kSelectBuilder, [](Window& w) {
-                                           w.Type(sel::kColumn, "a");
-                                           w.Click(sel::kAddColumn);
-                                           w.Type(sel::kTable, "t");
-                                           w.Click(sel::kAddTable);
+                                           steps::AddColumn(w, "a");
+                                           steps::AddTable(w, "t");
                                            w.Ok();
                                        }}}});
     EXPECT_EQ(sql, "Insert into t2(x) values((SELECT a FROM t))");

@@ -257,6 +257,10 @@ void Window::Accept()
 
 // ---- Driver -----------------------------------------------------------------------------
 
+namespace {
+Driver* g_newest = nullptr;  // the driver that takes the windows now
+}  // namespace
+
 class Driver::Filter : public QObject {
 public:
     explicit Filter(Driver& driver) : m_driver(driver) {}
@@ -264,7 +268,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override
     {
-        if (e->type() == QEvent::Show) {
+        if (e->type() == QEvent::Show && g_newest == &m_driver) {
             auto* w = qobject_cast<QWidget*>(watched);
             if (w && w->isWindow() && (dynamic_cast<fw::qt::DialogWindow*>(w) || qobject_cast<QMessageBox*>(w))) {
                 QPointer<QWidget> window(w);
@@ -294,13 +298,15 @@ void CloseWindow(QWidget* w)
 
 }  // namespace
 
-Driver::Driver() : m_filter(new Filter(*this))
+Driver::Driver() : m_outer(g_newest), m_filter(new Filter(*this))
 {
+    g_newest = this;
     qApp->installEventFilter(m_filter);
 }
 
 Driver::~Driver()
 {
+    g_newest = m_outer;
     qApp->removeEventFilter(m_filter);
     delete m_filter;
 }

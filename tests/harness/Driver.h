@@ -88,6 +88,8 @@ using Script = std::function<void(Window&)>;
 // The windows that open, in order: template id and what to do there.
 using Windows = std::vector<std::pair<int, Script>>;
 
+// While drivers are nested (a test fixture's, then one that RunDialog makes), the newest one
+// alone takes the windows that open.
 class Driver {
 public:
     Driver();
@@ -116,6 +118,7 @@ private:
     std::deque<Step> m_queue;
     std::vector<std::string> m_problems;
     int m_seen = 0;
+    Driver* m_outer;
     class Filter;
     Filter* m_filter;
 };
