@@ -1,5 +1,12 @@
 // The fixture of the tests that drive windows: owns the driver and checks at the end of every
 // test that each window opened was expected and no script was left over.
+//
+//     using SelectCommand = harness::DriverTest;
+//     TEST_F(SelectCommand, ShowsTheStatement)
+//     {
+//         driver.Expect(CSelectDlg::IDD, [](harness::Window& w) { ... });
+//         ...
+//     }
 #pragma once
 
 #include "tests/harness/Driver.h"
@@ -11,11 +18,16 @@ namespace harness {
 // Reports each problem the driver recorded and the scripts it did not use.
 void ExpectAllMatched(const Driver& driver);
 
-class DriverTest : public ::testing::Test {
+template <class Base>
+class DriverFixture : public Base {
 protected:
     void TearDown() override { ExpectAllMatched(driver); }
 
     Driver driver;
 };
+
+using DriverTest = DriverFixture<::testing::Test>;
+template <class Param>
+using DriverTestWithParam = DriverFixture<::testing::TestWithParam<Param>>;
 
 }  // namespace harness
