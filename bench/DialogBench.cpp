@@ -239,8 +239,8 @@ EntryRun RunEntries(const EntryCase& c, int n, bool compose, std::string& error)
         w.Cancel();
     });
     dlg->DoModal();
-    if (!driver.Problems().empty())
-        error = driver.Problems().front();
+    if (const auto unmatched = driver.Unmatched(); !unmatched.empty())
+        error = unmatched.front();
     else if (shown != n)
         error = "the list shows " + std::to_string(shown) + " entries, not " + std::to_string(n);
     if (compose && error.empty()) {
@@ -339,7 +339,7 @@ void BM_ShowOutput(benchmark::State& state)
             w.Close();
         });
         main.DoModal();
-        if (!driver.Problems().empty() || main.Output().GetLength() != text.GetLength()) {
+        if (!driver.Unmatched().empty() || main.Output().GetLength() != text.GetLength()) {
             state.SkipWithError("the output pane did not show the text");
             return;
         }
@@ -383,7 +383,7 @@ void BM_Nesting(benchmark::State& state)
             });
         CSelectDlg outer;
         outer.DoModal();
-        if (!driver.Problems().empty() || rss.size() != static_cast<std::size_t>(kDepth)) {
+        if (!driver.Unmatched().empty() || rss.size() != static_cast<std::size_t>(kDepth)) {
             state.SkipWithError("the builders did not all open");
             return;
         }

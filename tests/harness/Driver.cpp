@@ -317,6 +317,15 @@ Driver& Driver::Expect(int templateId, Script script)
     return *this;
 }
 
+std::vector<std::string> Driver::Unmatched() const
+{
+    std::vector<std::string> all = m_problems;
+    if (!m_queue.empty())
+        all.push_back(std::to_string(m_queue.size()) + " scripts not used, the first for window " +
+                      std::to_string(m_queue.front().templateId));
+    return all;
+}
+
 void Driver::WindowShown(QWidget* w)
 {
     ++m_seen;

@@ -106,6 +106,9 @@ public:
     std::size_t Pending() const { return m_queue.size(); }
     const std::vector<std::string>& Problems() const { return m_problems; }
     int WindowsSeen() const { return m_seen; }
+    // Every problem, then the scripts not used if any: empty when each window was expected and
+    // each script used. What the test fixture, the fuzz targets and the benches check.
+    std::vector<std::string> Unmatched() const;
 
     // Used by the event filter.
     void WindowShown(QWidget* window);

@@ -11,9 +11,8 @@ namespace harness {
 
 void ExpectAllMatched(const Driver& driver)
 {
-    for (const std::string& problem : driver.Problems())
+    for (const std::string& problem : driver.Unmatched())
         ADD_FAILURE() << problem;
-    EXPECT_EQ(driver.Pending(), 0u) << "scripts left over";
 }
 
 int RunDialog(CDialog& dlg, Windows windows)
