@@ -221,13 +221,8 @@ std::vector<BuilderCase> BuilderCases()
              steps::AddColumn(w, "title");
              steps::AddTable(w, "news");
              steps::AddTable(w, "users");
-             w.Click(kIsNotNull);
-             w.Type(kCondColumn, "title");
-             w.Click(kAddCondition);
-             w.Click(kLike);
-             w.Type(kLikePattern, "'新%'");
-             w.Type(kCondColumn, "title");
-             w.Click(kAddCondition);
+             steps::AddCondition(w, steps::IsNotNull("title"));
+             steps::AddCondition(w, steps::Like("title", "'新%'"));
              w.Ok();
          }},
          "SELECT id,title FROM news,users where title IS NOT NULL and title LIKE '新%'",
@@ -256,12 +251,7 @@ std::vector<BuilderCase> BuilderCases()
          {[](Window& w) {
              steps::AddColumn(w, "*");
              steps::AddTable(w, "users");
-             w.Click(kCompare);
-             w.Click(kHostVariable);
-             w.Choose(kOperator, "=");
-             w.Type(kCompareValue, "id");
-             w.Type(kCondColumn, "uid");
-             w.Click(kAddCondition);
+             steps::AddCondition(w, steps::Host(steps::Compare("uid", "=", "id")));
              w.Ok();
          }},
          "SELECT * FROM users where uid =\" & id & \"",
