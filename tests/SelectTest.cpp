@@ -398,10 +398,8 @@ TEST(SelectConditions, InAndNotInShareOneGrowingValueList)
     Items listed;
     CString typedAfterAdd;
     RunBuilder(dlg, {[&](Window& w) {
-        w.Type(kInValue, "2");
-        w.Click(kAddInValue);
-        w.Type(kInValue, "10");
-        w.Click(kAddInValue);
+        steps::AddInValue(w, "2");
+        steps::AddInValue(w, "10");
         typedAfterAdd = w.Text(kInValue);
         w.Click(kIn);
         w.Type(kCondColumn, "id");
@@ -410,8 +408,7 @@ TEST(SelectConditions, InAndNotInShareOneGrowingValueList)
         w.Type(kCondColumn, "id");
         w.Click(kAddCondition);
         w.Click(kHostVariable);
-        w.Type(kInValue, "v");
-        w.Click(kAddInValue);
+        steps::AddInValue(w, "v");
         w.Click(kIn);
         w.Type(kCondColumn, "k");
         w.Click(kAddCondition);

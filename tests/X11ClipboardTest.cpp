@@ -8,6 +8,7 @@
 #include "sql/SqlIds.h"
 #include "tests/harness/Driver.h"
 #include "tests/harness/DriverTest.h"
+#include "tests/harness/Steps.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -69,10 +70,8 @@ TEST_F(X11Clipboard, TenMegabytesCopiedAndReadBackByAnotherProgram)
         w.Close();
     });
     driver.Expect(CSelectDlg::IDD, [&](Window& w) {
-        for (int i = 0; i < kColumns; ++i) {
-            w.Type(sql_ids::select_builder::kColumn, CString(column));
-            w.Click(sql_ids::select_builder::kAddColumn);
-        }
+        for (int i = 0; i < kColumns; ++i)
+            steps::AddColumn(w, column);
         w.Ok();
     });
     main.DoModal();
