@@ -9,7 +9,6 @@
 #include "sql/SelectDlg.h"
 #include "sql/SqlIds.h"
 #include "tests/harness/Driver.h"
-#include "tests/harness/DriverTest.h"
 #include "tests/harness/Runs.h"
 #include "tests/harness/Steps.h"
 
@@ -432,9 +431,7 @@ TEST(CreateView, CancelledBuilderLeavesTheSqlField)
 
 // ---- the menu commands -----------------------------------------------------------------
 
-using DdlCommands = harness::DriverTest;
-
-TEST_F(DdlCommands, ShowTheStatementInTheOutputAndCancelLeavesIt)
+TEST(DdlCommands, ShowTheStatementInTheOutputAndCancelLeavesIt)
 {
     const struct {
         QString label;
@@ -481,22 +478,12 @@ TEST_F(DdlCommands, ShowTheStatementInTheOutputAndCancelLeavesIt)
          "CREATE VIEW v AS SELECT * FROM t WITH CHECK OPTION", "CREATE VIEW v AS SELECT * FROM t WITH CHECK OPTION"},
     };
     for (const auto& c : cases) {
-        CGeneratorDlg main;
-        CString shown, shownAfterCancel;
-        driver.Expect(shell_ids::main_window::kTemplate, [&](Window& w) {
-            w.Menu({"SQL代码", "数据定义语言", c.label});
-            shown = w.Text(shell_ids::main_window::kOutput);
-            w.Menu({"SQL代码", "数据定义语言", c.label});
-            shownAfterCancel = w.Text(shell_ids::main_window::kOutput);
-            w.Close();
-        });
-        driver.Expect(c.templateId, c.confirm);
-        driver.Expect(c.templateId, c.cancel);
-        main.DoModal();
-        EXPECT_EQ(driver.Pending(), 0u) << c.label.toStdString();
-        EXPECT_EQ(shown.str(), c.pane);
-        EXPECT_EQ(shownAfterCancel.str(), c.pane);
-        EXPECT_EQ(main.Output().str(), c.output);
+        SCOPED_TRACE(c.label.toStdString());
+        const std::vector<QString> menu = {"SQL代码", "数据定义语言", c.label};
+        const harness::Session s = harness::RunSession({{menu, c.templateId, c.confirm}, {menu, c.templateId, c.cancel}});
+        EXPECT_EQ(s.shown.at(0), c.pane);
+        EXPECT_EQ(s.shown.at(1), c.pane);
+        EXPECT_EQ(s.output.at(1), c.output);
     }
 }
 

@@ -10,7 +10,6 @@
 #include "sql/UpdateDlg.h"
 #include "sql/SqlIds.h"
 #include "tests/harness/Driver.h"
-#include "tests/harness/DriverTest.h"
 #include "tests/harness/Runs.h"
 #include "tests/harness/Steps.h"
 
@@ -568,9 +567,7 @@ TEST(DeleteBuilder, ValuesReachTheStatementByteForByte)
 
 // ---- the menu commands -----------------------------------------------------------------
 
-using DmlCommands = harness::DriverTest;
-
-TEST_F(DmlCommands, ShowTheStatementInTheOutputAndCancelLeavesIt)
+TEST(DmlCommands, ShowTheStatementInTheOutputAndCancelLeavesIt)
 {
     struct CommandCase {
         const char* label;
@@ -617,21 +614,11 @@ TEST_F(DmlCommands, ShowTheStatementInTheOutputAndCancelLeavesIt)
          "DELETE FROM emp WHERE id=2\r\n"},
     };
     for (const CommandCase& c : cases) {
-        CGeneratorDlg main;
-        CString shown, shownAfterCancel;
-        driver.Expect(shell_ids::main_window::kTemplate, [&](Window& w) {
-            w.Menu({"SQL代码", "数据操作语言", c.label});
-            shown = w.Text(shell_ids::main_window::kOutput);
-            w.Menu({"SQL代码", "数据操作语言", c.label});
-            shownAfterCancel = w.Text(shell_ids::main_window::kOutput);
-            w.Close();
-        });
-        driver.Expect(c.dialog, c.confirm);
-        driver.Expect(c.dialog, c.cancel);
-        main.DoModal();
-        EXPECT_EQ(shown.str(), c.statement) << c.label;
-        EXPECT_EQ(shownAfterCancel.str(), c.statement) << c.label;
-        EXPECT_EQ(main.Output().str(), c.statement) << c.label;
+        const std::vector<QString> menu = {"SQL代码", "数据操作语言", c.label};
+        const harness::Session s = harness::RunSession({{menu, c.dialog, c.confirm}, {menu, c.dialog, c.cancel}});
+        EXPECT_EQ(s.shown.at(0), c.statement) << c.label;
+        EXPECT_EQ(s.shown.at(1), c.statement) << c.label;
+        EXPECT_EQ(s.output.at(1), c.statement) << c.label;
     }
 }
 

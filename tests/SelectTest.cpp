@@ -5,7 +5,6 @@
 #include "sql/SelectDlg.h"
 #include "sql/SqlIds.h"
 #include "tests/harness/Driver.h"
-#include "tests/harness/DriverTest.h"
 #include "tests/harness/Runs.h"
 #include "tests/harness/Steps.h"
 
@@ -612,36 +611,29 @@ TEST(SelectSubquery, FiftyBuildersOneInsideTheOtherCompleteAndUnwind)
 
 // ---- the menu command ------------------------------------------------------------------
 
-using SelectCommand = harness::DriverTest;
-
-TEST_F(SelectCommand, ShowsTheStatementInTheOutputAndCancelLeavesIt)
+TEST(SelectCommand, ShowsTheStatementInTheOutputAndCancelLeavesIt)
 {
-    CGeneratorDlg main;
-    CString shown, shownAfterCancel;
-    driver.Expect(shell_ids::main_window::kTemplate, [&](Window& w) {
-        w.Menu({"SQL代码", "Select语句"});
-        shown = w.Text(shell_ids::main_window::kOutput);
-        w.Menu({"SQL代码", "Select语句"});
-        shownAfterCancel = w.Text(shell_ids::main_window::kOutput);
-        w.Close();
+    const std::vector<QString> menu = {"SQL代码", "Select语句"};
+    const harness::Session s = harness::RunSession({
+        {menu, CSelectDlg::IDD,
+         [](Window& w) {
+             AddColumn(w, "id");
+             AddTable(w, "emp");
+             w.Click(kIsNotNull);
+             w.Type(kCondColumn, "name");
+             w.Click(kAddCondition);
+             w.Ok();
+         }},
+        {menu, CSelectDlg::IDD,
+         [](Window& w) {
+             AddColumn(w, "other");
+             AddTable(w, "other");
+             w.Cancel();
+         }},
     });
-    driver.Expect(CSelectDlg::IDD, [](Window& w) {
-        AddColumn(w, "id");
-        AddTable(w, "emp");
-        w.Click(kIsNotNull);
-        w.Type(kCondColumn, "name");
-        w.Click(kAddCondition);
-        w.Ok();
-    });
-    driver.Expect(CSelectDlg::IDD, [](Window& w) {
-        AddColumn(w, "other");
-        AddTable(w, "other");
-        w.Cancel();
-    });
-    main.DoModal();
-    EXPECT_EQ(shown.str(), "SELECT \r\nid\r\n FROM emp\r\n where name IS NOT NULL\r\n");
-    EXPECT_EQ(shownAfterCancel.str(), "SELECT \r\nid\r\n FROM emp\r\n where name IS NOT NULL\r\n");
-    EXPECT_EQ(main.Output().str(), "SELECT \r\nid\r\n FROM emp\r\n where name IS NOT NULL\r\n");
+    EXPECT_EQ(s.shown.at(0), "SELECT \r\nid\r\n FROM emp\r\n where name IS NOT NULL\r\n");
+    EXPECT_EQ(s.shown.at(1), "SELECT \r\nid\r\n FROM emp\r\n where name IS NOT NULL\r\n");
+    EXPECT_EQ(s.output.at(1), "SELECT \r\nid\r\n FROM emp\r\n where name IS NOT NULL\r\n");
 }
 
 }  // namespace
