@@ -63,7 +63,7 @@ public:
     bool Enabled(int id) const;
     bool HasFocus(int id) const;
     QString ComboSelection(int id) const;
-    std::vector<QString> Items(int id) const;  // list box or combo box items in display order
+    std::vector<QString> Items(int id) const;              // list box or combo box items in display order
     std::vector<std::vector<QString>> Rows(int id) const;  // list view rows
     std::vector<QString> Headings(int id) const;
 

@@ -234,7 +234,7 @@ void AddCondition(Window& w, const Condition& c)
             break;
     }
     w.Type(kCondColumn, c.column);
-    
+
     w.Click(kAddCondition);
 }
 
@@ -268,76 +268,87 @@ void AppendSelect(const Query& q, Windows& windows)
 
 // ---- INSERT, UPDATE, DELETE -----------------------------------------------------------------
 
+namespace {
+
+// The controls of one kind of entry: an INSERT pair, an UPDATE assignment or condition, a
+// DELETE condition. An operator or connector id of 0: the entry has none.
+struct EntryControls {
+    int field, value, query, isString, hostVariable, add;
+    int op = 0, connector = 0;
+};
+
+const EntryControls kInsertPair = {sql_ids::insert_builder::kField,        sql_ids::insert_builder::kValue,
+                                   sql_ids::insert_builder::kQuery,        sql_ids::insert_builder::kIsString,
+                                   sql_ids::insert_builder::kHostVariable, sql_ids::insert_builder::kAdd};
+const EntryControls kAssignment = {sql_ids::update_builder::kSetField,        sql_ids::update_builder::kSetValue,
+                                   sql_ids::update_builder::kQuerySet,        sql_ids::update_builder::kSetIsString,
+                                   sql_ids::update_builder::kSetHostVariable, sql_ids::update_builder::kAddSet};
+const EntryControls kUpdateCondition = {
+    sql_ids::update_builder::kCondField,        sql_ids::update_builder::kCondValue,
+    sql_ids::update_builder::kQueryCondition,   sql_ids::update_builder::kCondIsString,
+    sql_ids::update_builder::kCondHostVariable, sql_ids::update_builder::kAddCondition,
+    sql_ids::update_builder::kOperator};
+const EntryControls kDeleteCondition = {sql_ids::delete_builder::kField,        sql_ids::delete_builder::kValue,
+                                        sql_ids::delete_builder::kQuery,        sql_ids::delete_builder::kIsString,
+                                        sql_ids::delete_builder::kHostVariable, sql_ids::delete_builder::kAdd,
+                                        sql_ids::delete_builder::kOperator,     sql_ids::delete_builder::kConnector};
+
+void EnterPair(Window& w, const EntryControls& k, const CString& field, const CString& value)
+{
+    w.Type(k.field, field);
+    w.Type(k.value, value);
+    w.Click(k.add);
+}
+
+// Field, operator, connector, the value typed or queried, the two boxes, then add.
+void Enter(Window& w, const EntryControls& k, const std::string& field, const std::string* op,
+           const std::string* connector, const std::string& value, const QueryPtr& query, bool isString,
+           bool hostVariable)
+{
+    w.Type(k.field, field);
+    if (k.op && op)
+        w.Choose(k.op, *op);
+    if (k.connector && connector && !connector->empty())
+        w.Choose(k.connector, *connector);
+    if (query)
+        w.Click(k.query);
+    else
+        w.Type(k.value, value);
+    w.SetCheck(k.isString, isString);
+    w.SetCheck(k.hostVariable, hostVariable);
+    w.Click(k.add);
+}
+
+}  // namespace
+
 void AddPair(Window& w, const CString& field, const CString& value)
 {
-    using namespace sql_ids::insert_builder;
-    w.Type(kField, field);
-    w.Type(kValue, value);
-    w.Click(kAdd);
+    EnterPair(w, kInsertPair, field, value);
 }
 
 void AddPair(Window& w, const Value& v)
 {
-    using namespace sql_ids::insert_builder;
-    w.Type(kField, v.field);
-    if (v.query)
-        w.Click(kQuery);
-    else
-        w.Type(kValue, v.value);
-    w.SetCheck(kIsString, v.isString);
-    w.SetCheck(kHostVariable, v.hostVariable);
-    w.Click(kAdd);
+    Enter(w, kInsertPair, v.field, nullptr, nullptr, v.value, v.query, v.isString, v.hostVariable);
 }
 
 void AddAssignment(Window& w, const Value& v)
 {
-    using namespace sql_ids::update_builder;
-    w.Type(kSetField, v.field);
-    if (v.query)
-        w.Click(kQuerySet);
-    else
-        w.Type(kSetValue, v.value);
-    w.SetCheck(kSetIsString, v.isString);
-    w.SetCheck(kSetHostVariable, v.hostVariable);
-    w.Click(kAddSet);
+    Enter(w, kAssignment, v.field, nullptr, nullptr, v.value, v.query, v.isString, v.hostVariable);
 }
 
 void AddUpdateCondition(Window& w, const Where& c)
 {
-    using namespace sql_ids::update_builder;
-    w.Type(kCondField, c.field);
-    w.Choose(kOperator, c.op);
-    if (c.query)
-        w.Click(kQueryCondition);
-    else
-        w.Type(kCondValue, c.value);
-    w.SetCheck(kCondIsString, c.isString);
-    w.SetCheck(kCondHostVariable, c.hostVariable);
-    w.Click(kAddCondition);
+    Enter(w, kUpdateCondition, c.field, &c.op, nullptr, c.value, c.query, c.isString, c.hostVariable);
 }
 
 void AddDeleteCondition(Window& w, const CString& field, const CString& value)
 {
-    using namespace sql_ids::delete_builder;
-    w.Type(kField, field);
-    w.Type(kValue, value);
-    w.Click(kAdd);
+    EnterPair(w, kDeleteCondition, field, value);
 }
 
 void AddDeleteCondition(Window& w, const Where& c)
 {
-    using namespace sql_ids::delete_builder;
-    w.Type(kField, c.field);
-    w.Choose(kOperator, c.op);
-    if (!c.connector.empty())
-        w.Choose(kConnector, c.connector);
-    if (c.query)
-        w.Click(kQuery);
-    else
-        w.Type(kValue, c.value);
-    w.SetCheck(kIsString, c.isString);
-    w.SetCheck(kHostVariable, c.hostVariable);
-    w.Click(kAdd);
+    Enter(w, kDeleteCondition, c.field, &c.op, &c.connector, c.value, c.query, c.isString, c.hostVariable);
 }
 
 void AppendInsert(const std::string& table, const std::vector<Value>& values, Windows& windows)
