@@ -16,6 +16,7 @@
 #include "sql/SelectDlg.h"
 #include "sql/SqlIds.h"
 #include "tests/harness/Driver.h"
+#include "tests/harness/Steps.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -168,49 +169,28 @@ const std::vector<EntryCase>& EntryCases()
 {
     static const std::vector<EntryCase> cases = {
         {"select_columns", CSelectDlg::IDD, [] { return std::make_unique<Composer<CSelectDlg>>(); }, nullptr,
-         [](Window& w, int i, int n) {
-             w.Type(sql_ids::select_builder::kColumn, Name("c", i, n));
-             w.Click(sql_ids::select_builder::kAddColumn);
-         },
+         [](Window& w, int i, int n) { steps::AddColumn(w, Name("c", i, n)); },
          sql_ids::select_builder::kColumnList, SelectBare, Compose<CSelectDlg>, Statement<CSelectDlg>},
         {"select_tables", CSelectDlg::IDD, [] { return std::make_unique<Composer<CSelectDlg>>(); }, nullptr,
-         [](Window& w, int i, int n) {
-             w.Type(sql_ids::select_builder::kTable, Name("t", i, n));
-             w.Click(sql_ids::select_builder::kAddTable);
-         },
+         [](Window& w, int i, int n) { steps::AddTable(w, Name("t", i, n)); },
          sql_ids::select_builder::kTableList, SelectBare, Compose<CSelectDlg>, Statement<CSelectDlg>},
         {"select_conditions", CSelectDlg::IDD, [] { return std::make_unique<Composer<CSelectDlg>>(); },
          [](Window& w) {
              w.Click(sql_ids::select_builder::kCompare);  // comparison
              w.Choose(sql_ids::select_builder::kOperator, ">=");
          },
-         [](Window& w, int i, int n) {
-             w.Type(sql_ids::select_builder::kCondColumn, Name("k", i, n));
-             w.Type(sql_ids::select_builder::kCompareValue, CString(std::to_string(i)));
-             w.Click(sql_ids::select_builder::kAddCondition);
-         },
+         [](Window& w, int i, int n) { steps::AddComparison(w, Name("k", i, n), CString(std::to_string(i))); },
          sql_ids::select_builder::kConditionList, SelectBare, Compose<CSelectDlg>, Statement<CSelectDlg>},
         {"select_in_values", CSelectDlg::IDD, [] { return std::make_unique<Composer<CSelectDlg>>(); }, nullptr,
-         [](Window& w, int i, int n) {
-             w.Type(sql_ids::select_builder::kInValue, Name("v", i, n));
-             w.Click(sql_ids::select_builder::kAddInValue);
-         },
+         [](Window& w, int i, int n) { steps::AddInValue(w, Name("v", i, n)); },
          sql_ids::select_builder::kInValueList, SelectBare, Compose<CSelectDlg>, Statement<CSelectDlg>},
         {"insert_pairs", CSqlInsertDlg::IDD, [] { return std::make_unique<Composer<CSqlInsertDlg>>(); },
          [](Window& w) { w.Type(sql_ids::insert_builder::kTable, "emp"); },
-         [](Window& w, int i, int n) {
-             w.Type(sql_ids::insert_builder::kField, Name("f", i, n));
-             w.Type(sql_ids::insert_builder::kValue, CString(std::to_string(i)));
-             w.Click(sql_ids::insert_builder::kAdd);
-         },
+         [](Window& w, int i, int n) { steps::AddPair(w, Name("f", i, n), CString(std::to_string(i))); },
          sql_ids::insert_builder::kList, InsertBare, Compose<CSqlInsertDlg>, Statement<CSqlInsertDlg>},
         {"delete_conditions", CSqlDeleteDlg::IDD, [] { return std::make_unique<Composer<CSqlDeleteDlg>>(); },
          [](Window& w) { w.Type(sql_ids::delete_builder::kTable, "emp"); },
-         [](Window& w, int i, int n) {
-             w.Type(sql_ids::delete_builder::kField, Name("f", i, n));
-             w.Type(sql_ids::delete_builder::kValue, CString(std::to_string(i)));
-             w.Click(sql_ids::delete_builder::kAdd);
-         },
+         [](Window& w, int i, int n) { steps::AddDeleteCondition(w, Name("f", i, n), CString(std::to_string(i))); },
          sql_ids::delete_builder::kList, DeleteBare, Compose<CSqlDeleteDlg>, Statement<CSqlDeleteDlg>},
     };
     return cases;
@@ -259,8 +239,8 @@ EntryRun RunEntries(const EntryCase& c, int n, bool compose, std::string& error)
         w.Cancel();
     });
     dlg->DoModal();
-    if (!driver.Problems().empty())
-        error = driver.Problems().front();
+    if (const auto unmatched = driver.Unmatched(); !unmatched.empty())
+        error = unmatched.front();
     else if (shown != n)
         error = "the list shows " + std::to_string(shown) + " entries, not " + std::to_string(n);
     if (compose && error.empty()) {
@@ -359,7 +339,7 @@ void BM_ShowOutput(benchmark::State& state)
             w.Close();
         });
         main.DoModal();
-        if (!driver.Problems().empty() || main.Output().GetLength() != text.GetLength()) {
+        if (!driver.Unmatched().empty() || main.Output().GetLength() != text.GetLength()) {
             state.SkipWithError("the output pane did not show the text");
             return;
         }
@@ -403,7 +383,7 @@ void BM_Nesting(benchmark::State& state)
             });
         CSelectDlg outer;
         outer.DoModal();
-        if (!driver.Problems().empty() || rss.size() != static_cast<std::size_t>(kDepth)) {
+        if (!driver.Unmatched().empty() || rss.size() != static_cast<std::size_t>(kDepth)) {
             state.SkipWithError("the builders did not all open");
             return;
         }

@@ -419,10 +419,8 @@ void Run(Script script)
     Dialog dlg;
     driver.Expect(Dialog::IDD, [&](Window& w) { script(w, driver, expected); });
     const int result = dlg.DoModal();
-    if (!driver.Problems().empty())
-        fuzz::Fail("the windows opened as expected", "", driver.Problems().front());
-    if (driver.Pending() != 0)
-        fuzz::Fail("every queued window opened", "0", std::to_string(driver.Pending()));
+    if (const auto unmatched = driver.Unmatched(); !unmatched.empty())
+        fuzz::Fail("the windows opened as expected", "", unmatched.front());
     fuzz::Equal("the builder's result", expected ? "IDOK" : "IDCANCEL", result == IDOK ? "IDOK" : "IDCANCEL");
     fuzz::Equal("the statement", expected.value_or(""), dlg.m_strStatement.str());
 }

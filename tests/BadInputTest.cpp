@@ -9,6 +9,9 @@
 #include "sql/SelectDlg.h"
 #include "sql/SqlIds.h"
 #include "tests/harness/Driver.h"
+#include "tests/harness/DriverTest.h"
+#include "tests/harness/Runs.h"
+#include "tests/harness/Steps.h"
 #include "webeffects/SnippetDialogs.h"
 #include "webeffects/WebEffectIds.h"
 
@@ -32,13 +35,11 @@ using namespace sql_ids::select_builder;
 // Runs the SELECT builder with one script per window; returns the statement after OK.
 std::string RunSelect(std::vector<harness::Script> scripts)
 {
-    harness::Driver driver;
+    harness::Windows windows;
     for (auto& s : scripts)
-        driver.Expect(CSelectDlg::IDD, std::move(s));
+        windows.emplace_back(CSelectDlg::IDD, std::move(s));
     CSelectDlg dlg;
-    EXPECT_EQ(dlg.DoModal(), IDOK);
-    EXPECT_TRUE(driver.Problems().empty()) << driver.Problems().front();
-    EXPECT_EQ(driver.Pending(), 0u);
+    EXPECT_EQ(harness::RunDialog(dlg, std::move(windows)), IDOK);
     return dlg.m_strStatement.str();
 }
 
@@ -70,10 +71,8 @@ TEST(TypedText, EveryCharacterReachesTheStatementAndSurvivesTheWriteBack)
     };
     for (const Case& c : cases) {
         const std::string statement = RunSelect({[&](Window& w) {
-            w.Type(kColumn, "c");
-            w.Click(kAddColumn);
-            w.Type(kTable, "t");
-            w.Click(kAddTable);
+            steps::AddColumn(w, "c");
+            steps::AddTable(w, "t");
             w.Click(kCompare);
             w.Choose(kOperator, "=");
             w.Type(kCompareValue, CString(c.typed));
@@ -106,29 +105,27 @@ Copied ReadClipboard()
 }
 
 // Shows a SELECT statement with this column in the main window and copies it.
-void CopySelectOfColumn(const CString& column)
+void CopySelectOfColumn(harness::Driver& driver, const CString& column)
 {
     CGeneratorDlg main;
-    harness::Driver driver;
     driver.Expect(shell_ids::main_window::kTemplate, [](Window& w) {
         w.Menu({"SQL代码", "Select语句"});
         w.Click(shell_ids::main_window::kCopy);
         w.Close();
     });
     driver.Expect(CSelectDlg::IDD, [&](Window& w) {
-        w.Type(kColumn, column);
-        w.Click(kAddColumn);
+        steps::AddColumn(w, column);
         w.Ok();
     });
     main.DoModal();
-    EXPECT_TRUE(driver.Problems().empty());
-    EXPECT_EQ(driver.Pending(), 0u);
 }
 
-TEST(Clipboard, TextGbkCannotHoldIsExactInUtf8AndAQuestionMarkInGbk)
+using Clipboard = harness::DriverTest;
+
+TEST_F(Clipboard, TextGbkCannotHoldIsExactInUtf8AndAQuestionMarkInGbk)
 {
     // An emoji, a Hangul syllable, sharp s and the trade mark sign are not in GBK; 中 and é are.
-    CopySelectOfColumn("a\xF0\x9F\x98\x80" "b\xED\x95\x9C\xC3\x9F" "c\xE2\x84\xA2\xE4\xB8\xAD\xC3\xA9");
+    CopySelectOfColumn(driver, "a\xF0\x9F\x98\x80" "b\xED\x95\x9C\xC3\x9F" "c\xE2\x84\xA2\xE4\xB8\xAD\xC3\xA9");
     const Copied c = ReadClipboard();
     EXPECT_EQ(c.utf8, "SELECT \r\na\xF0\x9F\x98\x80" "b\xED\x95\x9C\xC3\x9F" "c\xE2\x84\xA2\xE4\xB8\xAD\xC3\xA9\r\n FROM \r\n");
     EXPECT_EQ(c.gbk, QByteArray("SELECT \r\na?b??c?\xD6\xD0\xA8\xA6\r\n FROM \r\n"));
@@ -136,12 +133,11 @@ TEST(Clipboard, TextGbkCannotHoldIsExactInUtf8AndAQuestionMarkInGbk)
 
 // ---- no clipboard -----------------------------------------------------------------------------
 
-TEST(Clipboard, NoneToBeHadCopiesNothingReportsNothingAndTheNextCopyWorks)
+TEST_F(Clipboard, NoneToBeHadCopiesNothingReportsNothingAndTheNextCopyWorks)
 {
     QGuiApplication::clipboard()->setText("kept");
     auto& backend = dynamic_cast<fw::qt::QtBackend&>(fw::GetBackend());
     CGeneratorDlg main;
-    harness::Driver driver;
     std::string whileNone;
     driver.Expect(shell_ids::main_window::kTemplate, [&](Window& w) {
         backend.SetClipboardAvailable(false);
@@ -158,15 +154,16 @@ TEST(Clipboard, NoneToBeHadCopiesNothingReportsNothingAndTheNextCopyWorks)
     backend.SetClipboardAvailable(true);
     EXPECT_EQ(whileNone, "kept");
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "<a href=\"javascript:history.back(-1)\">返回上一页</a>");
-    EXPECT_TRUE(driver.Problems().empty());  // no message box appeared
-    EXPECT_EQ(driver.Pending(), 0u);
+    // The fixture's check: no message box appeared.
 }
 
 // ---- a megabyte in the delay field ---------------------------------------------------------------
 
 // Only the field's first 31 characters are read: a megabyte of digits is a number too large
 // for 32 bits, whatever follows them; a megabyte of letters is refused once.
-TEST(DelayField, AMegabyteIsReadByItsFirst31Characters)
+using DelayField = harness::DriverTest;
+
+TEST_F(DelayField, AMegabyteIsReadByItsFirst31Characters)
 {
     const std::string megabyte(1 << 20, '9');
     struct Case {
@@ -180,7 +177,6 @@ TEST(DelayField, AMegabyteIsReadByItsFirst31Characters)
     };
     for (const Case& c : cases) {
         CAutoRefreshDlg dlg;
-        harness::Driver driver;
         int messages = 0;
         driver.Expect(CAutoRefreshDlg::IDD, [&](Window& w) {
             w.Type(web_effect_ids::auto_refresh::kPage, "a.html");
@@ -195,7 +191,6 @@ TEST(DelayField, AMegabyteIsReadByItsFirst31Characters)
                 box.Accept();
             });
         EXPECT_EQ(dlg.DoModal(), c.refused ? IDCANCEL : IDOK) << c.name;
-        EXPECT_TRUE(driver.Problems().empty()) << c.name;
         EXPECT_EQ(driver.Pending(), 0u) << c.name;
         EXPECT_EQ(messages, c.refused ? 1 : 0) << c.name;
         EXPECT_EQ(dlg.m_strCode.str(), c.refused ? "" : "<meta http-equiv=\"refresh\" content=\"4294967295;url=a.html\">")
@@ -212,12 +207,9 @@ TEST(ManyEntries, HundredThousandColumnsInOneSelect)
     QElapsedTimer timer;
     timer.start();
     const std::string statement = RunSelect({[](Window& w) {
-        for (int i = 0; i < kEntries; ++i) {
-            w.Type(kColumn, CString("c" + std::to_string(i)));
-            w.Click(kAddColumn);
-        }
-        w.Type(kTable, "t");
-        w.Click(kAddTable);
+        for (int i = 0; i < kEntries; ++i)
+            steps::AddColumn(w, CString("c" + std::to_string(i)));
+        steps::AddTable(w, "t");
         w.Ok();
     }});
     Report("100,000 columns added and composed", timer.elapsed());
@@ -234,10 +226,8 @@ TEST(ManyEntries, HundredThousandInValuesInOneCondition)
     std::size_t listed = 0;
     const std::string statement = RunSelect({[&](Window& w) {
         // Descending, so that every value goes to the top of the sorted list.
-        for (int i = kEntries - 1; i >= 0; --i) {
-            w.Type(kInValue, CString("v" + std::to_string(i)));
-            w.Click(kAddInValue);
-        }
+        for (int i = kEntries - 1; i >= 0; --i)
+            steps::AddInValue(w, CString("v" + std::to_string(i)));
         listed = w.Items(sql_ids::select_builder::kInValueList).size();
         w.Click(kIn);
         w.Type(kCondColumn, "id");
@@ -260,8 +250,7 @@ TEST(DeepNesting, ThreeHundredBuildersOneInsideTheOther)
     std::vector<harness::Script> scripts;
     for (int level = 0; level < kDepth; ++level)
         scripts.push_back([level](Window& w) {
-            w.Type(kColumn, CString("c" + std::to_string(level)));
-            w.Click(kAddColumn);
+            steps::AddColumn(w, CString("c" + std::to_string(level)));
             if (level + 1 < kDepth) {
                 w.Click(kExists);
                 w.Click(kSubquery);

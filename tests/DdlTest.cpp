@@ -10,6 +10,7 @@
 #include "sql/SqlIds.h"
 #include "tests/harness/Driver.h"
 #include "tests/harness/Runs.h"
+#include "tests/harness/Steps.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,6 @@ constexpr int kDatabaseName = sql_ids::create_database::kDatabaseName;
 
 using namespace sql_ids::create_table;
 using namespace sql_ids::create_view;
-namespace sel = sql_ids::select_builder;
 
 // One column as the user enters it; onDelete nullptr leaves the combo box as it is.
 struct Column {
@@ -47,21 +47,8 @@ struct Column {
 
 void AddColumn(Window& w, const Column& c)
 {
-    w.Type(kField, c.field);
-    w.Type(kType, c.type);
-    w.SetCheck(kNotNull, c.notNull);
-    w.SetCheck(kUnique, c.unique);
-    w.SetCheck(kPrimaryKey, c.primaryKey);
-    w.SetCheck(kForeignKey, c.foreignKey);
-    if (c.foreignKey) {
-        w.Type(kRefTable, c.refTable);
-        w.Type(kRefField, c.refField);
-        if (c.onDelete)
-            w.Choose(kOnDelete, c.onDelete);
-    }
-    w.Type(kDefault, c.defaultValue);
-    w.Type(kCheck, c.check);
-    w.Click(kAdd);
+    steps::AddTableColumn(w, {c.field, c.type, c.notNull, c.unique, c.primaryKey, c.foreignKey, c.refTable, c.refField,
+                              c.onDelete ? c.onDelete : "", c.defaultValue, c.check});
 }
 
 using harness::RunDialog;
@@ -401,18 +388,14 @@ TEST(CreateView, GeneratedTwiceKeepsTheSecondStatementTheNameAndTheCheckBox)
                   }},
                  {CSelectDlg::IDD,
                   [](Window& w) {
-                      w.Type(sel::kColumn, "a");
-                      w.Click(sel::kAddColumn);
-                      w.Type(sel::kTable, "t");
-                      w.Click(sel::kAddTable);
+                      steps::AddColumn(w, "a");
+                      steps::AddTable(w, "t");
                       w.Ok();
                   }},
                  {CSelectDlg::IDD,
                   [](Window& w) {
-                      w.Type(sel::kColumn, "b");
-                      w.Click(sel::kAddColumn);
-                      w.Type(sel::kTable, "u");
-                      w.Click(sel::kAddTable);
+                      steps::AddColumn(w, "b");
+                      steps::AddTable(w, "u");
                       w.Ok();
                   }},
              });
@@ -438,8 +421,7 @@ TEST(CreateView, CancelledBuilderLeavesTheSqlField)
                   }},
                  {CSelectDlg::IDD,
                   [](Window& w) {
-                      w.Type(sel::kColumn, "a");
-                      w.Click(sel::kAddColumn);
+                      steps::AddColumn(w, "a");
                       w.Cancel();
                   }},
              });
@@ -496,24 +478,12 @@ TEST(DdlCommands, ShowTheStatementInTheOutputAndCancelLeavesIt)
          "CREATE VIEW v AS SELECT * FROM t WITH CHECK OPTION", "CREATE VIEW v AS SELECT * FROM t WITH CHECK OPTION"},
     };
     for (const auto& c : cases) {
-        CGeneratorDlg main;
-        harness::Driver driver;
-        CString shown, shownAfterCancel;
-        driver.Expect(shell_ids::main_window::kTemplate, [&](Window& w) {
-            w.Menu({"SQL代码", "数据定义语言", c.label});
-            shown = w.Text(shell_ids::main_window::kOutput);
-            w.Menu({"SQL代码", "数据定义语言", c.label});
-            shownAfterCancel = w.Text(shell_ids::main_window::kOutput);
-            w.Close();
-        });
-        driver.Expect(c.templateId, c.confirm);
-        driver.Expect(c.templateId, c.cancel);
-        main.DoModal();
-        EXPECT_TRUE(driver.Problems().empty()) << driver.Problems().front();
-        EXPECT_EQ(driver.Pending(), 0u) << c.label.toStdString();
-        EXPECT_EQ(shown.str(), c.pane);
-        EXPECT_EQ(shownAfterCancel.str(), c.pane);
-        EXPECT_EQ(main.Output().str(), c.output);
+        SCOPED_TRACE(c.label.toStdString());
+        const std::vector<QString> menu = {"SQL代码", "数据定义语言", c.label};
+        const harness::Session s = harness::RunSession({{menu, c.templateId, c.confirm}, {menu, c.templateId, c.cancel}});
+        EXPECT_EQ(s.shown.at(0), c.pane);
+        EXPECT_EQ(s.shown.at(1), c.pane);
+        EXPECT_EQ(s.output.at(1), c.output);
     }
 }
 

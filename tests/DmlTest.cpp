@@ -11,6 +11,7 @@
 #include "sql/SqlIds.h"
 #include "tests/harness/Driver.h"
 #include "tests/harness/Runs.h"
+#include "tests/harness/Steps.h"
 
 #include <gtest/gtest.h>
 
@@ -35,10 +36,8 @@ using harness::RunDialog;
 std::pair<int, harness::Script> SelectAFromT()
 {
     return {CSelectDlg::IDD, [](Window& w) {
-                w.Type(sel::kColumn, "a");
-                w.Click(sel::kAddColumn);
-                w.Type(sel::kTable, "t");
-                w.Click(sel::kAddTable);
+                steps::AddColumn(w, "a");
+                steps::AddTable(w, "t");
                 w.Ok();
             }};
 }
@@ -47,10 +46,8 @@ std::pair<int, harness::Script> SelectAFromT()
 std::pair<int, harness::Script> SelectCancelled()
 {
     return {CSelectDlg::IDD, [](Window& w) {
-                w.Type(sel::kColumn, "zzz");
-                w.Click(sel::kAddColumn);
-                w.Type(sel::kTable, "zzz");
-                w.Click(sel::kAddTable);
+                steps::AddColumn(w, "zzz");
+                steps::AddTable(w, "zzz");
                 w.Cancel();
             }};
 }
@@ -67,11 +64,7 @@ struct Entry {
 
 void AddPair(Window& w, const Entry& e)
 {
-    w.Type(ins::kField, e.field);
-    w.Type(ins::kValue, e.value);
-    w.SetCheck(ins::kIsString, e.isString);
-    w.SetCheck(ins::kHostVariable, e.host);
-    w.Click(ins::kAdd);
+    steps::AddPair(w, {e.field, e.value, e.isString, e.host});
 }
 
 struct InsertCase {
@@ -238,21 +231,12 @@ struct Condition {
 
 void AddCondition(Window& w, const Condition& c)
 {
-    w.Type(upd::kCondField, c.field);
-    w.Choose(upd::kOperator, c.op);
-    w.Type(upd::kCondValue, c.value);
-    w.SetCheck(upd::kCondIsString, c.isString);
-    w.SetCheck(upd::kCondHostVariable, c.host);
-    w.Click(upd::kAddCondition);
+    steps::AddUpdateCondition(w, {c.field, c.op, c.value, "", c.isString, c.host});
 }
 
 void AddSet(Window& w, const Entry& e)
 {
-    w.Type(upd::kSetField, e.field);
-    w.Type(upd::kSetValue, e.value);
-    w.SetCheck(upd::kSetIsString, e.isString);
-    w.SetCheck(upd::kSetHostVariable, e.host);
-    w.Click(upd::kAddSet);
+    steps::AddAssignment(w, {e.field, e.value, e.isString, e.host});
 }
 
 struct UpdateCase {
@@ -416,14 +400,7 @@ struct DeleteCondition {
 
 void AddDelete(Window& w, const DeleteCondition& c)
 {
-    if (c.connector)
-        w.Choose(del::kConnector, c.connector);
-    w.Type(del::kField, c.field);
-    w.Choose(del::kOperator, c.op);
-    w.Type(del::kValue, c.value);
-    w.SetCheck(del::kIsString, c.isString);
-    w.SetCheck(del::kHostVariable, c.host);
-    w.Click(del::kAdd);
+    steps::AddDeleteCondition(w, {c.field, c.op, c.value, c.connector ? c.connector : "", c.isString, c.host});
 }
 
 struct DeleteCase {
@@ -637,24 +614,11 @@ TEST(DmlCommands, ShowTheStatementInTheOutputAndCancelLeavesIt)
          "DELETE FROM emp WHERE id=2\r\n"},
     };
     for (const CommandCase& c : cases) {
-        CGeneratorDlg main;
-        harness::Driver driver;
-        CString shown, shownAfterCancel;
-        driver.Expect(shell_ids::main_window::kTemplate, [&](Window& w) {
-            w.Menu({"SQL代码", "数据操作语言", c.label});
-            shown = w.Text(shell_ids::main_window::kOutput);
-            w.Menu({"SQL代码", "数据操作语言", c.label});
-            shownAfterCancel = w.Text(shell_ids::main_window::kOutput);
-            w.Close();
-        });
-        driver.Expect(c.dialog, c.confirm);
-        driver.Expect(c.dialog, c.cancel);
-        main.DoModal();
-        EXPECT_TRUE(driver.Problems().empty()) << driver.Problems().front();
-        EXPECT_EQ(driver.Pending(), 0u);
-        EXPECT_EQ(shown.str(), c.statement) << c.label;
-        EXPECT_EQ(shownAfterCancel.str(), c.statement) << c.label;
-        EXPECT_EQ(main.Output().str(), c.statement) << c.label;
+        const std::vector<QString> menu = {"SQL代码", "数据操作语言", c.label};
+        const harness::Session s = harness::RunSession({{menu, c.dialog, c.confirm}, {menu, c.dialog, c.cancel}});
+        EXPECT_EQ(s.shown.at(0), c.statement) << c.label;
+        EXPECT_EQ(s.shown.at(1), c.statement) << c.label;
+        EXPECT_EQ(s.output.at(1), c.statement) << c.label;
     }
 }
 

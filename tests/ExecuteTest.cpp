@@ -5,6 +5,7 @@
 #include "sql/SqlIds.h"
 #include "tests/harness/Driver.h"
 #include "tests/harness/Runs.h"
+#include "tests/harness/Steps.h"
 
 #include <gtest/gtest.h>
 
@@ -37,13 +38,8 @@ using MenuPath = std::vector<QString>;
 harness::Script ConfirmInsert(const char* table)
 {
     return [table](Window& w) {
-        w.Type(ins::kField, "name");
-        w.Type(ins::kValue, "n");
-        w.SetCheck(ins::kHostVariable, true);
-        w.Click(ins::kAdd);
-        w.Type(ins::kField, "id");
-        w.Type(ins::kValue, "7");
-        w.Click(ins::kAdd);
+        steps::AddPair(w, {.field = "name", .value = "n", .hostVariable = true});
+        steps::AddPair(w, "id", "7");
         w.Type(ins::kTable, table);
         w.Ok();
     };
@@ -54,15 +50,8 @@ harness::Script ConfirmDelete(const char* table)
 {
     return [table](Window& w) {
         w.Type(del::kTable, table);
-        w.Type(del::kField, "id");
-        w.Choose(del::kOperator, "=");
-        w.Type(del::kValue, "5");
-        w.Click(del::kAdd);
-        w.Choose(del::kConnector, "OR");
-        w.Type(del::kField, "name");
-        w.Type(del::kValue, "x");
-        w.SetCheck(del::kIsString, true);
-        w.Click(del::kAdd);
+        steps::AddDeleteCondition(w, {.field = "id", .op = "=", .value = "5", .connector = ""});
+        steps::AddDeleteCondition(w, {.field = "name", .op = "=", .value = "x", .connector = "OR", .isString = true});
         w.Ok();
     };
 }
@@ -72,15 +61,8 @@ harness::Script ConfirmUpdate(const char* table)
 {
     return [table](Window& w) {
         w.Type(upd::kTable, table);
-        w.Type(upd::kSetField, "a");
-        w.Type(upd::kSetValue, "x");
-        w.SetCheck(upd::kSetIsString, true);
-        w.Click(upd::kAddSet);
-        w.Type(upd::kCondField, "id");
-        w.Choose(upd::kOperator, "=");
-        w.Type(upd::kCondValue, "k");
-        w.SetCheck(upd::kCondHostVariable, true);
-        w.Click(upd::kAddCondition);
+        steps::AddAssignment(w, {.field = "a", .value = "x", .isString = true});
+        steps::AddUpdateCondition(w, {.field = "id", .op = "=", .value = "k", .hostVariable = true});
         w.Ok();
     };
 }
@@ -271,10 +253,8 @@ TEST(AspExecute, InsertWithAValueFromTheSelectBuilder)
                                            w.Ok();
                                        }},
                                       {kSelectBuilder, [](Window& w) {
-                                           w.Type(sel::kColumn, "a");
-                                           w.Click(sel::kAddColumn);
-                                           w.Type(sel::kTable, "t");
-                                           w.Click(sel::kAddTable);
+                                           steps::AddColumn(w, "a");
+                                           steps::AddTable(w, "t");
                                            w.Ok();
                                        }}}});
     EXPECT_EQ(sql, "Insert into t2(x) values((SELECT a FROM t))");

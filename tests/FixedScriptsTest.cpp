@@ -1,6 +1,7 @@
 // The nine fixed page scripts, byte for byte, picked from the main window's menu.
 #include "app/GeneratorDlg.h"
 #include "tests/harness/Driver.h"
+#include "tests/harness/DriverTest.h"
 
 #include <gtest/gtest.h>
 
@@ -155,13 +156,12 @@ std::vector<QString> MenuPath(const FixedScript& s)
     return {"JavaScript代码", label};
 }
 
-class FixedScripts : public ::testing::TestWithParam<FixedScript> {};
+class FixedScripts : public harness::DriverTestWithParam<FixedScript> {};
 
 TEST_P(FixedScripts, WriteExactBytesAndReplaceTheOutput)
 {
     const FixedScript& s = GetParam();
     CGeneratorDlg dlg;
-    harness::Driver driver;
     std::string first, second;
     driver.Expect(shell_ids::main_window::kTemplate, [&](harness::Window& w) {
         w.Type(shell_ids::main_window::kOutput, "typed by hand");
@@ -172,7 +172,6 @@ TEST_P(FixedScripts, WriteExactBytesAndReplaceTheOutput)
         w.Close();
     });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-    EXPECT_TRUE(driver.Problems().empty());
     EXPECT_EQ(first, std::string(s.text));
     EXPECT_EQ(second, first);
 }

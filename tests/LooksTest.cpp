@@ -5,6 +5,7 @@
 #include "framework/qt/DialogWindow.h"
 #include "res/Resources.h"
 #include "tests/harness/Driver.h"
+#include "tests/harness/DriverTest.h"
 
 #include <QAbstractButton>
 #include <QMenu>
@@ -19,6 +20,8 @@
 #include <vector>
 
 namespace {
+
+using Language = harness::DriverTest;
 
 using fw::ControlKind;
 
@@ -109,9 +112,8 @@ namespace {
 
 // ---- the toolkit's own texts --------------------------------------------------------------
 
-TEST(Language, MessageBoxButtonsAndEditMenusAreChinese)
+TEST_F(Language, MessageBoxButtonsAndEditMenusAreChinese)
 {
-    harness::Driver driver;
     std::vector<std::string> buttons;
     bool anyIcon = false;
     std::vector<std::string> menu;
@@ -137,7 +139,6 @@ TEST(Language, MessageBoxButtonsAndEditMenusAreChinese)
     EXPECT_FALSE(anyIcon);
     EXPECT_EQ(menu, (std::vector<std::string>{"撤消(&U)\tCtrl+Z", "重做(&R)\tCtrl+Y", "剪切(&T)\tCtrl+X",
                                               "复制(&C)\tCtrl+C", "粘贴(&P)\tCtrl+V", "删除", "全选\tCtrl+A"}));
-    EXPECT_TRUE(driver.Problems().empty());
 }
 
 }  // namespace

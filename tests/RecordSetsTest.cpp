@@ -5,6 +5,7 @@
 #include "sql/SqlIds.h"
 #include "tests/harness/Driver.h"
 #include "tests/harness/Runs.h"
+#include "tests/harness/Steps.h"
 
 #include <gtest/gtest.h>
 
@@ -58,10 +59,8 @@ std::string ModeShown(const Window& w)
 Script BuildOneColumn(const char* column, const char* table)
 {
     return [=](Window& w) {
-        w.Type(kColumn, column);
-        w.Click(kAddColumn);
-        w.Type(kTable, table);
-        w.Click(kAddTable);
+        steps::AddColumn(w, column);
+        steps::AddTable(w, table);
         w.Ok();
     };
 }
@@ -218,21 +217,12 @@ std::vector<BuilderCase> BuilderCases()
          "ResultSet rs=.executeQuery(sql);\r\n"},
         {"columns, tables and conditions",
          {[](Window& w) {
-             w.Type(kColumn, "id");
-             w.Click(kAddColumn);
-             w.Type(kColumn, "title");
-             w.Click(kAddColumn);
-             w.Type(kTable, "news");
-             w.Click(kAddTable);
-             w.Type(kTable, "users");
-             w.Click(kAddTable);
-             w.Click(kIsNotNull);
-             w.Type(kCondColumn, "title");
-             w.Click(kAddCondition);
-             w.Click(kLike);
-             w.Type(kLikePattern, "'新%'");
-             w.Type(kCondColumn, "title");
-             w.Click(kAddCondition);
+             steps::AddColumn(w, "id");
+             steps::AddColumn(w, "title");
+             steps::AddTable(w, "news");
+             steps::AddTable(w, "users");
+             steps::AddCondition(w, steps::IsNotNull("title"));
+             steps::AddCondition(w, steps::Like("title", "'新%'"));
              w.Ok();
          }},
          "SELECT id,title FROM news,users where title IS NOT NULL and title LIKE '新%'",
@@ -243,10 +233,8 @@ std::vector<BuilderCase> BuilderCases()
          "ResultSet rs=.executeQuery(sql);\r\n"},
         {"subquery: its line breaks go too",
          {[](Window& w) {
-              w.Type(kColumn, "a");
-              w.Click(kAddColumn);
-              w.Type(kTable, "t");
-              w.Click(kAddTable);
+              steps::AddColumn(w, "a");
+              steps::AddTable(w, "t");
               w.Click(kExists);
               w.Click(kSubquery);  // the nested builder below
               w.Click(kAddCondition);
@@ -261,16 +249,9 @@ std::vector<BuilderCase> BuilderCases()
          "ResultSet rs=.executeQuery(sql);\r\n"},
         {"host variable: double quotes inserted unchanged",
          {[](Window& w) {
-             w.Type(kColumn, "*");
-             w.Click(kAddColumn);
-             w.Type(kTable, "users");
-             w.Click(kAddTable);
-             w.Click(kCompare);
-             w.Click(kHostVariable);
-             w.Choose(kOperator, "=");
-             w.Type(kCompareValue, "id");
-             w.Type(kCondColumn, "uid");
-             w.Click(kAddCondition);
+             steps::AddColumn(w, "*");
+             steps::AddTable(w, "users");
+             steps::AddCondition(w, steps::Host(steps::Compare("uid", "=", "id")));
              w.Ok();
          }},
          "SELECT * FROM users where uid =\" & id & \"",
@@ -396,16 +377,13 @@ TEST(OpenTable, GenerateTwiceAndCancelledBuilder)
              {kBuilder, BuildOneColumn("b", "u")},
              {kBuilder,
               [](Window& w) {
-                  w.Type(kColumn, "c");
-                  w.Click(kAddColumn);
-                  w.Type(kTable, "x");
-                  w.Click(kAddTable);
+                  steps::AddColumn(w, "c");
+                  steps::AddTable(w, "x");
                   w.Cancel();
               }},
              {kBuilder,
               [](Window& w) {
-                  w.Type(kColumn, "d");
-                  w.Click(kAddColumn);
+                  steps::AddColumn(w, "d");
                   w.Key(kColumn, Qt::Key_Escape);
               }}}};
         const std::string text = RunOne(command);

@@ -5,10 +5,13 @@
 #include "framework/Dialog.h"
 #include "sql/SqlIds.h"
 #include "tests/harness/Driver.h"
+#include "tests/harness/DriverTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using RowList = harness::DriverTest;
 
 struct RenderCase {
     const char* value;
@@ -94,10 +97,9 @@ protected:
     }
 };
 
-TEST(RowList, SetUpGivesGridFullRowAndHundredPixelColumnsAndRowsAppendAtTheEnd)
+TEST_F(RowList, SetUpGivesGridFullRowAndHundredPixelColumnsAndRowsAppendAtTheEnd)
 {
     ListDlg dlg;
-    harness::Driver driver;
     std::vector<QString> headings;
     std::vector<std::vector<QString>> rows;
     unsigned style = 0;

@@ -5,6 +5,8 @@
 #include "sql/SelectDlg.h"
 #include "sql/SqlIds.h"
 #include "tests/harness/Driver.h"
+#include "tests/harness/Runs.h"
+#include "tests/harness/Steps.h"
 
 #include <QApplication>
 #include <QTableView>
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -24,33 +27,17 @@ using namespace sql_ids::select_builder;
 constexpr int kKinds[] = {kCompare, kIsNotNull, kIsNull, kBetween, kNotBetween,
                           kLike, kIn, kExists, kNotExists, kNotIn};
 
-void AddColumn(Window& w, const CString& name, const CString& alias = "", bool distinct = false)
-{
-    w.Type(kColumn, name);
-    w.Type(kColumnAlias, alias);
-    if (distinct != w.Checked(kDistinct))
-        w.Click(kDistinct);
-    w.Click(kAddColumn);
-}
-
-void AddTable(Window& w, const CString& name, const CString& alias = "")
-{
-    w.Type(kTable, name);
-    w.Type(kTableAlias, alias);
-    w.Click(kAddTable);
-}
+using steps::AddColumn;
+using steps::AddTable;
 
 // Runs one builder whose windows (the builder and any nested ones) take the scripts in turn;
 // returns DoModal's result.
 int RunBuilder(CSelectDlg& dlg, std::vector<harness::Script> scripts)
 {
-    harness::Driver driver;
+    harness::Windows windows;
     for (auto& s : scripts)
-        driver.Expect(CSelectDlg::IDD, std::move(s));
-    const int result = dlg.DoModal();
-    EXPECT_TRUE(driver.Problems().empty()) << driver.Problems().front();
-    EXPECT_EQ(driver.Pending(), 0u);
-    return result;
+        windows.emplace_back(CSelectDlg::IDD, std::move(s));
+    return harness::RunDialog(dlg, std::move(windows));
 }
 
 // ---- the statement, columns and tables -------------------------------------------------
@@ -107,13 +94,13 @@ TEST(SelectBuilder, ColumnsWithDistinctAndAliasesTablesInTheOrderOfAdding)
     std::vector<CString> afterAdd;
     bool distinctAfterAdd = true;
     RunBuilder(dlg, {[&](Window& w) {
-        AddColumn(w, "a", "", true);
+        AddColumn(w, {"a", "", true});
         distinctAfterAdd = w.Checked(kDistinct);
-        AddColumn(w, "b", "x");
+        AddColumn(w, {"b", "x"});
         afterAdd = {w.Text(kColumn), w.Text(kColumnAlias)};
-        AddColumn(w, "count(*)", "n", true);
+        AddColumn(w, {"count(*)", "n", true});
         AddTable(w, "t2");
-        AddTable(w, "t1", "u");
+        AddTable(w, {"t1", "u"});
         afterAdd.push_back(w.Text(kTable));
         afterAdd.push_back(w.Text(kTableAlias));
         AddTable(w, "a_emp");
@@ -238,10 +225,8 @@ TEST(SelectConditions, EachKindRendersInBothHostVariableStates)
                 w.Choose(kOperator, c.op);
             for (const auto& [id, text] : c.fields)
                 w.Type(id, text);
-            for (const char* v : c.inValues) {
-                w.Type(kInValue, v);
-                w.Click(kAddInValue);
-            }
+            for (const char* v : c.inValues)
+                steps::AddInValue(w, v);
             w.Type(kCondColumn, "age");
             w.Click(kAddCondition);
             rows = w.Rows(kConditionList);
@@ -412,10 +397,8 @@ TEST(SelectConditions, InAndNotInShareOneGrowingValueList)
     Items listed;
     CString typedAfterAdd;
     RunBuilder(dlg, {[&](Window& w) {
-        w.Type(kInValue, "2");
-        w.Click(kAddInValue);
-        w.Type(kInValue, "10");
-        w.Click(kAddInValue);
+        steps::AddInValue(w, "2");
+        steps::AddInValue(w, "10");
         typedAfterAdd = w.Text(kInValue);
         w.Click(kIn);
         w.Type(kCondColumn, "id");
@@ -424,8 +407,7 @@ TEST(SelectConditions, InAndNotInShareOneGrowingValueList)
         w.Type(kCondColumn, "id");
         w.Click(kAddCondition);
         w.Click(kHostVariable);
-        w.Type(kInValue, "v");
-        w.Click(kAddInValue);
+        steps::AddInValue(w, "v");
         w.Click(kIn);
         w.Type(kCondColumn, "k");
         w.Click(kAddCondition);
@@ -543,7 +525,7 @@ TEST(SelectSubquery, TwoLevelsDeepConfirmedAndOneCancelled)
                  // The outer builder: an EXISTS condition from the first subquery.
                  [&](Window& w) {
                      AddColumn(w, "name");
-                     AddTable(w, "emp", "e");
+                     AddTable(w, {"emp", "e"});
                      w.Click(kExists);
                      w.Click(kSubquery);
                      existsField = w.Text(kSubqueryText);
@@ -583,8 +565,7 @@ TEST(SelectSubquery, TwoLevelsDeepConfirmedAndOneCancelled)
                  [&](Window& w) {
                      AddColumn(w, "zzz");
                      AddTable(w, "zzz");
-                     w.Type(kInValue, "9");
-                     w.Click(kAddInValue);
+                     steps::AddInValue(w, "9");
                      w.Cancel();
                  },
              });
@@ -632,35 +613,27 @@ TEST(SelectSubquery, FiftyBuildersOneInsideTheOtherCompleteAndUnwind)
 
 TEST(SelectCommand, ShowsTheStatementInTheOutputAndCancelLeavesIt)
 {
-    CGeneratorDlg main;
-    harness::Driver driver;
-    CString shown, shownAfterCancel;
-    driver.Expect(shell_ids::main_window::kTemplate, [&](Window& w) {
-        w.Menu({"SQL代码", "Select语句"});
-        shown = w.Text(shell_ids::main_window::kOutput);
-        w.Menu({"SQL代码", "Select语句"});
-        shownAfterCancel = w.Text(shell_ids::main_window::kOutput);
-        w.Close();
+    const std::vector<QString> menu = {"SQL代码", "Select语句"};
+    const harness::Session s = harness::RunSession({
+        {menu, CSelectDlg::IDD,
+         [](Window& w) {
+             AddColumn(w, "id");
+             AddTable(w, "emp");
+             w.Click(kIsNotNull);
+             w.Type(kCondColumn, "name");
+             w.Click(kAddCondition);
+             w.Ok();
+         }},
+        {menu, CSelectDlg::IDD,
+         [](Window& w) {
+             AddColumn(w, "other");
+             AddTable(w, "other");
+             w.Cancel();
+         }},
     });
-    driver.Expect(CSelectDlg::IDD, [](Window& w) {
-        AddColumn(w, "id");
-        AddTable(w, "emp");
-        w.Click(kIsNotNull);
-        w.Type(kCondColumn, "name");
-        w.Click(kAddCondition);
-        w.Ok();
-    });
-    driver.Expect(CSelectDlg::IDD, [](Window& w) {
-        AddColumn(w, "other");
-        AddTable(w, "other");
-        w.Cancel();
-    });
-    main.DoModal();
-    EXPECT_TRUE(driver.Problems().empty()) << driver.Problems().front();
-    EXPECT_EQ(driver.Pending(), 0u);
-    EXPECT_EQ(shown.str(), "SELECT \r\nid\r\n FROM emp\r\n where name IS NOT NULL\r\n");
-    EXPECT_EQ(shownAfterCancel.str(), "SELECT \r\nid\r\n FROM emp\r\n where name IS NOT NULL\r\n");
-    EXPECT_EQ(main.Output().str(), "SELECT \r\nid\r\n FROM emp\r\n where name IS NOT NULL\r\n");
+    EXPECT_EQ(s.shown.at(0), "SELECT \r\nid\r\n FROM emp\r\n where name IS NOT NULL\r\n");
+    EXPECT_EQ(s.shown.at(1), "SELECT \r\nid\r\n FROM emp\r\n where name IS NOT NULL\r\n");
+    EXPECT_EQ(s.output.at(1), "SELECT \r\nid\r\n FROM emp\r\n where name IS NOT NULL\r\n");
 }
 
 }  // namespace

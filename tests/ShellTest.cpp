@@ -6,6 +6,7 @@
 #include "framework/qt/QtBackend.h"
 #include "res/Resources.h"
 #include "tests/harness/Driver.h"
+#include "tests/harness/DriverTest.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,6 +23,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using MainWindow = harness::DriverTest;
+using Clipboard = harness::DriverTest;
 
 using harness::Window;
 constexpr int kOutput = shell_ids::main_window::kOutput;
@@ -50,10 +54,9 @@ std::string MenuTree(const QList<QAction*>& actions, int depth = 0)
     return out;
 }
 
-TEST(MainWindow, HasTheWholeMenuEveryItemEnabled)
+TEST_F(MainWindow, HasTheWholeMenuEveryItemEnabled)
 {
     CGeneratorDlg dlg;
-    harness::Driver driver;
     std::string tree, caption;
     bool outputFocused = false;
     RunMain(dlg, [&](Window& w) {
@@ -115,7 +118,6 @@ TEST(MainWindow, HasTheWholeMenuEveryItemEnabled)
               "  PHP连接到MYSQL Server\n"
               "  JSP连接到MYSQL Server\n"
               "  JSP打开数据表\n");
-    EXPECT_TRUE(driver.Problems().empty());
 }
 
 // Every command of the menu, Exit aside, has exactly one entry in the command table, and
@@ -129,7 +131,7 @@ void CollectCommandIds(const std::vector<fw::MenuItem>& items, std::map<int, int
     }
 }
 
-TEST(MainWindow, MenuAndCommandTableNameTheSameCommands)
+TEST_F(MainWindow, MenuAndCommandTableNameTheSameCommands)
 {
     std::map<int, int> inMenu;
     CollectCommandIds(res::MainMenu().items, inMenu);
@@ -144,13 +146,12 @@ TEST(MainWindow, MenuAndCommandTableNameTheSameCommands)
     EXPECT_FALSE(inTable.empty());
 }
 
-TEST(MainWindow, EndsByExitTheCloseBoxAndAltF4)
+TEST_F(MainWindow, EndsByExitTheCloseBoxAndAltF4)
 {
     for (int way = 0; way < 3; ++way) {
         CWinApp app;
         CGeneratorDlg dlg;
         app.m_pMainWnd = &dlg;
-        harness::Driver driver;
         const int result = RunMain(dlg, [&](Window& w) {
             if (way == 0)
                 w.Menu({"文件", "退出(&X)"});
@@ -160,18 +161,16 @@ TEST(MainWindow, EndsByExitTheCloseBoxAndAltF4)
                 w.Key(kOutput, Qt::Key_F4, Qt::AltModifier);
         }, driver);
         EXPECT_EQ(result, IDCANCEL) << way;
-        EXPECT_TRUE(driver.Problems().empty()) << way;
     }
 }
 
 // Esc closes a menu or a dialog; once too often, in the main window, it must not throw the
 // output away with the program.
-TEST(MainWindow, EscapeEndsNothingAndKeepsTheOutput)
+TEST_F(MainWindow, EscapeEndsNothingAndKeepsTheOutput)
 {
     CWinApp app;
     CGeneratorDlg dlg;
     app.m_pMainWnd = &dlg;
-    harness::Driver driver;
     bool open = false;
     std::string shown;
     const int result = RunMain(dlg, [&](Window& w) {
@@ -185,14 +184,12 @@ TEST(MainWindow, EscapeEndsNothingAndKeepsTheOutput)
     EXPECT_TRUE(open);
     EXPECT_EQ(shown, "<a href=\"javascript:history.back(-1)\">返回上一页</a>");
     EXPECT_EQ(result, IDCANCEL);
-    EXPECT_TRUE(driver.Problems().empty());
 }
 
-TEST(MainWindow, F1OpensTheAboutBoxFromTheBoxOrTheButton)
+TEST_F(MainWindow, F1OpensTheAboutBoxFromTheBoxOrTheButton)
 {
     for (int from : {kOutput, kCopy}) {
         CGeneratorDlg dlg;
-        harness::Driver driver;
         std::string caption;
         driver.Expect(shell_ids::main_window::kTemplate, [&](Window& w) {
             w.Key(from, Qt::Key_F1);
@@ -204,17 +201,15 @@ TEST(MainWindow, F1OpensTheAboutBoxFromTheBoxOrTheButton)
         });
         dlg.DoModal();
         EXPECT_EQ(caption, "关于 Quenlar") << from;
-        EXPECT_TRUE(driver.Problems().empty()) << from;
         EXPECT_EQ(driver.Pending(), 0u) << from;
     }
 }
 
 // Larger than its template, the main window gives the room to the output box; the copy
 // button stays below it, as far from the window's centre and its bottom as before.
-TEST(MainWindow, ResizedTheOutputBoxGrowsAndTheCopyButtonFollows)
+TEST_F(MainWindow, ResizedTheOutputBoxGrowsAndTheCopyButtonFollows)
 {
     CGeneratorDlg dlg;
-    harness::Driver driver;
     QSize opened, minimum, smallest;
     QRect box, button, grownBox, grownButton, maximisedBox, maximisedButton;
     QSize grown, maximised;
@@ -248,13 +243,11 @@ TEST(MainWindow, ResizedTheOutputBoxGrowsAndTheCopyButtonFollows)
     const QSize more = maximised - opened;
     EXPECT_EQ(maximisedBox, box.adjusted(0, 0, more.width(), more.height()));
     EXPECT_EQ(maximisedButton, button.translated(more.width() / 2, more.height()));
-    EXPECT_TRUE(driver.Problems().empty());
 }
 
-TEST(MainWindow, EnterInTheOutputBoxNeitherBreaksTheLineNorEndsTheProgram)
+TEST_F(MainWindow, EnterInTheOutputBoxNeitherBreaksTheLineNorEndsTheProgram)
 {
     CGeneratorDlg dlg;
-    harness::Driver driver;
     bool stillOpen = false;
     std::string text;
     QGuiApplication::clipboard()->setText("untouched");
@@ -270,13 +263,11 @@ TEST(MainWindow, EnterInTheOutputBoxNeitherBreaksTheLineNorEndsTheProgram)
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(text, "<a href=\"javascript:history.back(-1)\">返回上一页</a>");
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "untouched");  // nothing copied
-    EXPECT_TRUE(driver.Problems().empty());
 }
 
-TEST(MainWindow, TabMovesBetweenTheBoxAndTheCopyButton)
+TEST_F(MainWindow, TabMovesBetweenTheBoxAndTheCopyButton)
 {
     CGeneratorDlg dlg;
-    harness::Driver driver;
     bool onCopy = false, backOnBox = false;
     std::string text;
     RunMain(dlg, [&](Window& w) {
@@ -292,10 +283,9 @@ TEST(MainWindow, TabMovesBetweenTheBoxAndTheCopyButton)
     EXPECT_EQ(text, "");  // no tab character went into the box
 }
 
-TEST(MainWindow, EveryCommandReplacesTheWholeOutput)
+TEST_F(MainWindow, EveryCommandReplacesTheWholeOutput)
 {
     CGeneratorDlg dlg;
-    harness::Driver driver;
     std::string shown;
     RunMain(dlg, [&](Window& w) {
         w.Menu({"JavaScript代码", "时间日期", "六风格时间"});
@@ -307,10 +297,9 @@ TEST(MainWindow, EveryCommandReplacesTheWholeOutput)
     EXPECT_EQ(shown, dlg.Output().str());
 }
 
-TEST(MainWindow, SystemMenuOpensTheAboutBox)
+TEST_F(MainWindow, SystemMenuOpensTheAboutBox)
 {
     CGeneratorDlg dlg;
-    harness::Driver driver;
     std::vector<std::string> entries;
     std::string aboutCaption;
     driver.Expect(shell_ids::main_window::kTemplate, [&](Window& w) {
@@ -326,14 +315,11 @@ TEST(MainWindow, SystemMenuOpensTheAboutBox)
     dlg.DoModal();
     EXPECT_EQ(entries, (std::vector<std::string>{"关闭(&C)", "-", "关于 Quenlar(&A)..."}));
     EXPECT_EQ(aboutCaption, "关于 Quenlar");
-    EXPECT_TRUE(driver.Problems().empty());
-    EXPECT_EQ(driver.Pending(), 0u);
 }
 
-TEST(MainWindow, AltSpaceOpensTheSystemMenu)
+TEST_F(MainWindow, AltSpaceOpensTheSystemMenu)
 {
     CGeneratorDlg dlg;
-    harness::Driver driver;
     bool shown = false;
     RunMain(dlg, [&](Window& w) {
         w.Key(kOutput, Qt::Key_Space, Qt::AltModifier);
@@ -365,11 +351,10 @@ Copied ReadClipboard()
     return c;
 }
 
-TEST(Clipboard, CopiesTheGeneratedTextNotHandEditsInBothFormats)
+TEST_F(Clipboard, CopiesTheGeneratedTextNotHandEditsInBothFormats)
 {
     QGuiApplication::clipboard()->setText("something else");
     CGeneratorDlg dlg;
-    harness::Driver driver;
     RunMain(dlg, [&](Window& w) {
         w.Menu({"JavaScript代码", "返回上一页"});
         w.Type(kOutput, "edited by hand 手改");
@@ -385,11 +370,10 @@ TEST(Clipboard, CopiesTheGeneratedTextNotHandEditsInBothFormats)
                                 "</a>"));
 }
 
-TEST(Clipboard, EmptyOutputPutsAnEmptyText)
+TEST_F(Clipboard, EmptyOutputPutsAnEmptyText)
 {
     QGuiApplication::clipboard()->setText("previous");
     CGeneratorDlg dlg;
-    harness::Driver driver;
     RunMain(dlg, [&](Window& w) {
         w.Click(kCopy);
         w.Close();
@@ -400,10 +384,9 @@ TEST(Clipboard, EmptyOutputPutsAnEmptyText)
     EXPECT_TRUE(c.gbk.isEmpty());
 }
 
-TEST(Clipboard, KeepsLineBreaksAndMarksWhatGbkCannotHold)
+TEST_F(Clipboard, KeepsLineBreaksAndMarksWhatGbkCannotHold)
 {
     CGeneratorDlg dlg;
-    harness::Driver driver;
     RunMain(dlg, [&](Window& w) {
         w.Menu({"JavaScript代码", "全屏显示"});
         w.Click(kCopy);
@@ -419,13 +402,12 @@ TEST(Clipboard, KeepsLineBreaksAndMarksWhatGbkCannotHold)
                                 " 'dustrel', 'fullscreen')\">\n      "));
 }
 
-TEST(Clipboard, NoClipboardMeansNothingCopiedAndNothingReported)
+TEST_F(Clipboard, NoClipboardMeansNothingCopiedAndNothingReported)
 {
     QGuiApplication::clipboard()->setText("kept");
     auto& backend = dynamic_cast<fw::qt::QtBackend&>(fw::GetBackend());
     backend.SetClipboardAvailable(false);
     CGeneratorDlg dlg;
-    harness::Driver driver;
     RunMain(dlg, [&](Window& w) {
         w.Menu({"JavaScript代码", "返回上一页"});
         w.Click(kCopy);
@@ -433,18 +415,16 @@ TEST(Clipboard, NoClipboardMeansNothingCopiedAndNothingReported)
     }, driver);
     backend.SetClipboardAvailable(true);
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "kept");
-    EXPECT_TRUE(driver.Problems().empty());  // no message box appeared
 }
 
 }  // namespace
 
 namespace {
 
-TEST(MainWindow, EnterOnTheFocusedCopyButtonCopies)
+TEST_F(MainWindow, EnterOnTheFocusedCopyButtonCopies)
 {
     QGuiApplication::clipboard()->setText("before");
     CGeneratorDlg dlg;
-    harness::Driver driver;
     RunMain(dlg, [&](Window& w) {
         w.Menu({"JavaScript代码", "返回上一页"});
         w.Widget(kCopy)->setFocus();

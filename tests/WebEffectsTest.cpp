@@ -6,6 +6,8 @@
 #include "framework/qt/DialogWindow.h"
 #include "framework/qt/Encoding.h"
 #include "tests/harness/Driver.h"
+#include "tests/harness/DriverTest.h"
+#include "tests/harness/Runs.h"
 #include "webeffects/SnippetDialogs.h"
 #include "webeffects/WebEffectIds.h"
 
@@ -23,7 +25,6 @@
 namespace {
 
 using harness::Window;
-constexpr int kOutput = shell_ids::main_window::kOutput;
 constexpr int kDelay = web_effect_ids::auto_refresh::kDelay;
 constexpr int kSpin = web_effect_ids::auto_refresh::kDelaySpin;
 
@@ -37,20 +38,8 @@ struct Outcome {
 // that opens (template `templateId`) to `script`.
 Outcome RunCommand(const QString& label, int templateId, harness::Script script)
 {
-    CGeneratorDlg dlg;
-    harness::Driver driver;
-    Outcome outcome;
-    driver.Expect(shell_ids::main_window::kTemplate, [&](Window& w) {
-        EXPECT_TRUE(w.Menu({"JavaScript代码", label}));
-        outcome.shown = w.Text(kOutput).str();
-        w.Close();
-    });
-    driver.Expect(templateId, std::move(script));
-    dlg.DoModal();
-    EXPECT_TRUE(driver.Problems().empty()) << driver.Problems().front();
-    EXPECT_EQ(driver.Pending(), 0u);
-    outcome.output = dlg.Output().str();
-    return outcome;
+    const harness::Session s = harness::RunSession({{{"JavaScript代码", label}, templateId, std::move(script)}});
+    return {s.output.at(0), s.shown.at(0)};
 }
 
 void Arrow(Window& w, const char* which)
@@ -114,15 +103,14 @@ TEST(PageSnippets, HomePageLabelIsReadBackOnOk)
 {
     CSetHomePageDlg dlg;
     dlg.m_strAddressLabel = "主页地址";
-    harness::Driver driver;
     QString shown;
-    driver.Expect(web_effect_ids::set_home_page::kTemplate, [&](Window& w) {
-        shown = fw::qt::ToQString(w.Text(-1));
-        qobject_cast<QLabel*>(w.Widget(-1))->setText("新标签");
-        w.Ok();
-    });
-    EXPECT_EQ(dlg.DoModal(), IDOK);
-    EXPECT_TRUE(driver.Problems().empty());
+    EXPECT_EQ(harness::RunDialog(dlg, {{web_effect_ids::set_home_page::kTemplate,
+                                        [&](Window& w) {
+                                            shown = fw::qt::ToQString(w.Text(-1));
+                                            qobject_cast<QLabel*>(w.Widget(-1))->setText("新标签");
+                                            w.Ok();
+                                        }}}),
+              IDOK);
     EXPECT_EQ(shown, "主页地址");
     EXPECT_EQ(dlg.m_strAddressLabel.str(), "新标签");
 }
@@ -179,30 +167,24 @@ TEST(PageSnippets, CancelLeavesTheOutputAsItWas)
     const std::string before = "<a href=\"javascript:location.reload()\" target=\"_self\">旧</a>";
     for (const Command& c : commands) {
         for (bool byEscape : {false, true}) {
-            CGeneratorDlg dlg;
-            harness::Driver driver;
-            std::string shown;
-            driver.Expect(shell_ids::main_window::kTemplate, [&](Window& w) {
-                w.Menu({"JavaScript代码", "刷新本页"});
-                w.Menu({"JavaScript代码", c.label});
-                shown = w.Text(kOutput).str();
-                w.Close();
+            SCOPED_TRACE(c.templateId);
+            const harness::Session s = harness::RunSession({
+                {{"JavaScript代码", "刷新本页"}, web_effect_ids::refresh_link::kTemplate,
+                 [](Window& w) {
+                     w.Type(web_effect_ids::refresh_link::kLinkText, "旧");
+                     w.Ok();
+                 }},
+                {{"JavaScript代码", c.label}, c.templateId,
+                 [&](Window& w) {
+                     w.Type(c.field, "new");
+                     if (byEscape)
+                         w.Key(c.field, Qt::Key_Escape);
+                     else
+                         w.Cancel();
+                 }},
             });
-            driver.Expect(web_effect_ids::refresh_link::kTemplate, [](Window& w) {
-                w.Type(web_effect_ids::refresh_link::kLinkText, "旧");
-                w.Ok();
-            });
-            driver.Expect(c.templateId, [&](Window& w) {
-                w.Type(c.field, "new");
-                if (byEscape)
-                    w.Key(c.field, Qt::Key_Escape);
-                else
-                    w.Cancel();
-            });
-            dlg.DoModal();
-            EXPECT_TRUE(driver.Problems().empty()) << c.templateId;
-            EXPECT_EQ(dlg.Output().str(), before) << c.templateId << " " << byEscape;
-            EXPECT_EQ(shown, before) << c.templateId << " " << byEscape;
+            EXPECT_EQ(s.output.at(1), before) << c.templateId << " " << byEscape;
+            EXPECT_EQ(s.shown.at(1), before) << c.templateId << " " << byEscape;
         }
     }
 }
@@ -244,12 +226,14 @@ const DelayCase kDelayCases[] = {
      "<meta http-equiv=\"refresh\" content=\"30;url=a.html\">"},
 };
 
-TEST(DelayField, IsReadOrRefusedThroughTheDialog)
+using DelayField = harness::DriverTest;
+
+TEST_F(DelayField, IsReadOrRefusedThroughTheDialog)
 {
     for (const DelayCase& c : kDelayCases) {
         SCOPED_TRACE(::testing::PrintToString(c));
         CAutoRefreshDlg dlg;
-        harness::Driver driver;
+        const int seenBefore = driver.WindowsSeen();
         QString message, title;
         int icon = -1;
         bool open = false, focused = false, selected = false, composed = true;
@@ -277,9 +261,8 @@ TEST(DelayField, IsReadOrRefusedThroughTheDialog)
                 box.Accept();
             });
         EXPECT_EQ(dlg.DoModal(), IDOK);
-        EXPECT_TRUE(driver.Problems().empty()) << driver.Problems().front();
         EXPECT_EQ(driver.Pending(), 0u);
-        EXPECT_EQ(driver.WindowsSeen(), c.refused ? 2 : 1);
+        EXPECT_EQ(driver.WindowsSeen() - seenBefore, c.refused ? 2 : 1);
         EXPECT_EQ(dlg.m_strCode.str(), c.code);
         if (c.refused) {
             EXPECT_EQ(message, "“请填入一个正整数。”");
@@ -294,10 +277,9 @@ TEST(DelayField, IsReadOrRefusedThroughTheDialog)
     }
 }
 
-TEST(DelayField, RefusedFromTheMenuThenCancelledLeavesTheOutputAlone)
+TEST_F(DelayField, RefusedFromTheMenuThenCancelledLeavesTheOutputAlone)
 {
     CGeneratorDlg dlg;
-    harness::Driver driver;
     bool openAfterRefusal = false;
     driver.Expect(shell_ids::main_window::kTemplate, [](Window& w) {
         w.Menu({"JavaScript代码", "刷新本页"});
@@ -317,8 +299,6 @@ TEST(DelayField, RefusedFromTheMenuThenCancelledLeavesTheOutputAlone)
     });
     driver.ExpectMessageBox([](Window& box) { box.Accept(); });
     dlg.DoModal();
-    EXPECT_TRUE(driver.Problems().empty()) << driver.Problems().front();
-    EXPECT_EQ(driver.Pending(), 0u);
     EXPECT_EQ(driver.WindowsSeen(), 4);  // main window, reload link, automatic refresh, one message box
     EXPECT_TRUE(openAfterRefusal);
     EXPECT_EQ(dlg.Output().str(), "<a href=\"javascript:location.reload()\" target=\"_self\">旧</a>");

@@ -7,6 +7,8 @@
 #include "sql/SelectDlg.h"
 #include "sql/SqlIds.h"
 #include "tests/harness/Driver.h"
+#include "tests/harness/DriverTest.h"
+#include "tests/harness/Steps.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -20,6 +22,8 @@
 #include <string>
 
 namespace {
+
+using X11Clipboard = harness::DriverTest;
 
 using harness::Window;
 
@@ -38,7 +42,7 @@ QByteArray ReadWithXclip(const QString& format)
     return xclip.readAllStandardOutput();
 }
 
-TEST(X11Clipboard, TenMegabytesCopiedAndReadBackByAnotherProgram)
+TEST_F(X11Clipboard, TenMegabytesCopiedAndReadBackByAnotherProgram)
 {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
     // One line of 100 bytes: ASCII, Chinese (in GBK) and an emoji (not in GBK), then CR LF.
@@ -55,7 +59,6 @@ TEST(X11Clipboard, TenMegabytesCopiedAndReadBackByAnotherProgram)
     QElapsedTimer timer;
     timer.start();
     CGeneratorDlg main;
-    harness::Driver driver;
     QByteArray utf8, gbk;
     driver.Expect(shell_ids::main_window::kTemplate, [&](Window& w) {
         w.Menu({"SQL代码", "Select语句"});
@@ -67,15 +70,11 @@ TEST(X11Clipboard, TenMegabytesCopiedAndReadBackByAnotherProgram)
         w.Close();
     });
     driver.Expect(CSelectDlg::IDD, [&](Window& w) {
-        for (int i = 0; i < kColumns; ++i) {
-            w.Type(sql_ids::select_builder::kColumn, CString(column));
-            w.Click(sql_ids::select_builder::kAddColumn);
-        }
+        for (int i = 0; i < kColumns; ++i)
+            steps::AddColumn(w, column);
         w.Ok();
     });
     main.DoModal();
-    EXPECT_TRUE(driver.Problems().empty()) << driver.Problems().front();
-    EXPECT_EQ(driver.Pending(), 0u);
 
     std::string expected = "SELECT \r\n", expectedGbk = "SELECT \r\n";
     for (int i = 0; i < kColumns; ++i) {

@@ -6,7 +6,7 @@
 // connection or a record set is then run in SQLite and PostgreSQL and judged by its effect.
 // VBScript runs nothing of a page it cannot parse and stops at a run-time error without a
 // word, so every page ends by printing "end" and a test judges all that the page printed.
-#include "tests/engines/Builders.h"
+#include "tests/harness/Commands.h"
 #include "serverpages/ServerPageIds.h"
 #include "tests/engines/Engines.h"
 
@@ -20,7 +20,7 @@
 
 namespace {
 
-using namespace builders;
+using namespace steps;
 using engines::Rows;
 using harness::Window;
 using Lines = std::vector<std::string>;

@@ -3,7 +3,7 @@
 // the typed values as their arguments. JSP: the Java of the page (the code between <% and
 // %>) is put into a class as a JSP container puts it into its service method, compiled with
 // javac and run against a stand-in driver that prints what the page asks of it.
-#include "tests/engines/Builders.h"
+#include "tests/harness/Commands.h"
 #include "serverpages/ServerPageIds.h"
 #include "tests/engines/Engines.h"
 
@@ -15,7 +15,7 @@
 
 namespace {
 
-using builders::FromMenu;
+using steps::FromMenu;
 using engines::RunProgram;
 using engines::WriteFile;
 using harness::Window;
@@ -138,14 +138,14 @@ std::string JspRecordSet()
         kConnName = server_page_ids::open_table::kConn,
         kGenerate = server_page_ids::open_table::kGenerate
     };
-    builders::Windows windows;
+    steps::Windows windows;
     windows.emplace_back(server_page_ids::open_table::kJspTemplate, [](Window& w) {
         w.Type(kRecordset, "stmt");
         w.Type(kConnName, "conn");
         w.Click(kGenerate);
         w.Ok();
     });
-    builders::AppendSelect({{{"id"}, {"name"}}, {{"emp"}}, {builders::Compare("salary", ">", "100")}}, windows);
+    steps::AppendSelect({{{"id"}, {"name"}}, {{"emp"}}, {steps::Compare("salary", ">", "100")}}, windows);
     return FromMenu({"PHP/JSP代码", "JSP打开数据表"}, std::move(windows));
 }
 

@@ -5,7 +5,7 @@
 // must raise no error and show their result; those written for browsers of their time (IE's
 // document.all, window.external, style.behavior, the global event, form fields reached by
 // name) are checked for their syntax, and that their scripts ran.
-#include "tests/engines/Builders.h"
+#include "tests/harness/Commands.h"
 #include "tests/engines/Engines.h"
 #include "webeffects/WebEffectIds.h"
 
@@ -26,7 +26,7 @@
 
 namespace {
 
-using builders::FromMenu;
+using steps::FromMenu;
 using harness::Window;
 
 // ---- loading a page -------------------------------------------------------------------------

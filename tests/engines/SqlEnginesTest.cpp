@@ -4,7 +4,7 @@
 // the rows a query written here finds afterwards, or the rows the statement itself returns.
 // Where an engine refuses a statement as the rules compose it, the case says so and what the
 // engine answers.
-#include "tests/engines/Builders.h"
+#include "tests/harness/Commands.h"
 #include "tests/engines/Engines.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@
 
 namespace {
 
-using namespace builders;
+using namespace steps;
 using engines::Outcome;
 using engines::Rows;
 using engines::SqlEngine;

@@ -7,7 +7,7 @@
 #include "app/GeneratorDlg.h"
 #include "framework/qt/Application.h"
 #include "framework/qt/DialogWindow.h"
-#include "tests/engines/Builders.h"
+#include "tests/harness/Commands.h"
 #include "tests/engines/Engines.h"
 #include "tests/harness/Driver.h"
 
@@ -17,7 +17,7 @@
 
 namespace {
 
-using namespace builders;
+using namespace steps;
 
 class GalleryApp : public CGeneratorApp {
 public:

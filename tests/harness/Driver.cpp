@@ -257,6 +257,10 @@ void Window::Accept()
 
 // ---- Driver -----------------------------------------------------------------------------
 
+namespace {
+Driver* g_newest = nullptr;  // the driver that takes the windows now
+}  // namespace
+
 class Driver::Filter : public QObject {
 public:
     explicit Filter(Driver& driver) : m_driver(driver) {}
@@ -264,7 +268,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override
     {
-        if (e->type() == QEvent::Show) {
+        if (e->type() == QEvent::Show && g_newest == &m_driver) {
             auto* w = qobject_cast<QWidget*>(watched);
             if (w && w->isWindow() && (dynamic_cast<fw::qt::DialogWindow*>(w) || qobject_cast<QMessageBox*>(w))) {
                 QPointer<QWidget> window(w);
@@ -294,13 +298,15 @@ void CloseWindow(QWidget* w)
 
 }  // namespace
 
-Driver::Driver() : m_filter(new Filter(*this))
+Driver::Driver() : m_outer(g_newest), m_filter(new Filter(*this))
 {
+    g_newest = this;
     qApp->installEventFilter(m_filter);
 }
 
 Driver::~Driver()
 {
+    g_newest = m_outer;
     qApp->removeEventFilter(m_filter);
     delete m_filter;
 }
@@ -309,6 +315,15 @@ Driver& Driver::Expect(int templateId, Script script)
 {
     m_queue.push_back({templateId, std::move(script)});
     return *this;
+}
+
+std::vector<std::string> Driver::Unmatched() const
+{
+    std::vector<std::string> all = m_problems;
+    if (!m_queue.empty())
+        all.push_back(std::to_string(m_queue.size()) + " scripts not used, the first for window " +
+                      std::to_string(m_queue.front().templateId));
+    return all;
 }
 
 void Driver::WindowShown(QWidget* w)

@@ -14,6 +14,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QMessageBox;
@@ -62,7 +63,7 @@ public:
     bool Enabled(int id) const;
     bool HasFocus(int id) const;
     QString ComboSelection(int id) const;
-    std::vector<QString> Items(int id) const;  // list box or combo box items in display order
+    std::vector<QString> Items(int id) const;              // list box or combo box items in display order
     std::vector<std::vector<QString>> Rows(int id) const;  // list view rows
     std::vector<QString> Headings(int id) const;
 
@@ -84,6 +85,11 @@ private:
 
 using Script = std::function<void(Window&)>;
 
+// The windows that open, in order: template id and what to do there.
+using Windows = std::vector<std::pair<int, Script>>;
+
+// While drivers are nested (a test fixture's, then one that RunDialog makes), the newest one
+// alone takes the windows that open.
 class Driver {
 public:
     Driver();
@@ -100,6 +106,9 @@ public:
     std::size_t Pending() const { return m_queue.size(); }
     const std::vector<std::string>& Problems() const { return m_problems; }
     int WindowsSeen() const { return m_seen; }
+    // Every problem, then the scripts not used if any: empty when each window was expected and
+    // each script used. What the test fixture, the fuzz targets and the benches check.
+    std::vector<std::string> Unmatched() const;
 
     // Used by the event filter.
     void WindowShown(QWidget* window);
@@ -112,6 +121,7 @@ private:
     std::deque<Step> m_queue;
     std::vector<std::string> m_problems;
     int m_seen = 0;
+    Driver* m_outer;
     class Filter;
     Filter* m_filter;
 };

@@ -3,19 +3,11 @@
 #include "app/GeneratorDlg.h"
 #include "res/Resources.h"
 
+#include "tests/harness/DriverTest.h"
+
 #include <gtest/gtest.h>
 
 namespace harness {
-
-namespace {
-
-void ExpectAllMatched(const Driver& driver)
-{
-    EXPECT_TRUE(driver.Problems().empty()) << driver.Problems().front();
-    EXPECT_EQ(driver.Pending(), 0u);
-}
-
-}  // namespace
 
 int RunDialog(CDialog& dlg, Windows windows)
 {

@@ -14,9 +14,6 @@ class CDialog;
 
 namespace harness {
 
-// The windows that open, in order: template id and what to do there.
-using Windows = std::vector<std::pair<int, Script>>;
-
 // Runs `dlg` with its window and any nested ones taking the scripts in turn; returns
 // DoModal's result.
 int RunDialog(CDialog& dlg, Windows windows);

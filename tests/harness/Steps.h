@@ -1,26 +1,21 @@
-// Produces generated texts the way a user does: picks the command from the main window's
-// menu, fills the dialogs that open (nested SELECT builders included) and takes the text the
-// copy button would copy. The builders are described by small plain structures, so a test
-// case reads as what the user enters.
+// What a user does in the builders, written once: add a column, add a table, add a condition,
+// add a pair, and the whole script of a builder window described by small plain structures,
+// so a test case reads as what the user enters. Each step acts on an open window and runs no
+// event loop of its own; the light forms (a name, a field and a value) type only what they
+// name, for callers that add many entries.
 #pragma once
 
-#include "tests/harness/Runs.h"
-
-#include <QString>
+#include "framework/CString.h"
+#include "tests/harness/Driver.h"
 
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
-namespace builders {
+namespace steps {
 
-using MenuPath = std::vector<QString>;
+using harness::Window;
 using harness::Windows;
-
-// Runs the main window, picks `menu`, hands each window that opens to the next entry of
-// `windows`, and returns the main window's output text.
-std::string FromMenu(const MenuPath& menu, Windows windows);
 
 // ---- the SELECT builder ---------------------------------------------------------------------
 
@@ -78,22 +73,36 @@ Condition NotExists(Query subquery, std::string column = "");
 Condition Or(Condition c);    // ticks "与其他条件或" for this condition
 Condition Host(Condition c);  // ticks "值为主变量" for this condition
 
-// The scripts for one SELECT builder window and every nested builder it opens, in the order
-// the windows open.
-void AppendSelect(const Query& q, Windows& windows);
+// Types the column's name and clicks its add button.
+void AddColumn(Window& w, const CString& name);
+// Types name and alias, sets the distinct box and clicks add.
+void AddColumn(Window& w, const Column& c);
+void AddTable(Window& w, const CString& name);
+void AddTable(Window& w, const Table& t);
+// Types the value into the IN list's edit and clicks its add button.
+void AddInValue(Window& w, const CString& value);
+// Chooses the kind, sets the two boxes, fills the kind's fields (a subquery by its button,
+// whose builder is the next window), types the column and clicks add.
+void AddCondition(Window& w, const Condition& c);
+// A comparison with the kind and operator the window shows: types value and column, clicks add.
+void AddComparison(Window& w, const CString& column, const CString& value);
+// Every column, table and condition of `q`, in that order; the window stays open.
+void FillSelect(Window& w, const Query& q);
 
-std::string Select(const Query& q);
+// The scripts for one SELECT builder window, confirmed, and every nested builder it opens, in
+// the order the windows open.
+void AppendSelect(const Query& q, Windows& windows);
 
 // ---- INSERT, UPDATE, DELETE -----------------------------------------------------------------
 
-// A field and its value; `query` fills the value box with the "查询" button instead of typing.
-// `hostVariable` ticks "值为主变量": the value is a variable of the page's script.
+// A field and its value; `hostVariable` ticks "值为主变量": the value is a variable of the page's
+// script. `query` fills the value box with the "查询" button instead of typing.
 struct Value {
     std::string field = {};
     std::string value = {};
     bool isString = false;
-    QueryPtr query = {};
     bool hostVariable = false;
+    QueryPtr query = {};
 };
 
 // A condition entry of the UPDATE or DELETE builder.
@@ -101,25 +110,32 @@ struct Where {
     std::string field = {};
     std::string op = {};
     std::string value = {};
-    std::string connector = "AND";  // DELETE only; ignored for the first condition
+    std::string connector = "AND";  // DELETE only: chosen unless empty; ignored for the first condition
     bool isString = false;
-    QueryPtr query = {};
     bool hostVariable = false;
+    QueryPtr query = {};
 };
 
-// The scripts for the builder's window and the SELECT builders its "查询" buttons open, for
-// a caller that runs the builder itself (the ASP execute dialogs' "生成").
+// The INSERT builder: types field and value and clicks add.
+void AddPair(Window& w, const CString& field, const CString& value);
+void AddPair(Window& w, const Value& v);
+// The UPDATE builder's assignment and condition entries.
+void AddAssignment(Window& w, const Value& v);
+void AddUpdateCondition(Window& w, const Where& c);
+// The DELETE builder: types field and value and clicks add.
+void AddDeleteCondition(Window& w, const CString& field, const CString& value);
+void AddDeleteCondition(Window& w, const Where& c);
+
+// The scripts for the builder's window, confirmed, and the SELECT builders its "查询" buttons
+// open.
 void AppendInsert(const std::string& table, const std::vector<Value>& values, Windows& windows);
 void AppendUpdate(const std::string& table, const std::vector<Value>& sets, const std::vector<Where>& conditions,
                   Windows& windows);
 void AppendDelete(const std::string& table, const std::vector<Where>& conditions, Windows& windows);
 
-std::string Insert(const std::string& table, const std::vector<Value>& values);
-std::string Update(const std::string& table, const std::vector<Value>& sets, const std::vector<Where>& conditions);
-std::string Delete(const std::string& table, const std::vector<Where>& conditions);
-
 // ---- data definition ------------------------------------------------------------------------
 
+// One column of the CREATE TABLE builder; an empty onDelete leaves the combo box as it is.
 struct TableColumn {
     std::string field = {};
     std::string type = {};
@@ -134,10 +150,6 @@ struct TableColumn {
     std::string check = {};
 };
 
-std::string CreateDatabase(const std::string& name);
-std::string CreateTable(const std::string& table, const std::vector<TableColumn>& columns);
-// The view's SQL either typed (`typed`) or made with "生成SQL语句" (`built`).
-std::string CreateView(const std::string& name, const std::string& typed, bool checkOption);
-std::string CreateView(const std::string& name, const Query& built, bool checkOption);
+void AddTableColumn(Window& w, const TableColumn& c);
 
-}  // namespace builders
+}  // namespace steps
