@@ -3,7 +3,7 @@
 #include "framework/Dialog.h"
 #include "framework/qt/DialogWindow.h"
 #include "tests/FrameworkTemplates.h"
-#include "tests/harness/Driver.h"
+#include "tests/harness/DriverTest.h"
 
 #include <QApplication>
 #include <QBackingStore>
@@ -59,7 +59,13 @@ private:
 // The framework tests' own templates (tests/FrameworkTemplates.h).
 using namespace probe;
 
-TEST(Nesting, ThreeDeepReadsBackWhatWasTyped)
+// Every test that drives windows checks at its end that each was expected and no script
+// was left over.
+using Nesting = harness::DriverTest;
+using DataExchange = harness::DriverTest;
+using Controls = harness::DriverTest;
+
+TEST_F(Nesting, ThreeDeepReadsBackWhatWasTyped)
 {
     CString name, sql, conn, object;
     CString level2Sql;
@@ -87,7 +93,6 @@ TEST(Nesting, ThreeDeepReadsBackWhatWasTyped)
         }
     });
 
-    harness::Driver driver;
     CString shownInOuter, shownInMiddle;
     driver.Expect(view::kTemplate, [&](Window& w) {
         w.Type(view::kViewName, "视图一");
@@ -112,20 +117,17 @@ TEST(Nesting, ThreeDeepReadsBackWhatWasTyped)
     });
 
     EXPECT_EQ(outer.DoModal(), IDOK);
-    EXPECT_TRUE(driver.Problems().empty()) << driver.Problems().front();
-    EXPECT_EQ(driver.Pending(), 0u);
     EXPECT_EQ(shownInMiddle.str(), "[a'b\"c & 中]");
     EXPECT_EQ(shownInOuter.str(), "conn:[a'b\"c & 中]");
     EXPECT_EQ(name.str(), "视图一");
     EXPECT_EQ(sql.str(), "conn:[a'b\"c & 中]");
 }
 
-TEST(Nesting, CancelAndCloseReturnIdCancelAndKeepMembers)
+TEST_F(Nesting, CancelAndCloseReturnIdCancelAndKeepMembers)
 {
     for (int way = 0; way < 3; ++way) {
         CString object = "seed";
         ProbeDlg dlg(obj::kTemplate, [&](CDataExchange* pDX) { DDX_Text(pDX, obj::kObject, object); });
-        harness::Driver driver;
         driver.Expect(obj::kTemplate, [&](Window& w) {
             w.Type(obj::kObject, "typed");
             if (way == 0)
@@ -172,13 +174,12 @@ QImage OnScreen(QWidget* window)
     return window->screen()->grabWindow(window->winId()).toImage();
 }
 
-TEST(Nesting, ABlockedWindowGivesBackItsPixelsAndIsPaintedWholeAgain)
+TEST_F(Nesting, ABlockedWindowGivesBackItsPixelsAndIsPaintedWholeAgain)
 {
     ProbeDlg outer(view::kTemplate, [](CDataExchange*) {});
     ProbeDlg inner(obj::kTemplate, [](CDataExchange*) {});
     outer.On(view::kGenerateSql, [&] { inner.DoModal(); });
 
-    harness::Driver driver;
     fw::qt::DialogWindow* outerWindow = nullptr;
     QImage before, after;
     QSize storeWhileBlocked, storeAfterRepaintWhileBlocked;
@@ -209,7 +210,6 @@ TEST(Nesting, ABlockedWindowGivesBackItsPixelsAndIsPaintedWholeAgain)
         w.Ok();
     });
     EXPECT_EQ(outer.DoModal(), IDOK);
-    EXPECT_TRUE(driver.Problems().empty());
     EXPECT_TRUE(releasedWhileBlocked);
     EXPECT_EQ(storeWhileBlocked, QSize(1, 1));
     EXPECT_TRUE(releasedAfterRepaint);
@@ -219,11 +219,10 @@ TEST(Nesting, ABlockedWindowGivesBackItsPixelsAndIsPaintedWholeAgain)
     EXPECT_TRUE(after == before) << "the unblocked window does not show what it showed before";
 }
 
-TEST(DataExchange, EnterInAnEditPressesTheDefaultButton)
+TEST_F(DataExchange, EnterInAnEditPressesTheDefaultButton)
 {
     CString object;
     ProbeDlg dlg(obj::kTemplate, [&](CDataExchange* pDX) { DDX_Text(pDX, obj::kObject, object); });
-    harness::Driver driver;
     driver.Expect(obj::kTemplate, [&](Window& w) {
         w.Type(obj::kObject, "rs");
         w.Key(obj::kObject, Qt::Key_Return);
@@ -232,21 +231,19 @@ TEST(DataExchange, EnterInAnEditPressesTheDefaultButton)
     EXPECT_EQ(object.str(), "rs");
 }
 
-TEST(DataExchange, SingleLineEditKeepsLineBreaksThroughWriteAndRead)
+TEST_F(DataExchange, SingleLineEditKeepsLineBreaksThroughWriteAndRead)
 {
     CString value = "SELECT \r\na\r\n FROM t\r\n";
     ProbeDlg dlg(obj::kTemplate, [&](CDataExchange* pDX) { DDX_Text(pDX, obj::kObject, value); });
-    harness::Driver driver;
     driver.Expect(obj::kTemplate, [&](Window& w) { w.Ok(); });
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(value.str(), "SELECT \r\na\r\n FROM t\r\n");
 }
 
-TEST(DataExchange, FirstTabStopHasFocusWithItsTextSelected)
+TEST_F(DataExchange, FirstTabStopHasFocusWithItsTextSelected)
 {
     CString server = "localhost";
     ProbeDlg dlg(login::kSqlServerTemplate, [&](CDataExchange* pDX) { DDX_Text(pDX, login::kServer, server); });
-    harness::Driver driver;
     bool focused = false;
     driver.Expect(login::kSqlServerTemplate, [&](Window& w) {
         focused = w.HasFocus(login::kServer);
@@ -258,7 +255,7 @@ TEST(DataExchange, FirstTabStopHasFocusWithItsTextSelected)
     EXPECT_EQ(server.str(), "x");
 }
 
-TEST(DataExchange, RadioGroupStartsUncheckedAndReadsTheCheckedIndex)
+TEST_F(DataExchange, RadioGroupStartsUncheckedAndReadsTheCheckedIndex)
 {
     int mode = -1;
     std::vector<int> read;
@@ -267,7 +264,6 @@ TEST(DataExchange, RadioGroupStartsUncheckedAndReadsTheCheckedIndex)
         dlg.UpdateData(TRUE);
         read.push_back(mode);
     });
-    harness::Driver driver;
     bool noneChecked = false;
     driver.Expect(open_table::kAspTemplate, [&](Window& w) {
         noneChecked = !w.Checked(open_table::kReadMode) && !w.Checked(open_table::kWriteMode);
@@ -283,7 +279,7 @@ TEST(DataExchange, RadioGroupStartsUncheckedAndReadsTheCheckedIndex)
     EXPECT_EQ(read, (std::vector<int>{-1, 1, 0}));
 }
 
-TEST(DataExchange, RadioWriteChecksOneOrNone)
+TEST_F(DataExchange, RadioWriteChecksOneOrNone)
 {
     int mode = 1;
     ProbeDlg dlg(open_table::kAspTemplate, [&](CDataExchange* pDX) { DDX_Radio(pDX, open_table::kReadMode, mode); });
@@ -291,7 +287,6 @@ TEST(DataExchange, RadioWriteChecksOneOrNone)
         mode = -1;
         dlg.UpdateData(FALSE);
     });
-    harness::Driver driver;
     bool second = false, cleared = false;
     driver.Expect(open_table::kAspTemplate, [&](Window& w) {
         second = w.Checked(open_table::kWriteMode) && !w.Checked(open_table::kReadMode);
@@ -304,11 +299,10 @@ TEST(DataExchange, RadioWriteChecksOneOrNone)
     EXPECT_TRUE(cleared);
 }
 
-TEST(DataExchange, TenRadioButtonsAreOneGroupAndTheLabelAfterThemStartsAnother)
+TEST_F(DataExchange, TenRadioButtonsAreOneGroupAndTheLabelAfterThemStartsAnother)
 {
     // Ten radio buttons, then a label that starts a group.
     ProbeDlg dlg(sel::kTemplate, nullptr);
-    harness::Driver driver;
     std::vector<bool> after;
     driver.Expect(sel::kTemplate, [&](Window& w) {
         w.Click(sel::kCompare);
@@ -322,7 +316,7 @@ TEST(DataExchange, TenRadioButtonsAreOneGroupAndTheLabelAfterThemStartsAnother)
     EXPECT_EQ(after, (std::vector<bool>{false, false, true}));
 }
 
-TEST(DataExchange, ComboStringSelectsByTextAndReadsTheSelection)
+TEST_F(DataExchange, ComboStringSelectsByTextAndReadsTheSelection)
 {
     // Two unsorted combo boxes.
     CString op = "IS NOT NULL", connector = "OR";
@@ -337,7 +331,6 @@ TEST(DataExchange, ComboStringSelectsByTextAndReadsTheSelection)
         dlg.UpdateData(TRUE);
         read = {op, connector, CString(std::to_string(index))};
     });
-    harness::Driver driver;
     QString shownOp;
     std::vector<QString> items;
     driver.Expect(del::kTemplate, [&](Window& w) {
@@ -356,7 +349,7 @@ TEST(DataExchange, ComboStringSelectsByTextAndReadsTheSelection)
     EXPECT_EQ(read[2].str(), "7");
 }
 
-TEST(DataExchange, ComboWithNothingSelectedReadsEmptyAndIndexMinusOne)
+TEST_F(DataExchange, ComboWithNothingSelectedReadsEmptyAndIndexMinusOne)
 {
     // A combo box with no selection at start.
     CString op = "unchanged";
@@ -367,7 +360,6 @@ TEST(DataExchange, ComboWithNothingSelectedReadsEmptyAndIndexMinusOne)
     });
     dlg.On(sel::kAddCondition, [&] { dlg.UpdateData(TRUE); });
     index = -1;
-    harness::Driver driver;
     driver.Expect(sel::kTemplate, [&](Window& w) {
         w.Click(sel::kAddCondition);
         w.Cancel();
@@ -377,11 +369,10 @@ TEST(DataExchange, ComboWithNothingSelectedReadsEmptyAndIndexMinusOne)
     EXPECT_EQ(op.str(), "");
 }
 
-TEST(DataExchange, SortedComboOrdersItsTemplateItems)
+TEST_F(DataExchange, SortedComboOrdersItsTemplateItems)
 {
     // Two sorted combo boxes.
     ProbeDlg dlg(upd::kTemplate, nullptr);
-    harness::Driver driver;
     std::vector<QString> ops, connectors;
     QString selected = "?";
     driver.Expect(upd::kTemplate, [&](Window& w) {
@@ -398,7 +389,7 @@ TEST(DataExchange, SortedComboOrdersItsTemplateItems)
     EXPECT_EQ(selected, "");  // nothing selected at start
 }
 
-TEST(Controls, SortedListBoxInsertsInOrderAndReturnsThePosition)
+TEST_F(Controls, SortedListBoxInsertsInOrderAndReturnsThePosition)
 {
     CListBox tables;
     std::vector<int> positions;
@@ -407,7 +398,6 @@ TEST(Controls, SortedListBoxInsertsInOrderAndReturnsThePosition)
         for (const char* t : {"t2", "t1 AS u", "B", "a", "t10"})
             positions.push_back(tables.AddString(t));
     };
-    harness::Driver driver;
     std::vector<QString> shown;
     driver.Expect(sel::kTemplate, [&](Window& w) {
         shown = w.Items(sel::kTableList);
@@ -438,7 +428,7 @@ TEST(Text, AppendingKeepsEveryPieceThroughGrowth)
     EXPECT_EQ(grown.str().substr(996), "abab");
 }
 
-TEST(Controls, SortedListBoxStaysInOrderThroughThousandsOfItems)
+TEST_F(Controls, SortedListBoxStaysInOrderThroughThousandsOfItems)
 {
     // Added in a scrambled order, each twice: k0000 ... k2999 in order, each name twice.
     constexpr int kCount = 3000;
@@ -460,7 +450,6 @@ TEST(Controls, SortedListBoxStaysInOrderThroughThousandsOfItems)
         for (int i = 0; i < tables.GetCount(); ++i)
             read.push_back(tables.GetText(i).str());
     };
-    harness::Driver driver;
     std::vector<QString> shown;
     driver.Expect(sel::kTemplate, [&](Window& w) {
         shown = w.Items(sel::kTableList);
@@ -477,7 +466,7 @@ TEST(Controls, SortedListBoxStaysInOrderThroughThousandsOfItems)
         ASSERT_EQ(shown[i].toStdString(), expected[i]) << "at " << i;
 }
 
-TEST(Controls, ReportListViewColumnsAndRows)
+TEST_F(Controls, ReportListViewColumnsAndRows)
 {
     CListCtrl list;
     ProbeDlg dlg(ins::kTemplate, [&](CDataExchange* pDX) { DDX_Control(pDX, ins::kList, list); });
@@ -493,7 +482,6 @@ TEST(Controls, ReportListViewColumnsAndRows)
             list.SetItemText(n, 1, i ? "'x'" : "5");
         }
     };
-    harness::Driver driver;
     std::vector<QString> headings;
     std::vector<std::vector<QString>> rows;
     int width = 0;
@@ -509,7 +497,7 @@ TEST(Controls, ReportListViewColumnsAndRows)
     EXPECT_EQ(width, 100);
 }
 
-TEST(Controls, EnableWindowAndChecks)
+TEST_F(Controls, EnableWindowAndChecks)
 {
     CEdit refTable;
     BOOL foreignKey = FALSE;
@@ -522,7 +510,6 @@ TEST(Controls, EnableWindowAndChecks)
         dlg.UpdateData(TRUE);
         refTable.EnableWindow(foreignKey);
     });
-    harness::Driver driver;
     std::vector<bool> enabled;
     driver.Expect(tbl::kTemplate, [&](Window& w) {
         enabled.push_back(w.Enabled(tbl::kRefTable));
@@ -536,14 +523,13 @@ TEST(Controls, EnableWindowAndChecks)
     EXPECT_EQ(enabled, (std::vector<bool>{false, true, false}));
 }
 
-TEST(Controls, LabelWithIdMinusOneIsBoundBothWays)
+TEST_F(Controls, LabelWithIdMinusOneIsBoundBothWays)
 {
     CString url, label = "首页地址";
     ProbeDlg dlg(home::kTemplate, [&](CDataExchange* pDX) {
         DDX_Text(pDX, home::kSiteUrl, url);
         DDX_Text(pDX, -1, label);
     });
-    harness::Driver driver;
     CString shown;
     driver.Expect(home::kTemplate, [&](Window& w) {
         shown = w.Text(-1);
@@ -554,12 +540,11 @@ TEST(Controls, LabelWithIdMinusOneIsBoundBothWays)
     EXPECT_EQ(label.str(), "首页地址");
 }
 
-TEST(Controls, GroupBoxFrameRunsThroughItsTitleAndLaterBoxesLieAbove)
+TEST_F(Controls, GroupBoxFrameRunsThroughItsTitleAndLaterBoxesLieAbove)
 {
     // Group "选择表" has an edit just below its top; "以添加条件" starts on the line where
     // "添加条件" ends.
     ProbeDlg dlg(sel::kTemplate, nullptr);
-    harness::Driver driver;
     int lineRow = -1, titleHeight = 0;
     std::vector<int> stacking;  // positions among the window's children, bottom first
     driver.Expect(sel::kTemplate, [&](Window& w) {
@@ -593,7 +578,7 @@ TEST(Controls, GroupBoxFrameRunsThroughItsTitleAndLaterBoxesLieAbove)
     EXPECT_LT(stacking[1], stacking[2]);
 }
 
-TEST(Controls, UpDownArrowsStopAtTheRangeAndWritePlainDigits)
+TEST_F(Controls, UpDownArrowsStopAtTheRangeAndWritePlainDigits)
 {
     CSpinButtonCtrl spin;
     UINT delay = 0;
@@ -602,7 +587,6 @@ TEST(Controls, UpDownArrowsStopAtTheRangeAndWritePlainDigits)
         DDX_Text(pDX, refresh::kDelay, delay);
     });
     dlg.onInit = [&] { spin.SetRange32(0, 1000); };
-    harness::Driver driver;
     std::vector<std::string> seen;
     driver.Expect(refresh::kTemplate, [&](Window& w) {
         w.Key(refresh::kDelay, Qt::Key_Down);
@@ -619,7 +603,7 @@ TEST(Controls, UpDownArrowsStopAtTheRangeAndWritePlainDigits)
     EXPECT_EQ(delay, 1000u);
 }
 
-TEST(DataExchange, RefusedNumberShowsOneMessageSelectsTheFieldAndKeepsTheDialogOpen)
+TEST_F(DataExchange, RefusedNumberShowsOneMessageSelectsTheFieldAndKeepsTheDialogOpen)
 {
     CString page;
     UINT delay = 7;
@@ -634,7 +618,6 @@ TEST(DataExchange, RefusedNumberShowsOneMessageSelectsTheFieldAndKeepsTheDialogO
         if (ok)
             dlg.EndDialog(IDOK);
     });
-    harness::Driver driver;
     QString message, title;
     int icon = -1;
     bool focused = false, selected = false, open = false;
@@ -656,7 +639,6 @@ TEST(DataExchange, RefusedNumberShowsOneMessageSelectsTheFieldAndKeepsTheDialogO
         box.Accept();
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);
-    EXPECT_TRUE(driver.Problems().empty()) << driver.Problems().front();
     EXPECT_EQ(driver.WindowsSeen(), 2);  // the dialog and one message box
     EXPECT_EQ(message, "“请填入一个正整数。”");
     EXPECT_EQ(title, "framework_tests");

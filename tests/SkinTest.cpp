@@ -4,7 +4,7 @@
 #include "framework/qt/QtBackend.h"
 #include "framework/qt/Skin.h"
 #include "tests/FrameworkTemplates.h"
-#include "tests/harness/Driver.h"
+#include "tests/harness/DriverTest.h"
 
 #include <QApplication>
 #include <QDir>
@@ -276,12 +276,13 @@ TEST(Skin, IsLookedForBesideTheProgramAndInItsDataFolderOnly)
 }
 
 // A skin file of a name of its own beside the test program, removed again at the end.
-class SkinBesideTheProgram : public ::testing::Test {
+class SkinBesideTheProgram : public harness::DriverTest {
 protected:
     void TearDown() override
     {
         QFile::remove(m_path);
         QFile::remove(m_dataPath);
+        harness::DriverTest::TearDown();
     }
     QString Put(const QByteArray& bytes)
     {
@@ -421,7 +422,6 @@ TEST_F(SkinBesideTheProgram, GroupFramesAreDrawnInTheSkinsColours)
     fw::qt::QtBackend backend;
     backend.StartSkin(m_name.toUtf8().constData());
     CDialog dlg(probe::sel::kTemplate);
-    harness::Driver driver;
     QImage image;
     driver.Expect(probe::sel::kTemplate, [&](harness::Window& w) {
         for (QGroupBox* box : w.Dialog()->findChildren<QGroupBox*>())
@@ -431,8 +431,6 @@ TEST_F(SkinBesideTheProgram, GroupFramesAreDrawnInTheSkinsColours)
     });
     dlg.DoModal();
     backend.StopSkin();
-    EXPECT_TRUE(driver.Problems().empty());
-    EXPECT_EQ(driver.Pending(), 0u);
     ASSERT_FALSE(image.isNull());
     const int middle = image.width() / 2, titleRight = image.width() / 4;
     EXPECT_EQ(image.pixelColor(middle, 0), QColor("#f3f5f8"));
