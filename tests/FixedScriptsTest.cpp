@@ -18,6 +18,7 @@ struct FixedScript {
     const char* text;
 };
 
+// clang-format off: each line of a script as it reads.
 const FixedScript kScripts[] = {
     {cmd::kDigitalClock, "数字化时钟",
      "<span id=\"liveclock\" style=\"width: 109px; height: 15px\"></span>\r\n"
@@ -40,11 +41,8 @@ const FixedScript kScripts[] = {
      "<SCRIPT language=\"javascript\">\r\n<!--\r\nfunction initArray()\r\n{\r\n"
      "for(i=0;i<initArray.arguments.length;i++)\r\n"
      "\tthis[i]=initArray.arguments[i];\r\n}\r\n"
-     "var isnMonths=new "
-     "initArray(\"1月\",\"2月\",\"3月\",\"4月\",\"5月\",\"6月\",\"7月\",\"8月\",\"9月\",\"10月\",\"11月\",\"12月\");"
-     "\r\n"
-     "var isnDays=new "
-     "initArray(\"星期日\",\"星期一\",\"星期二\",\"星期三\",\"星期四\",\"星期五\",\"星期六\",\"星期日\");\r\n"
+     "var isnMonths=new initArray(\"1月\",\"2月\",\"3月\",\"4月\",\"5月\",\"6月\",\"7月\",\"8月\",\"9月\",\"10月\",\"11月\",\"12月\");\r\n"
+     "var isnDays=new initArray(\"星期日\",\"星期一\",\"星期二\",\"星期三\",\"星期四\",\"星期五\",\"星期六\",\"星期日\");\r\n"
      "today=new Date();\r\n"
      "hrs=today.getHours();\r\n"
      "min=today.getMinutes();\r\n"
@@ -58,13 +56,10 @@ const FixedScript kScripts[] = {
      "function getFullYear(d)\r\n{\r\nyr=d.getYear();if(yr<1000)\r\n"
      "yr+=1900;return yr;}\r\ndocument.write(\"<table>\");\r\n"
      "//下面各行分别是一种风格，把不需要的删掉即可\r\n"
-     "document.write(\"<TR><TD>风格一:</"
-     "TD><TD>\"+isnDays[today.getDay()]+\",\"+isnMonths[today.getMonth()]+\"\"+today.getDate()+\"日,\"+getFullYear("
-     "today)+\"年\");\r\n"
+     "document.write(\"<TR><TD>风格一:</TD><TD>\"+isnDays[today.getDay()]+\",\"+isnMonths[today.getMonth()]+\"\"+today.getDate()+\"日,\"+getFullYear(today)+\"年\");\r\n"
      "document.write(\"<TR><TD>风格二:</TD><TD>\"+clckh+\":\"+clckm+\":\"+clcks+\"\"+clck+\"</TD></TR>\");\r\n"
      "document.write(\"<TR><TD>风格三:</TD><TD>\"+isnDays[today.getDay()]+\",\"+isnMonths[today.getMonth()]"
-     "+\"\"+today.getDate()+\"日,\"+getFullYear(today)+\"年 "
-     "\"+clckh+\":\"+clckm+\":\"+clcks+\"\"+clck+\"</TD></TR>\");\r\n"
+     "+\"\"+today.getDate()+\"日,\"+getFullYear(today)+\"年 \"+clckh+\":\"+clckm+\":\"+clcks+\"\"+clck+\"</TD></TR>\");\r\n"
      "document.write(\"<TR><TD>风格四:</TD><TD>\"+"
      "(today.getMonth()+1)+\"/\"+today.getDate()+\"/\""
      "+(getFullYear(today)+\"\").substring(2,4)+\"</TD></TR>\");\r\n"
@@ -128,7 +123,8 @@ const FixedScript kScripts[] = {
     {cmd::kNoLinkUnderline, "去掉连接的下划线",
      "<style TYPE=\"text/css\">\r\n<!--\r\nA:link{text-decoration:none}\r\nA:visited{text-decoration:none}"
      "\r\nA:hover {color: #ff00ff;text-decoration:underline}\r\n-->\r\n</style>"},
-    {cmd::kBackLink, "返回上一页", "<a href=\"javascript:history.back(-1)\">返回上一页</a>"},
+    {cmd::kBackLink, "返回上一页",
+     "<a href=\"javascript:history.back(-1)\">返回上一页</a>"},
     {cmd::kProtectPage, "给网页加保护",
      "<script language=\"JavaScript\">\r\n"
      "function bralvin()\r\n{\r\n"
@@ -140,6 +136,7 @@ const FixedScript kScripts[] = {
      "value=\"全屏显示\" onClick=\"window.open(document.location,\r\n"
      " 'dustrel', 'fullscreen')\">\n      "},
 };
+// clang-format on
 
 void PrintTo(const FixedScript& s, std::ostream* os)
 {
