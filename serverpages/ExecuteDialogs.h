@@ -7,9 +7,8 @@
 #include "serverpages/ServerPageIds.h"
 #include "sql/DeleteDlg.h"
 #include "sql/InsertDlg.h"
+#include "sql/NestedBuilder.h"
 #include "sql/UpdateDlg.h"
-
-#include <utility>
 
 // What the execute dialogs have in common: the fields, their exchange and OK.
 class CAspExecuteDlg : public CDialog {
@@ -33,19 +32,9 @@ class CAspExecuteBuilderDlg : public CAspExecuteDlg {
 protected:
     using CAspExecuteDlg::CAspExecuteDlg;
 
-    // The fields are read first; cancelling the builder leaves the dialog as it is.
-    void OnGenerate() override
-    {
-        UpdateData(TRUE);
-        Builder dlg;
-        if (dlg.DoModal() != IDOK)
-            return;
-        // One line, as the string literal of execute("…") needs; every piece after a
-        // builder's line break begins with a blank or a keyword, so no words run together.
-        m_strSql = std::move(dlg.m_strStatement);
-        m_strSql.Replace("\r\n", "");
-        UpdateData(FALSE);
-    }
+    // One line, as the string literal of execute("…") needs; every piece after a builder's
+    // line break begins with a blank or a keyword, so no words run together.
+    void OnGenerate() override { RunBuilderInto<Builder>(*this, m_strSql, StatementShape::OnOneLine); }
 };
 
 class CAspInsertDlg : public CAspExecuteBuilderDlg<CSqlInsertDlg> {

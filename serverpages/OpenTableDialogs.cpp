@@ -26,7 +26,7 @@ const fw::MessageMap& CAspOpenTableDlg::GetMessageMap() const
 // The names and the open mode survive the write-back.
 void CAspOpenTableDlg::OnGenerate()
 {
-    RunSelectInto(*this, m_strSql, SelectShape::OnOneLine);
+    RunSelectInto(*this, m_strSql, StatementShape::OnOneLine);
 }
 
 // Cursor and lock type of the Open call: keyset with read-only lock (read) or with
@@ -66,7 +66,7 @@ const fw::MessageMap& CJspOpenTableDlg::GetMessageMap() const
 
 void CJspOpenTableDlg::OnGenerate()
 {
-    RunSelectInto(*this, m_strSql, SelectShape::OnOneLine);
+    RunSelectInto(*this, m_strSql, StatementShape::OnOneLine);
 }
 
 // The typed name is the statement object; the query runs through it into `rs`.

@@ -30,7 +30,7 @@ const fw::MessageMap& CCreateViewDlg::GetMessageMap() const
 
 void CCreateViewDlg::OnGenerateSql()
 {
-    RunSelectInto(*this, m_strViewSql, SelectShape::AsIs);
+    RunSelectInto(*this, m_strViewSql, StatementShape::AsIs);
 }
 
 void CCreateViewDlg::OnOK()

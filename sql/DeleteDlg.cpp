@@ -68,7 +68,7 @@ void CSqlDeleteDlg::OnAdd()
 void CSqlDeleteDlg::OnQuery()
 {
     // Unframed: IN and NOT IN add the parentheses.
-    RunSelectInto(*this, m_strValue, SelectShape::AsIs);
+    RunSelectInto(*this, m_strValue, StatementShape::AsIs);
 }
 
 void CSqlDeleteDlg::OnOK()

@@ -62,7 +62,7 @@ void CSqlInsertDlg::OnAdd()
 
 void CSqlInsertDlg::OnQuery()
 {
-    RunSelectInto(*this, m_strValue, SelectShape::InParentheses);
+    RunSelectInto(*this, m_strValue, StatementShape::InParentheses);
 }
 
 void CSqlInsertDlg::OnOK()

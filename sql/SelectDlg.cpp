@@ -2,7 +2,6 @@
 
 #include "sql/RowLists.h"
 
-#include <utility>
 
 namespace ids = sql_ids::select_builder;
 
@@ -211,45 +210,28 @@ void CSelectDlg::OnSubquery()
     CString none;  // the kinds that take no subquery
     switch (m_nConditionKind) {
     case Compare:
-        RunSelectInto(*this, m_strCompareValue, SelectShape::InParentheses);
+        RunSelectInto(*this, m_strCompareValue, StatementShape::InParentheses);
         break;
     case Like:
-        RunSelectInto(*this, m_strLikePattern, SelectShape::InParentheses);
+        RunSelectInto(*this, m_strLikePattern, StatementShape::InParentheses);
         break;
     case In:
     case NotIn:
-        RunSelectInto(*this, m_strInValue, SelectShape::AsIs);
+        RunSelectInto(*this, m_strInValue, StatementShape::AsIs);
         break;
     case Exists:
     case NotExists:
-        RunSelectInto(*this, m_strSubquery, SelectShape::AsIs);
+        RunSelectInto(*this, m_strSubquery, StatementShape::AsIs);
         break;
     default:
-        RunSelectInto(*this, none, SelectShape::AsIs);
+        RunSelectInto(*this, none, StatementShape::AsIs);
         break;
     }
 }
 
-void RunSelectInto(CDialog& owner, CString& field, SelectShape shape)
+void RunSelectInto(CDialog& owner, CString& field, StatementShape shape)
 {
-    owner.UpdateData(TRUE);
-    CSelectDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
-    CString& statement = dlg.m_strStatement;
-    switch (shape) {
-    case SelectShape::AsIs:
-        field = std::move(statement);
-        break;
-    case SelectShape::InParentheses:
-        field = "(" + statement + ")";
-        break;
-    case SelectShape::OnOneLine:
-        field = std::move(statement);
-        field.Replace("\r\n", "");
-        break;
-    }
-    owner.UpdateData(FALSE);
+    RunBuilderInto<CSelectDlg>(owner, field, shape);
 }
 
 void CSelectDlg::OnOK()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "framework/Dialog.h"
+#include "sql/NestedBuilder.h"
 #include "sql/SqlIds.h"
 
 class CSelectDlg : public CDialog {
@@ -81,14 +82,5 @@ private:
     CString RenderCondition() const;
 };
 
-// How a statement from the SELECT builder stands in the field it is put into.
-enum class SelectShape {
-    AsIs,
-    InParentheses,
-    OnOneLine,  // every CR LF removed, not replaced by a blank
-};
-
-// Runs the SELECT builder over `owner`, whose fields are read first so that what is typed
-// survives the write-back; when the builder ends with OK, puts its statement, shaped, into
-// `field` and shows `owner`'s fields again. Cancelling changes no field.
-void RunSelectInto(CDialog& owner, CString& field, SelectShape shape);
+// Runs the SELECT builder over `owner` into `field` (RunBuilderInto).
+void RunSelectInto(CDialog& owner, CString& field, StatementShape shape);

@@ -80,12 +80,12 @@ void CSqlUpdateDlg::OnAddSet()
 
 void CSqlUpdateDlg::OnQueryCondition()
 {
-    RunSelectInto(*this, m_strCondValue, SelectShape::InParentheses);
+    RunSelectInto(*this, m_strCondValue, StatementShape::InParentheses);
 }
 
 void CSqlUpdateDlg::OnQuerySet()
 {
-    RunSelectInto(*this, m_strSetValue, SelectShape::InParentheses);
+    RunSelectInto(*this, m_strSetValue, StatementShape::InParentheses);
 }
 
 void CSqlUpdateDlg::OnOK()
