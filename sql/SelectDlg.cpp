@@ -2,7 +2,6 @@
 
 #include "sql/RowLists.h"
 
-
 namespace ids = sql_ids::select_builder;
 
 using D = CSelectDlg;
