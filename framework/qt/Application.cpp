@@ -13,6 +13,9 @@
 
 namespace fw::qt {
 
+namespace {
+
+// Maps the template font faces to installed fonts.
 void InstallFontSubstitutes()
 {
     // Song/Ming-style CJK faces first, then any CJK face.
@@ -47,21 +50,14 @@ void InstallTranslations()
         QCoreApplication::installTranslator(translator);
 }
 
-QtBackend& StartToolkit()
-{
-    InstallFontSubstitutes();
-    InstallDialogStyle();
-    InstallTranslations();
-    InstallAccessibility();
-    return InstallBackend();
-}
-
-QtBackend& InstallBackend()
+// The backend, installed for the life of the toolkit.
+void InstallBackend()
 {
     static QtBackend backend;
     fw::SetBackend(&backend);
-    return backend;
 }
+
+}  // namespace
 
 Toolkit::Toolkit(int& argc, char** argv) : m_app(std::make_unique<QApplication>(argc, argv))
 {
@@ -70,7 +66,11 @@ Toolkit::Toolkit(int& argc, char** argv) : m_app(std::make_unique<QApplication>(
     QGuiApplication::setDesktopFileName(QStringLiteral(QUENLAR_APP_ID));
     // Windows come and go inside modal loops; the application ends when its object says so.
     QApplication::setQuitOnLastWindowClosed(false);
-    StartToolkit();
+    InstallFontSubstitutes();
+    InstallDialogStyle();
+    InstallTranslations();
+    InstallAccessibility();
+    InstallBackend();
 }
 
 Toolkit::~Toolkit() = default;
