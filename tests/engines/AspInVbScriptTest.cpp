@@ -6,9 +6,10 @@
 // connection or a record set is then run in SQLite and PostgreSQL and judged by its effect.
 // VBScript runs nothing of a page it cannot parse and stops at a run-time error without a
 // word, so every page ends by printing "end" and a test judges all that the page printed.
-#include "tests/harness/Commands.h"
 #include "serverpages/ServerPageIds.h"
 #include "tests/engines/Engines.h"
+#include "tests/engines/PostgresSuite.h"
+#include "tests/harness/Commands.h"
 
 #include <gtest/gtest.h>
 
@@ -354,31 +355,11 @@ struct StatementCase {
     Rows rows = {};                          // what `check` returns, or the rows of `received` in any order
 };
 
-class AspStatements : public VbScript {
+class AspStatements : public engines::WithPostgresServer<VbScript> {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_server = new engines::PostgresServer;
-        s_error.clear();
-        if (!s_server->Start(&s_error))
-            s_server->Stop();
-    }
-
-    static void TearDownTestSuite()
-    {
-        delete s_server;
-        s_server = nullptr;
-    }
-
-    void SetUp() override
-    {
-        VbScript::SetUp();
-        ASSERT_TRUE(s_server->Running()) << s_error;
-    }
-
     void Run(const std::vector<StatementCase>& cases)
     {
-        engines::Postgres postgres(*s_server, "postgres");
+        engines::Postgres postgres(Server(), "postgres");
         std::string error;
         ASSERT_TRUE(postgres.Connected(&error)) << error;
         engines::Sqlite sqlite;
@@ -419,13 +400,7 @@ protected:
             }
         }
     }
-
-    static engines::PostgresServer* s_server;
-    static std::string s_error;
 };
-
-engines::PostgresServer* AspStatements::s_server = nullptr;
-std::string AspStatements::s_error;
 
 // The builders' statements, made with "生成" (line breaks and all), reach Execute as one line
 // with the page's variables spliced in.

@@ -6,6 +6,7 @@
 // engine answers.
 #include "tests/harness/Commands.h"
 #include "tests/engines/Engines.h"
+#include "tests/engines/PostgresSuite.h"
 
 #include <gtest/gtest.h>
 
@@ -527,39 +528,17 @@ const std::vector<Case>& CreateViewCases()
 
 // ---- PostgreSQL -----------------------------------------------------------------------------
 
-class PostgreSql : public ::testing::Test {
+class PostgreSql : public engines::WithPostgresServer<> {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_server = new engines::PostgresServer;
-        s_error.clear();
-        if (!s_server->Start(&s_error))
-            s_server->Stop();
-    }
-
-    static void TearDownTestSuite()
-    {
-        delete s_server;
-        s_server = nullptr;
-    }
-
-    void SetUp() override { ASSERT_TRUE(s_server->Running()) << s_error; }
-
     // A connection to the maintenance database, with an empty schema of its own.
     void Run(const std::vector<Case>& cases)
     {
-        engines::Postgres db(*s_server, "postgres");
+        engines::Postgres db(Server(), "postgres");
         std::string error;
         ASSERT_TRUE(db.Connected(&error)) << error;
         RunCases(db, cases);
     }
-
-    static engines::PostgresServer* s_server;
-    static std::string s_error;
 };
-
-engines::PostgresServer* PostgreSql::s_server = nullptr;
-std::string PostgreSql::s_error;
 
 TEST_F(PostgreSql, CreateDatabase)
 {
@@ -567,12 +546,12 @@ TEST_F(PostgreSql, CreateDatabase)
         SCOPED_TRACE(name);
         const std::string statement = CreateDatabase(name);
         {
-            engines::Postgres maintenance(*s_server, "postgres");
+            engines::Postgres maintenance(Server(), "postgres");
             std::string error;
             ASSERT_TRUE(maintenance.Connected(&error)) << error;
             ExpectVerdict(maintenance, maintenance.Execute(statement), nullptr);
         }
-        engines::Postgres created(*s_server, name);
+        engines::Postgres created(Server(), name);
         std::string error;
         ASSERT_TRUE(created.Connected(&error)) << error;
         const Outcome o = created.Execute("SELECT current_database()");
