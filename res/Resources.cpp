@@ -3,16 +3,21 @@
 
 namespace res {
 
+const std::vector<const std::vector<fw::DialogTemplate>*>& AllDialogs()
+{
+    static const std::vector<const std::vector<fw::DialogTemplate>*> all = {
+        &ShellDialogs(), &SqlDialogs(), &ServerPageDialogs(), &WebEffectDialogs()};
+    return all;
+}
+
 void Register()
 {
     static bool registered = false;
     if (registered)
         return;
     registered = true;
-    fw::RegisterDialogTemplates(ShellDialogs());
-    fw::RegisterDialogTemplates(SqlDialogs());
-    fw::RegisterDialogTemplates(ServerPageDialogs());
-    fw::RegisterDialogTemplates(WebEffectDialogs());
+    for (const auto* templates : AllDialogs())
+        fw::RegisterDialogTemplates(*templates);
     fw::RegisterMenu(MainMenu());
     fw::RegisterStrings(StringTable());
 }

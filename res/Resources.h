@@ -12,6 +12,8 @@ const std::vector<fw::DialogTemplate>& ShellDialogs();       // app/ShellIds.h
 const std::vector<fw::DialogTemplate>& SqlDialogs();         // sql/SqlIds.h
 const std::vector<fw::DialogTemplate>& ServerPageDialogs();  // serverpages/ServerPageIds.h
 const std::vector<fw::DialogTemplate>& WebEffectDialogs();   // webeffects/WebEffectIds.h
+// The four tables above, every template of the program.
+const std::vector<const std::vector<fw::DialogTemplate>*>& AllDialogs();
 const fw::MenuTemplate& MainMenu();
 const std::vector<fw::StringEntry>& StringTable();
 

@@ -28,7 +28,7 @@ using fw::ControlKind;
 std::vector<const fw::DialogTemplate*> AllTemplates()
 {
     std::vector<const fw::DialogTemplate*> all;
-    for (const auto* list : {&res::ShellDialogs(), &res::SqlDialogs(), &res::ServerPageDialogs(), &res::WebEffectDialogs()})
+    for (const auto* list : res::AllDialogs())
         for (const fw::DialogTemplate& t : *list)
             all.push_back(&t);
     return all;
