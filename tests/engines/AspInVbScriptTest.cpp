@@ -8,7 +8,7 @@
 // word, so every page ends by printing "end" and a test judges all that the page printed.
 #include "serverpages/ServerPageIds.h"
 #include "tests/engines/Engines.h"
-#include "tests/engines/PostgresSuite.h"
+#include "tests/engines/ServerSuite.h"
 #include "tests/harness/Commands.h"
 
 #include <gtest/gtest.h>

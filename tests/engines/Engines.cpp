@@ -1,15 +1,24 @@
 #include "tests/engines/Engines.h"
 
 #include <QCollator>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <libpq-fe.h>
+#include <mysql.h>
 #include <sqlite3.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <pwd.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -176,6 +185,266 @@ bool Postgres::Reset(std::string* error)
 {
     const Outcome o =
         Script("DROP SCHEMA IF EXISTS quenlar CASCADE; CREATE SCHEMA quenlar; SET search_path TO quenlar;");
+    if (!o.ok)
+        *error = o.error;
+    return o.ok;
+}
+
+// ---- MariaDB --------------------------------------------------------------------------------
+
+namespace {
+
+constexpr int kMariaDbPort = 3306;
+
+// Whether the port can still be bound on `address` (the server might race us for it; then
+// its start fails and the next address is tried).
+bool PortFree(const std::string& address)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0)
+        return false;
+    const int one = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(kMariaDbPort);
+    const bool free = ::inet_pton(AF_INET, address.c_str(), &a.sin_addr) == 1 &&
+                      ::bind(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a) == 0;
+    ::close(fd);
+    return free;
+}
+
+QString MariaDbProgram(const QString& name)
+{
+    const QString onPath = QStandardPaths::findExecutable(name);
+    return onPath.isEmpty() ? QStandardPaths::findExecutable(name, {"/usr/sbin", "/usr/bin"}) : onPath;
+}
+
+// A program as the server's user: directly, or by runuser as root.
+void AsUser(const QString& user, const QString& program, QStringList args, QString* runProgram, QStringList* runArgs)
+{
+    if (user.isEmpty()) {
+        *runProgram = program;
+        *runArgs = std::move(args);
+        return;
+    }
+    *runProgram = "runuser";
+    *runArgs = QStringList{"-u", user, "--", program} + args;
+}
+
+}  // namespace
+
+MariaDbServer::MariaDbServer() = default;
+
+MariaDbServer::~MariaDbServer()
+{
+    Stop();
+}
+
+std::string MariaDbServer::Socket() const
+{
+    return m_dir ? m_dir->filePath("sock").toStdString() : std::string();
+}
+
+bool MariaDbServer::Start(std::string* error)
+{
+    const QString installDb = MariaDbProgram("mariadb-install-db");
+    if (installDb.isEmpty() || MariaDbProgram("mariadbd").isEmpty()) {
+        *error = "no mariadb-install-db or mariadbd found (Debian package mariadb-server)";
+        return false;
+    }
+    // As root the server's user must reach the folder: /tmp, whatever TMPDIR says. The
+    // socket's path must be short: a Unix socket's name has at most 107 bytes.
+    const QString temp = RunningAsRoot() ? QStringLiteral("/tmp") : QDir::tempPath();
+    m_dir = std::make_unique<QTemporaryDir>(temp + "/quenlar-mariadb-XXXXXX");
+    if (!m_dir->isValid()) {
+        *error = "no temporary folder";
+        return false;
+    }
+    // The server's own temporary files: servers in the same /tmp clash over their names.
+    const QString tmp = m_dir->filePath("tmp");
+    if (!QDir().mkdir(tmp)) {
+        *error = "no temporary folder";
+        return false;
+    }
+    if (RunningAsRoot()) {
+        const passwd* pw = ::getpwnam("mysql");
+        if (!pw)
+            pw = ::getpwnam("nobody");
+        if (!pw || ::chown(QFile::encodeName(m_dir->path()).constData(), pw->pw_uid, pw->pw_gid) != 0 ||
+            ::chown(QFile::encodeName(tmp).constData(), pw->pw_uid, pw->pw_gid) != 0) {
+            *error = "no user to run the server as";
+            return false;
+        }
+        m_user = QString::fromLocal8Bit(pw->pw_name);
+    }
+    QString program;
+    QStringList args;
+    AsUser(m_user, installDb,
+           {"--no-defaults", "--datadir=" + m_dir->filePath("data"), "--tmpdir=" + tmp,
+            "--auth-root-authentication-method=normal", "--skip-test-db", "--skip-name-resolve"},
+           &program, &args);
+    const Run install = RunProgram(program, args);
+    if (!install.finished || install.exitCode != 0) {
+        *error = "mariadb-install-db failed:\n" + install.out + install.err;
+        return false;
+    }
+    std::string why = "port " + std::to_string(kMariaDbPort) + " is taken on every address tried";
+    for (int n = 1; n <= 9; ++n) {
+        const std::string address = "127.42.0." + std::to_string(n);
+        if (PortFree(address) && StartOn(address, &why))
+            return true;
+    }
+    *error = why;
+    return false;
+}
+
+bool MariaDbServer::StartOn(const std::string& address, std::string* error)
+{
+    const QString log = m_dir->filePath("server.log");
+    QFile::remove(log);
+    QString program;
+    QStringList args;
+    AsUser(m_user, MariaDbProgram("mariadbd"),
+           {"--no-defaults", "--datadir=" + m_dir->filePath("data"), "--tmpdir=" + m_dir->filePath("tmp"),
+            "--socket=" + QString::fromStdString(Socket()),
+            "--pid-file=" + m_dir->filePath("server.pid"), "--log-error=" + log,
+            "--bind-address=" + QString::fromStdString(address), "--port=" + QString::number(kMariaDbPort),
+            "--skip-name-resolve", "--character-set-server=utf8mb4", "--collation-server=utf8mb4_general_ci",
+            "--skip-log-bin", "--innodb-buffer-pool-size=32M", "--innodb-flush-log-at-trx-commit=0",
+            "--innodb-doublewrite=0", "--max-connections=50", "--table-open-cache=200", "--open-files-limit=1024"},
+           &program, &args);
+    m_server = std::make_unique<QProcess>();
+    m_server->setProgram(program);
+    m_server->setArguments(args);
+    m_server->setStandardInputFile(QProcess::nullDevice());
+    m_server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_server->setStandardOutputFile(QProcess::nullDevice());
+    // Ends with the test, even one killed for its time: the signal goes on to the server.
+    m_server->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    m_server->start();
+    if (!m_server->waitForStarted(10000)) {
+        *error = "cannot start mariadbd: " + m_server->errorString().toStdString();
+        m_server.reset();
+        return false;
+    }
+    const QDeadlineTimer deadline(60000);
+    while (!deadline.hasExpired()) {
+        if (m_server->state() == QProcess::NotRunning || m_server->waitForFinished(50)) {
+            *error = "mariadbd ended:\n" + ReadFile(log);
+            m_server.reset();
+            return false;
+        }
+        m_running = true;  // for the connection's sake
+        m_address = address;
+        const MariaDb probe(*this);
+        std::string ignored;
+        if (probe.Connected(&ignored))
+            return true;
+        m_running = false;
+    }
+    *error = "mariadbd did not answer within 60 s:\n" + ReadFile(log);
+    m_server->kill();
+    m_server->waitForFinished(5000);
+    m_server.reset();
+    return false;
+}
+
+void MariaDbServer::Stop()
+{
+    if (m_running) {
+        MariaDb root(*this);
+        root.Execute("SHUTDOWN");
+        if (!m_server->waitForFinished(30000)) {
+            m_server->kill();
+            m_server->waitForFinished(5000);
+        }
+    }
+    m_running = false;
+    m_server.reset();
+    m_dir.reset();
+}
+
+MariaDb::MariaDb(const MariaDbServer& server, const std::string& database) : m_conn(mysql_init(nullptr))
+{
+    mysql_options(m_conn, MYSQL_SET_CHARSET_NAME, "utf8mb4");
+    m_connected = server.Running() &&
+                  mysql_real_connect(m_conn, "localhost", "root", nullptr, database.empty() ? nullptr : database.c_str(),
+                                     0, server.Socket().c_str(), CLIENT_MULTI_RESULTS) != nullptr;
+}
+
+MariaDb::~MariaDb()
+{
+    mysql_close(m_conn);
+}
+
+bool MariaDb::Connected(std::string* error) const
+{
+    if (m_connected)
+        return true;
+    *error = mysql_error(m_conn);
+    return false;
+}
+
+// A text of more than one statement is refused unless `many`; the rows are those of the last
+// statement that gave rows.
+Outcome MariaDb::Run(const std::string& sql, bool many)
+{
+    Outcome o;
+    if (!m_connected) {
+        o.error = mysql_error(m_conn);
+        return o;
+    }
+    mysql_set_server_option(m_conn, many ? MYSQL_OPTION_MULTI_STATEMENTS_ON : MYSQL_OPTION_MULTI_STATEMENTS_OFF);
+    if (mysql_real_query(m_conn, sql.data(), sql.size()) != 0) {
+        o.error = mysql_error(m_conn);
+        return o;
+    }
+    int status = 0;
+    do {
+        MYSQL_RES* res = mysql_store_result(m_conn);
+        if (res) {
+            o.columns.clear();
+            o.rows.clear();
+            const unsigned fields = mysql_num_fields(res);
+            const MYSQL_FIELD* field = mysql_fetch_fields(res);
+            for (unsigned c = 0; c < fields; ++c)
+                o.columns.emplace_back(field[c].name);
+            while (MYSQL_ROW row = mysql_fetch_row(res)) {
+                const unsigned long* lengths = mysql_fetch_lengths(res);
+                Row r;
+                for (unsigned c = 0; c < fields; ++c)
+                    r.emplace_back(row[c] ? std::string(row[c], lengths[c]) : std::string("NULL"));
+                o.rows.push_back(std::move(r));
+            }
+            mysql_free_result(res);
+        } else if (mysql_field_count(m_conn) != 0) {
+            o.error = mysql_error(m_conn);
+            return o;
+        }
+        status = mysql_next_result(m_conn);
+    } while (status == 0);
+    if (status > 0) {
+        o.error = mysql_error(m_conn);
+        return o;
+    }
+    o.ok = true;
+    return o;
+}
+
+Outcome MariaDb::Execute(const std::string& statement)
+{
+    return Run(statement, false);
+}
+
+Outcome MariaDb::Script(const std::string& sql)
+{
+    return Run(sql, true);
+}
+
+bool MariaDb::Reset(std::string* error)
+{
+    const Outcome o = Script("DROP DATABASE IF EXISTS quenlar; CREATE DATABASE quenlar; USE quenlar;");
     if (!o.ok)
         *error = o.error;
     return o.ok;

@@ -1,6 +1,7 @@
 // The engines the generated texts are written for, as the tests start and use them: a
-// PostgreSQL server of the test's own on a Unix socket in a temporary folder, SQLite
-// databases in memory, and Wine's VBScript engine.
+// PostgreSQL server of the test's own on a Unix socket in a temporary folder, a MariaDB
+// server of its own in the same way (and on a loopback address for the PHP and Java
+// drivers), SQLite databases in memory, and Wine's VBScript engine.
 #pragma once
 
 #include "tests/engines/Programs.h"
@@ -13,6 +14,8 @@
 
 struct pg_conn;
 struct sqlite3;
+struct st_mysql;
+class QProcess;
 
 namespace engines {
 
@@ -81,6 +84,57 @@ public:
 
 private:
     pg_conn* m_conn = nullptr;
+};
+
+// A MariaDB server of the test's own: a new data folder in a temporary folder, a Unix socket
+// there for the tests' own connections, and TCP on port 3306, the port the PHP and JSP texts
+// name, on a loopback address of its own (the first free one of 127.42.0.1 to 127.42.0.9),
+// so a MySQL server of the machine's on 127.0.0.1:3306 is left alone. Set up as Debian sets
+// up its server: utf8mb4, strict mode; the root user logs in by the socket without a
+// password. As root the server runs as the user "mysql" (made by Debian's package).
+class MariaDbServer {
+public:
+    MariaDbServer();
+    ~MariaDbServer();
+    MariaDbServer(const MariaDbServer&) = delete;
+    MariaDbServer& operator=(const MariaDbServer&) = delete;
+
+    bool Start(std::string* error);
+    void Stop();
+    bool Running() const { return m_running; }
+    std::string Socket() const;
+    const std::string& Address() const { return m_address; }  // where the drivers connect
+
+private:
+    bool StartOn(const std::string& address, std::string* error);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<QProcess> m_server;
+    std::string m_address;
+    QString m_user;  // empty: the current user
+    bool m_running = false;
+};
+
+class MariaDb : public SqlEngine {
+public:
+    // Connects as root by the server's socket, to `database` (none when empty); the first
+    // Reset makes the database "quenlar" and uses it, every Reset empties it again.
+    explicit MariaDb(const MariaDbServer& server, const std::string& database = {});
+    ~MariaDb() override;
+    MariaDb(const MariaDb&) = delete;
+    MariaDb& operator=(const MariaDb&) = delete;
+
+    bool Connected(std::string* error) const;
+    const char* Name() const override { return "MariaDB"; }
+    Outcome Execute(const std::string& statement) override;
+    Outcome Script(const std::string& sql) override;
+    bool Reset(std::string* error) override;
+
+private:
+    Outcome Run(const std::string& sql, bool many);
+
+    st_mysql* m_conn = nullptr;
+    bool m_connected = false;
 };
 
 // An SQLite database in memory, foreign keys enforced (SQLite's default leaves them off; a

@@ -1,12 +1,12 @@
 // The SQL builders' statements run on the engines they are written for: a PostgreSQL server
-// started for the test and SQLite in memory. Each statement is made by driving the builder
+// and a MariaDB server started for the test, and SQLite in memory. Each statement is made by driving the builder
 // dialogs from the menu, run as it comes out of the copy button, and judged by its effect:
 // the rows a query written here finds afterwards, or the rows the statement itself returns.
 // Where an engine refuses a statement as the rules compose it, the case says so and what the
 // engine answers.
 #include "tests/harness/Commands.h"
 #include "tests/engines/Engines.h"
-#include "tests/engines/PostgresSuite.h"
+#include "tests/engines/ServerSuite.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +43,7 @@ INSERT INTO room VALUES (1), (2);
 struct Verdict {
     const char* postgres = nullptr;
     const char* sqlite = nullptr;
+    const char* mariadb = nullptr;
 };
 
 // A statement written here and run after the generated one, with the engine's expected verdict.
@@ -81,7 +82,8 @@ std::string Shown(const std::string& text)
 
 const char* For(const SqlEngine& db, const Verdict& v)
 {
-    return std::string(db.Name()) == "SQLite" ? v.sqlite : v.postgres;
+    const std::string name = db.Name();
+    return name == "SQLite" ? v.sqlite : name == "MariaDB" ? v.mariadb : v.postgres;
 }
 
 void ExpectVerdict(const SqlEngine& db, const Outcome& o, const char* refused)
@@ -178,22 +180,28 @@ const std::vector<Case>& CreateTableCases()
                  {"INSERT INTO staff(id, code, site, mentor, room) VALUES (2, 'b2', 2, 1, 2)", {}},
                  {"INSERT INTO staff(id, code, site, mentor, grade) VALUES (3, 'c3', 1, 2, 9)", {}},
                  {"INSERT INTO staff(id, code) VALUES (NULL, 'x')",
-                  {"null value in column \"id\"", "NOT NULL constraint failed: staff.id"}},
+                  {"null value in column \"id\"", "NOT NULL constraint failed: staff.id", "Column 'id' cannot be null"}},
                  {"INSERT INTO staff(id) VALUES (4)",
-                  {"null value in column \"code\"", "NOT NULL constraint failed: staff.code"}},
+                  {"null value in column \"code\"", "NOT NULL constraint failed: staff.code",
+                   "Field 'code' doesn't have a default value"}},
                  {"INSERT INTO staff(id, code) VALUES (1, 'x')",
-                  {"duplicate key value violates unique constraint", "UNIQUE constraint failed: staff.id"}},
+                  {"duplicate key value violates unique constraint", "UNIQUE constraint failed: staff.id",
+                   "Duplicate entry '1' for key 'PRIMARY'"}},
                  {"INSERT INTO staff(id, code) VALUES (4, 'a1')",
-                  {"duplicate key value violates unique constraint", "UNIQUE constraint failed: staff.code"}},
+                  {"duplicate key value violates unique constraint", "UNIQUE constraint failed: staff.code",
+                   "Duplicate entry 'a1' for key 'code'"}},
                  {"INSERT INTO staff(id, code, grade) VALUES (4, 'd4', 0)",
-                  {"violates check constraint", "CHECK constraint failed"}},
+                  {"violates check constraint", "CHECK constraint failed", "CONSTRAINT `staff.grade` failed"}},
                  {"INSERT INTO staff(id, code, site) VALUES (4, 'd4', 9)",
-                  {"violates foreign key constraint", "FOREIGN KEY constraint failed"}},
+                  {"violates foreign key constraint", "FOREIGN KEY constraint failed",
+                   "a foreign key constraint fails"}},
                  {"INSERT INTO staff(id, code, mentor) VALUES (4, 'd4', 9)",
-                  {"violates foreign key constraint", "FOREIGN KEY constraint failed"}},
+                  {"violates foreign key constraint", "FOREIGN KEY constraint failed",
+                   "a foreign key constraint fails"}},
                  // No clause for RESTRICT: the engine's default refuses to orphan the row.
                  {"DELETE FROM room WHERE id = 2",
-                  {"violates foreign key constraint", "FOREIGN KEY constraint failed"}},
+                  {"violates foreign key constraint", "FOREIGN KEY constraint failed",
+                   "Cannot delete or update a parent row"}},
                  // CASCADE takes people 1 and 3 with site 1; SET NULL forgets 2's mentor.
                  {"DELETE FROM site WHERE id = 1", {}},
              },
@@ -219,13 +227,16 @@ const std::vector<Case>& CreateTableCases()
                  {"INSERT INTO pair VALUES (1, 1, 3)", {}},
                  {"INSERT INTO pair VALUES (2, 1, NULL)", {}},
                  {"INSERT INTO pair VALUES (1, 2, NULL)",
-                  {"duplicate key value violates unique constraint", "UNIQUE constraint failed: pair.a"}},
+                  {"duplicate key value violates unique constraint", "UNIQUE constraint failed: pair.a",
+                   "Duplicate entry '1' for key 'a'"}},
                  {"INSERT INTO pair VALUES (3, NULL, 3)",
-                  {"null value in column \"b\"", "NOT NULL constraint failed: pair.b"}},
+                  {"null value in column \"b\"", "NOT NULL constraint failed: pair.b", "Column 'b' cannot be null"}},
                  // SQLite lets a primary key column without NOT NULL hold NULL.
-                 {"INSERT INTO pair VALUES (NULL, 4, 3)", {"null value in column \"a\"", nullptr}},
+                 {"INSERT INTO pair VALUES (NULL, 4, 3)",
+                  {"null value in column \"a\"", nullptr, "Column 'a' cannot be null"}},
                  {"DELETE FROM site WHERE id = 3",
-                  {"violates foreign key constraint", "FOREIGN KEY constraint failed"}},
+                  {"violates foreign key constraint", "FOREIGN KEY constraint failed",
+                   "Cannot delete or update a parent row"}},
              },
          .check = "SELECT a, b, c FROM pair WHERE a IS NOT NULL ORDER BY a",
          .rows = {{"1", "1", "3"}, {"2", "1", "NULL"}}},
@@ -391,7 +402,7 @@ const std::vector<Case>& DeleteCases()
         // " WHERE " is written without any condition.
         {.name = "no condition",
          .generate = [] { return Delete("emp", {}); },
-         .refused = {"syntax error at end of input", "incomplete input"}},
+         .refused = {"syntax error at end of input", "incomplete input", "right syntax to use near ''"}},
     };
     return cases;
 }
@@ -482,14 +493,16 @@ const std::vector<Case>& SelectCases()
              [] {
                  return Select({{{"name"}, {"dept", "", true}}, {{"emp"}}, {}});
              },
-         .refused = {"syntax error at or near \"DISTINCT\"", "near \"DISTINCT\": syntax error"}},
+         .refused = {"syntax error at or near \"DISTINCT\"", "near \"DISTINCT\": syntax error",
+                     "right syntax to use near 'DISTINCT dept"}},
         // The condition column stands before EXISTS; only an empty one gives SQL.
         {.name = "EXISTS with its column filled in",
          .generate =
              [bosses] {
                  return Select({{{"e.name"}}, {{"emp", "e"}}, {Exists(bosses, "e.id")}});
              },
-         .refused = {"syntax error at or near \"EXISTS\"", "near \"EXISTS\": syntax error"}},
+         .refused = {"syntax error at or near \"EXISTS\"", "near \"EXISTS\": syntax error",
+                     "right syntax to use near 'EXISTS (SELECT"}},
     };
     return cases;
 }
@@ -518,8 +531,10 @@ const std::vector<Case>& CreateViewCases()
              },
          .refused = {nullptr, "near \"WITH\": syntax error"},
          .probes = {{"INSERT INTO low VALUES (8, 'Hal', 120)", {}},
-                    {"INSERT INTO low VALUES (9, 'Ivy', 500)", {"new row violates check option for view \"low\""}},
-                    {"UPDATE low SET salary = 900 WHERE id = 4", {"new row violates check option for view \"low\""}}},
+                    {"INSERT INTO low VALUES (9, 'Ivy', 500)",
+                     {"new row violates check option for view \"low\"", nullptr, "CHECK OPTION failed `quenlar`.`low`"}},
+                    {"UPDATE low SET salary = 900 WHERE id = 4",
+                     {"new row violates check option for view \"low\"", nullptr, "CHECK OPTION failed `quenlar`.`low`"}}},
          .check = "SELECT name FROM low ORDER BY id",
          .rows = {{"Dee"}, {"Eli"}, {"Hal"}}},
     };
@@ -580,6 +595,63 @@ TEST_F(PostgreSql, Select)
     Run(SelectCases());
 }
 TEST_F(PostgreSql, CreateView)
+{
+    Run(CreateViewCases());
+}
+
+// ---- MariaDB --------------------------------------------------------------------------------
+
+class MariaDb : public engines::WithMariaDbServer<> {
+protected:
+    // The database "quenlar", made empty for each case.
+    void Run(const std::vector<Case>& cases)
+    {
+        engines::MariaDb db(Server());
+        std::string error;
+        ASSERT_TRUE(db.Connected(&error)) << error;
+        RunCases(db, cases);
+    }
+};
+
+TEST_F(MariaDb, CreateDatabase)
+{
+    for (const char* name : {"shop", "商店"}) {
+        SCOPED_TRACE(name);
+        {
+            engines::MariaDb server(Server());
+            std::string error;
+            ASSERT_TRUE(server.Connected(&error)) << error;
+            ExpectVerdict(server, server.Execute(CreateDatabase(name)), nullptr);
+        }
+        engines::MariaDb created(Server(), name);
+        std::string error;
+        ASSERT_TRUE(created.Connected(&error)) << error;
+        const Outcome o = created.Execute("SELECT database()");
+        EXPECT_EQ(o.rows, (Rows{{name}}));
+    }
+}
+
+TEST_F(MariaDb, CreateTable)
+{
+    Run(CreateTableCases());
+}
+TEST_F(MariaDb, Insert)
+{
+    Run(InsertCases());
+}
+TEST_F(MariaDb, Update)
+{
+    Run(UpdateCases());
+}
+TEST_F(MariaDb, Delete)
+{
+    Run(DeleteCases());
+}
+TEST_F(MariaDb, Select)
+{
+    Run(SelectCases());
+}
+TEST_F(MariaDb, CreateView)
 {
     Run(CreateViewCases());
 }
