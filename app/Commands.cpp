@@ -112,6 +112,9 @@ const std::vector<CommandEntry>& Commands()
         {cmd::kPhpMySql, Composed<CPhpMySqlConnDlg>(&CPhpMySqlConnDlg::m_strCode)},
         {cmd::kJspMySql, Composed<CJspMySqlConnDlg>(&CJspMySqlConnDlg::m_strCode)},
         {cmd::kJspOpenTable, Composed<CJspOpenTableDlg>(&CJspOpenTableDlg::m_strCode)},
+        {cmd::kPhpPdo, Composed<CPhpPdoConnDlg>(&CPhpPdoConnDlg::m_strCode)},
+        {cmd::kPhpMysqli, Composed<CPhpMysqliConnDlg>(&CPhpMysqliConnDlg::m_strCode)},
+        {cmd::kJspJdbc4, Composed<CJspJdbc4ConnDlg>(&CJspJdbc4ConnDlg::m_strCode)},
     };
     return commands;
 }

@@ -68,6 +68,9 @@ enum : int {
     kJspMySql = 32811,
     kJspOpenTable = 32813,
     kOracleAsp = 32814,
+    kPhpPdo = 32815,
+    kPhpMysqli = 32816,
+    kJspJdbc4 = 32817,
 };
 }  // namespace cmd
 

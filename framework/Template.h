@@ -77,10 +77,13 @@ struct DialogTemplate {
     std::vector<ControlTemplate> controls;
 };
 
+// A command, a pop-up (with children), or a separator line (no label, no id, no children).
 struct MenuItem {
     std::string_view label;
     int id = 0;                     // command id; 0 for a pop-up
     std::vector<MenuItem> children;  // a pop-up's items
+
+    bool IsSeparator() const { return label.empty() && id == 0 && children.empty(); }
 };
 
 struct MenuTemplate {

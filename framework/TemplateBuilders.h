@@ -68,6 +68,12 @@ inline ControlTemplate UpDown(int id, std::string_view text, Rect r, unsigned st
     return {id, ControlKind::UpDown, text, r, style, {}, {}};
 }
 
+// A separator line between menu items.
+inline MenuItem MenuSeparator()
+{
+    return {};
+}
+
 // The control with a name of its own for screen readers.
 inline ControlTemplate Named(ControlTemplate c, std::string_view name)
 {

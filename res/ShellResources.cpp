@@ -97,6 +97,10 @@ const MenuTemplate& MainMenu()
                  {"PHP连接到MYSQL Server", cmd::kPhpMySql, {}},
                  {"JSP连接到MYSQL Server", cmd::kJspMySql, {}},
                  {"JSP打开数据表", cmd::kJspOpenTable, {}},
+                 MenuSeparator(),
+                 {"PHP连接到MySQL (PDO)", cmd::kPhpPdo, {}},
+                 {"PHP连接到MySQL (mysqli)", cmd::kPhpMysqli, {}},
+                 {"JSP连接到MySQL (JDBC 4)", cmd::kJspJdbc4, {}},
              }},
         },
     };

@@ -165,3 +165,72 @@ void CJspMySqlConnDlg::OnOK()
     m_strCode += "out.println(ex.toString());\r\n}\r\n%>\r\n";
     CDialog::OnOK();
 }
+
+// ---- MySQL today: PDO and mysqli (PHP 8), JDBC 4 ------------------------------------------
+
+// Errors are raised as exceptions (PHP 8's default, written out). The host and the database
+// stand in the DSN, which has no way to quote a ";" in them.
+void CPhpPdoConnDlg::OnOK()
+{
+    UpdateData(TRUE);
+    m_strCode = "$";
+    m_strCode += m_strConn;
+    m_strCode += " = new PDO(\"mysql:host=";
+    m_strCode += PhpLiteral(m_strServer);
+    m_strCode += ";port=3306;dbname=";
+    m_strCode += PhpLiteral(m_strDatabase);
+    m_strCode += ";charset=utf8mb4\",\r\n\t\"";
+    m_strCode += PhpLiteral(m_strUser);
+    m_strCode += "\", \"";
+    m_strCode += PhpLiteral(m_strPassword);
+    m_strCode += "\",\r\n\t[PDO::ATTR_ERRMODE => PDO::ERRMODE_EXCEPTION]);\r\n";
+    CDialog::OnOK();
+}
+
+// The check serves PHP 8.0, whose mysqli reports a failed connection only there; from 8.1 on
+// the constructor throws first.
+void CPhpMysqliConnDlg::OnOK()
+{
+    UpdateData(TRUE);
+    const CString conn = "$" + m_strConn;
+    m_strCode = conn;
+    m_strCode += " = new mysqli(\"";
+    m_strCode += PhpLiteral(m_strServer);
+    m_strCode += "\", \"";
+    m_strCode += PhpLiteral(m_strUser);
+    m_strCode += "\", \"";
+    m_strCode += PhpLiteral(m_strPassword);
+    m_strCode += "\", \"";
+    m_strCode += PhpLiteral(m_strDatabase);
+    m_strCode += "\");\r\nif (";
+    m_strCode += conn;
+    m_strCode += "->connect_errno) {\r\n\tdie(\"Connect failed: \" . ";
+    m_strCode += conn;
+    m_strCode += "->connect_error);\r\n}\r\n";
+    m_strCode += conn;
+    m_strCode += "->set_charset(\"utf8mb4\");\r\n";
+    CDialog::OnOK();
+}
+
+// The driver registers itself (JDBC 4): no Class.forName. The connection is closed at the end
+// of the block, where the page's statements on it go.
+void CJspJdbc4ConnDlg::OnOK()
+{
+    UpdateData(TRUE);
+    m_strCode = "<%@ page import=\"java.sql.*\"%>\r\n<%\r\n";
+    m_strCode += "String xDb_Conn_Str = \"jdbc:mysql://";
+    m_strCode += JavaLiteral(m_strServer);
+    m_strCode += ":3306/";
+    m_strCode += JavaLiteral(m_strDatabase);
+    m_strCode += "\";\r\n";
+    m_strCode += "try (Connection ";
+    m_strCode += m_strConn;
+    m_strCode += " = DriverManager.getConnection(xDb_Conn_Str, \"";
+    m_strCode += JavaLiteral(m_strUser);
+    m_strCode += "\", \"";
+    m_strCode += JavaLiteral(m_strPassword);
+    m_strCode += "\")) {\r\n\t// statements on ";
+    m_strCode += m_strConn;
+    m_strCode += "\r\n} catch (SQLException ex) {\r\n\tout.println(ex.toString());\r\n}\r\n%>\r\n";
+    CDialog::OnOK();
+}

@@ -1,5 +1,6 @@
 // Database connection code: Access for ASP and VB, SQL Server and Oracle for ASP, MySQL for
-// PHP and JSP.
+// PHP and JSP, the latter in their legacy forms (PHP 5's mysql functions, Connector/J 5's
+// driver class) and in today's (PDO and mysqli of PHP 8, a JDBC 4.2 driver).
 #pragma once
 
 #include "framework/Dialog.h"
@@ -90,6 +91,34 @@ class CJspMySqlConnDlg : public CMySqlConnDlg {
 public:
     static constexpr int IDD = server_page_ids::login::kJspMySqlTemplate;
     CJspMySqlConnDlg() : CMySqlConnDlg(IDD) {}
+
+protected:
+    void OnOK() override;
+};
+
+// Today's forms, on the dialogs of the legacy ones.
+class CPhpPdoConnDlg : public CMySqlConnDlg {
+public:
+    static constexpr int IDD = server_page_ids::login::kPhpMySqlTemplate;
+    CPhpPdoConnDlg() : CMySqlConnDlg(IDD) {}
+
+protected:
+    void OnOK() override;
+};
+
+class CPhpMysqliConnDlg : public CMySqlConnDlg {
+public:
+    static constexpr int IDD = server_page_ids::login::kPhpMySqlTemplate;
+    CPhpMysqliConnDlg() : CMySqlConnDlg(IDD) {}
+
+protected:
+    void OnOK() override;
+};
+
+class CJspJdbc4ConnDlg : public CMySqlConnDlg {
+public:
+    static constexpr int IDD = server_page_ids::login::kJspMySqlTemplate;
+    CJspJdbc4ConnDlg() : CMySqlConnDlg(IDD) {}
 
 protected:
     void OnOK() override;

@@ -24,6 +24,9 @@ const MenuPath kSqlServer = {"ADO/ASP代码", "连接数据库", "SQL Server(ASP
 const MenuPath kOracle = {"ADO/ASP代码", "连接数据库", "Oracle(ASP)"};
 const MenuPath kPhp = {"PHP/JSP代码", "PHP连接到MYSQL Server"};
 const MenuPath kJsp = {"PHP/JSP代码", "JSP连接到MYSQL Server"};
+const MenuPath kPdo = {"PHP/JSP代码", "PHP连接到MySQL (PDO)"};
+const MenuPath kMysqli = {"PHP/JSP代码", "PHP连接到MySQL (mysqli)"};
+const MenuPath kJdbc4 = {"PHP/JSP代码", "JSP连接到MySQL (JDBC 4)"};
 
 MenuPath ObjectCommand(const QString& label) { return {"ADO/ASP代码", "创建对象", label}; }
 
@@ -299,6 +302,47 @@ const ConnCase kConnCases[] = {
      "out.println(ex.toString());\r\n"
      "}\r\n"
      "%>\r\n"},
+    // Today's forms, on the same dialogs.
+    {"PDO", kPdo, server_page_ids::login::kPhpMySqlTemplate, "连接MySQL Server数据库", true, false,
+     "$link = new PDO(\"mysql:host=192.168.0.7;port=3306;dbname=商城;charset=utf8mb4\",\r\n"
+     "\t\"sa\", \"Pa\\$5 \\\"w\\\\0'rd\",\r\n"
+     "\t[PDO::ATTR_ERRMODE => PDO::ERRMODE_EXCEPTION]);\r\n"},
+    {"PDO, empty", kPdo, server_page_ids::login::kPhpMySqlTemplate, "连接MySQL Server数据库", true, true,
+     "$ = new PDO(\"mysql:host=;port=3306;dbname=;charset=utf8mb4\",\r\n"
+     "\t\"\", \"\",\r\n"
+     "\t[PDO::ATTR_ERRMODE => PDO::ERRMODE_EXCEPTION]);\r\n"},
+    {"mysqli", kMysqli, server_page_ids::login::kPhpMySqlTemplate, "连接MySQL Server数据库", true, false,
+     "$link = new mysqli(\"192.168.0.7\", \"sa\", \"Pa\\$5 \\\"w\\\\0'rd\", \"商城\");\r\n"
+     "if ($link->connect_errno) {\r\n"
+     "\tdie(\"Connect failed: \" . $link->connect_error);\r\n"
+     "}\r\n"
+     "$link->set_charset(\"utf8mb4\");\r\n"},
+    {"mysqli, empty", kMysqli, server_page_ids::login::kPhpMySqlTemplate, "连接MySQL Server数据库", true, true,
+     "$ = new mysqli(\"\", \"\", \"\", \"\");\r\n"
+     "if ($->connect_errno) {\r\n"
+     "\tdie(\"Connect failed: \" . $->connect_error);\r\n"
+     "}\r\n"
+     "$->set_charset(\"utf8mb4\");\r\n"},
+    {"JDBC 4", kJdbc4, server_page_ids::login::kJspMySqlTemplate, "连接MySQL Server数据库", true, false,
+     "<%@ page import=\"java.sql.*\"%>\r\n"
+     "<%\r\n"
+     "String xDb_Conn_Str = \"jdbc:mysql://192.168.0.7:3306/商城\";\r\n"
+     "try (Connection link = DriverManager.getConnection(xDb_Conn_Str, \"sa\", \"Pa$5 \\\"w\\\\0'rd\")) {\r\n"
+     "\t// statements on link\r\n"
+     "} catch (SQLException ex) {\r\n"
+     "\tout.println(ex.toString());\r\n"
+     "}\r\n"
+     "%>\r\n"},
+    {"JDBC 4, empty", kJdbc4, server_page_ids::login::kJspMySqlTemplate, "连接MySQL Server数据库", true, true,
+     "<%@ page import=\"java.sql.*\"%>\r\n"
+     "<%\r\n"
+     "String xDb_Conn_Str = \"jdbc:mysql://:3306/\";\r\n"
+     "try (Connection  = DriverManager.getConnection(xDb_Conn_Str, \"\", \"\")) {\r\n"
+     "\t// statements on \r\n"
+     "} catch (SQLException ex) {\r\n"
+     "\tout.println(ex.toString());\r\n"
+     "}\r\n"
+     "%>\r\n"},
 };
 
 // The typed values stand in string literals of their language, escaped as it needs: the
@@ -340,7 +384,10 @@ TEST(ConnectionCode, PasswordIsMasked)
     } dialogs[] = {{kSqlServer, server_page_ids::login::kSqlServerTemplate},
                    {kOracle, server_page_ids::login::kOracleTemplate},
                    {kPhp, server_page_ids::login::kPhpMySqlTemplate},
-                   {kJsp, server_page_ids::login::kJspMySqlTemplate}};
+                   {kJsp, server_page_ids::login::kJspMySqlTemplate},
+                   {kPdo, server_page_ids::login::kPhpMySqlTemplate},
+                   {kMysqli, server_page_ids::login::kPhpMySqlTemplate},
+                   {kJdbc4, server_page_ids::login::kJspMySqlTemplate}};
     for (const auto& d : dialogs) {
         SCOPED_TRACE(d.templateId);
         bool passwordMasked = false, othersPlain = true;
@@ -431,6 +478,9 @@ TEST(ServerPageCommands, CancelLeavesTheOutputAsItWas)
         {kOracle, server_page_ids::login::kOracleTemplate, kServer},
         {kPhp, server_page_ids::login::kPhpMySqlTemplate, kConnName},
         {kJsp, server_page_ids::login::kJspMySqlTemplate, kConnName},
+        {kPdo, server_page_ids::login::kPhpMySqlTemplate, kConnName},
+        {kMysqli, server_page_ids::login::kPhpMySqlTemplate, kConnName},
+        {kJdbc4, server_page_ids::login::kJspMySqlTemplate, kConnName},
     };
     for (const ObjectCase& c : kObjectCases)
         cases.push_back({ObjectCommand(c.label), server_page_ids::create_object::kTemplate, kObject});

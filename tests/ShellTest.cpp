@@ -117,7 +117,11 @@ TEST_F(MainWindow, HasTheWholeMenuEveryItemEnabled)
               "PHP/JSP代码\n"
               "  PHP连接到MYSQL Server\n"
               "  JSP连接到MYSQL Server\n"
-              "  JSP打开数据表\n");
+              "  JSP打开数据表\n"
+              "  <separator>\n"
+              "  PHP连接到MySQL (PDO)\n"
+              "  PHP连接到MySQL (mysqli)\n"
+              "  JSP连接到MySQL (JDBC 4)\n");
 }
 
 // Every command of the menu, Exit aside, has exactly one entry in the command table, and

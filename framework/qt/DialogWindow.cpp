@@ -169,6 +169,10 @@ void DialogWindow::BuildMenu()
     m_menuBar->setNativeMenuBar(false);
     m_menuBar->setFont(QApplication::font());  // menus use the system's menu font, as their pop-ups do
     std::function<void(QMenu*, const MenuItem&)> add = [&](QMenu* parent, const MenuItem& item) {
+        if (item.IsSeparator()) {
+            parent->addSeparator();
+            return;
+        }
         if (item.children.empty()) {
             QAction* a = parent->addAction(Text(item.label));
             const int id = item.id;
