@@ -310,8 +310,7 @@ bool MariaDbServer::StartOn(const std::string& address, std::string* error)
             "--socket=" + QString::fromStdString(Socket()),
             "--pid-file=" + m_dir->filePath("server.pid"), "--log-error=" + log,
             "--bind-address=" + QString::fromStdString(address), "--port=" + QString::number(kMariaDbPort),
-            "--skip-name-resolve", "--character-set-server=utf8mb4", "--collation-server=utf8mb4_general_ci",
-            "--skip-log-bin", "--innodb-buffer-pool-size=32M", "--innodb-flush-log-at-trx-commit=0",
+            "--skip-name-resolve", "--skip-log-bin", "--innodb-buffer-pool-size=32M", "--innodb-flush-log-at-trx-commit=0",
             "--innodb-doublewrite=0", "--max-connections=50", "--table-open-cache=200", "--open-files-limit=1024"},
            &program, &args);
     m_server = std::make_unique<QProcess>();

@@ -89,9 +89,11 @@ private:
 // A MariaDB server of the test's own: a new data folder in a temporary folder, a Unix socket
 // there for the tests' own connections, and TCP on port 3306, the port the PHP and JSP texts
 // name, on a loopback address of its own (the first free one of 127.42.0.1 to 127.42.0.9),
-// so a MySQL server of the machine's on 127.0.0.1:3306 is left alone. Set up as Debian sets
-// up its server: utf8mb4, strict mode; the root user logs in by the socket without a
-// password. As root the server runs as the user "mysql" (made by Debian's package).
+// so a MySQL server of the machine's on 127.0.0.1:3306 is left alone. The server keeps its
+// built-in defaults (strict mode; latin1, as older MySQL servers have it), so a connection
+// that does not choose its character set reads Chinese text wrong. The root user logs in by
+// the socket without a password. As root the server runs as the user "mysql" (made by
+// Debian's package).
 class MariaDbServer {
 public:
     MariaDbServer();

@@ -2,10 +2,15 @@
 // <?php … ?> passes `php -l`, and run with stand-ins for the two MySQL functions it passes
 // the typed values as their arguments. JSP: the Java of the page (the code between <% and
 // %>) is put into a class as a JSP container puts it into its service method, compiled with
-// javac and run against a stand-in driver that prints what the page asks of it.
+// javac and run against a stand-in driver that prints what the page asks of it. Then every
+// text against a MariaDB server of the test's own, with PHP's mysqli and PDO drivers and
+// MariaDB Connector/J: each connects with the typed values and runs its queries.
 #include "tests/harness/Commands.h"
 #include "serverpages/ServerPageIds.h"
 #include "tests/engines/Engines.h"
+#include "tests/engines/ServerSuite.h"
+
+#include <QFile>
 
 #include <QTemporaryDir>
 
@@ -32,11 +37,12 @@ enum : int {
 // A password holding every character that could end or change a string literal.
 constexpr const char* kAwkwardPassword = "pa$word\"q\\'t";
 
-harness::Script FillConnection(const char* conn, const char* password = "s3cret")
+harness::Script FillConnection(const std::string& conn, const std::string& password = "s3cret",
+                               const std::string& server = "db.example.cn")
 {
-    return [conn, password](Window& w) {
+    return [conn, password, server](Window& w) {
         w.Type(kConn, conn);
-        w.Type(kServer, "db.example.cn");
+        w.Type(kServer, server);
         w.Type(kUser, "web");
         w.Type(kPassword, password);
         w.Type(kDatabase, "shop");
@@ -131,7 +137,8 @@ std::string JspConnection(const char* password = "s3cret")
 }
 
 // The record-set lines for statement stmt over conn, the SQL made with "生成".
-std::string JspRecordSet()
+std::string JspRecordSet(const std::string& conn = "conn",
+                         const steps::Query& query = {{{"id"}, {"name"}}, {{"emp"}}, {steps::Compare("salary", ">", "100")}})
 {
     enum : int {
         kRecordset = server_page_ids::open_table::kRecordset,
@@ -139,13 +146,13 @@ std::string JspRecordSet()
         kGenerate = server_page_ids::open_table::kGenerate
     };
     steps::Windows windows;
-    windows.emplace_back(server_page_ids::open_table::kJspTemplate, [](Window& w) {
+    windows.emplace_back(server_page_ids::open_table::kJspTemplate, [conn](Window& w) {
         w.Type(kRecordset, "stmt");
-        w.Type(kConnName, "conn");
+        w.Type(kConnName, conn);
         w.Click(kGenerate);
         w.Ok();
     });
-    steps::AppendSelect({{{"id"}, {"name"}}, {{"emp"}}, {steps::Compare("salary", ">", "100")}}, windows);
+    steps::AppendSelect(query, windows);
     return FromMenu({"PHP/JSP代码", "JSP打开数据表"}, std::move(windows));
 }
 
@@ -215,15 +222,21 @@ struct Compiled {
     engines::Run java;  // run only when it compiled
 };
 
-Compiled CompileAndRun(const std::string& jsp)
+// Against the stand-in driver, or with `driverJar` on the class path instead.
+Compiled CompileAndRun(const std::string& jsp, const QString& driverJar = {})
 {
     QTemporaryDir dir;
     WriteFile(dir.filePath("Page.java"), PageClass(jsp));
+    QStringList sources = {dir.filePath("Page.java")};
+    QString classPath = dir.filePath("classes");
+    if (driverJar.isEmpty())
+        sources << engines::SourceFile("tests/engines/java/com/mysql/jdbc/Driver.java");
+    else
+        classPath += ":" + driverJar;
     Compiled c;
-    c.javac = RunProgram("javac", {"-encoding", "UTF-8", "-d", dir.filePath("classes"), dir.filePath("Page.java"),
-                                   engines::SourceFile("tests/engines/java/com/mysql/jdbc/Driver.java")});
+    c.javac = RunProgram("javac", QStringList{"-encoding", "UTF-8", "-d", dir.filePath("classes")} + sources);
     if (c.javac.exitCode == 0)
-        c.java = RunProgram("java", {"-cp", dir.filePath("classes"), "Page"});
+        c.java = RunProgram("java", {"-cp", classPath, "Page"});
     return c;
 }
 
@@ -264,6 +277,160 @@ TEST(Jsp, RecordSetLinesInATryBlockRunTheQueryOnTheConnection)
               "driver: connect jdbc:mysql://db.example.cn:3306/shop user=web password=s3cret\n"
               "driver: createStatement[1005, 1008]\n"
               "driver: executeQuery[SELECT id,name FROM emp where salary >100]\n");
+}
+
+// ---- against a MariaDB server --------------------------------------------------------------
+
+// The database "shop" and its user "web", who logs in from anywhere with the awkward
+// password; as root by the socket, written here in SQL's own quoting.
+class OnMariaDb : public engines::WithMariaDbServer<> {
+protected:
+    void SetUp() override
+    {
+        engines::WithMariaDbServer<>::SetUp();
+        engines::MariaDb root(Server());
+        const engines::Outcome o = root.Script(
+            "DROP DATABASE IF EXISTS shop; DROP USER IF EXISTS web; CREATE DATABASE shop;"
+            "CREATE USER web IDENTIFIED BY 'pa$word\"q\\\\''t'; GRANT ALL ON shop.* TO web;");
+        ASSERT_TRUE(o.ok) << o.error;
+    }
+
+    // The connection dialog of `command` filled with the server's address, the user web, the
+    // awkward password (or `password`) and the database shop.
+    std::string Connection(const QString& command, int templateId, const std::string& conn,
+                           const std::string& password = kAwkwardPassword) const
+    {
+        return FromMenu({"PHP/JSP代码", command},
+                        {{templateId, FillConnection(conn, password, Server().Address())}});
+    }
+};
+
+// PHP with its MySQL drivers (mysqlnd, mysqli, PDO), which `php -n` leaves out.
+engines::Run PhpWithMySql(const std::string& page)
+{
+    QTemporaryDir dir;
+    WriteFile(dir.filePath("page.php"), page);
+    return Php({"-d", "extension=mysqlnd", "-d", "extension=pdo", "-d", "extension=pdo_mysql", "-d",
+                "extension=mysqli", dir.filePath("page.php")});
+}
+
+// A page's own lines after the connection: a table with a Chinese value, and its rows read
+// back with the length the server counts. The column is utf8mb4 whatever the server's default;
+// a connection left at latin1 would store the six bytes as six characters (and read them
+// back unchanged).
+constexpr const char* kPhpNoteTable =
+    "$db->query(\"CREATE TABLE note(id int PRIMARY KEY, body varchar(20) CHARACTER SET utf8mb4)\");\r\n"
+    "$db->query(\"INSERT INTO note VALUES (1, '张三')\");\r\n"
+    "foreach ($db->query(\"SELECT id, body, CHAR_LENGTH(body) AS n FROM note\") as $row)\r\n"
+    "\techo $row['id'], ' ', $row['body'], ' ', $row['n'], \"\\n\";\r\n";
+
+TEST_F(OnMariaDb, PhpPdoConnectsAndReadsBackARow)
+{
+    const std::string text = Connection("PHP连接到MySQL (PDO)", server_page_ids::login::kPhpMySqlTemplate, "db");
+    const engines::Run run = PhpWithMySql("<?php\r\n" + text + kPhpNoteTable + "?>\r\n");
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "1 张三 2\n");
+    EXPECT_EQ(run.exitCode, 0);
+
+    // Errors are exceptions: a wrong password, and a query on a table that is not there.
+    const engines::Run refused = PhpWithMySql(
+        "<?php\r\n" + Connection("PHP连接到MySQL (PDO)", server_page_ids::login::kPhpMySqlTemplate, "db", "wrong") +
+        "?>\r\n");
+    EXPECT_NE(refused.err.find("Uncaught PDOException: SQLSTATE[HY000] [1045] Access denied for user 'web'"),
+              std::string::npos)
+        << refused.err;
+    const engines::Run missing = PhpWithMySql("<?php\r\n" + text + "$db->query(\"SELECT * FROM nowhere\");\r\necho 'carried on';\r\n");
+    EXPECT_NE(missing.err.find("Uncaught PDOException: SQLSTATE[42S02]"), std::string::npos) << missing.err;
+    EXPECT_EQ(missing.out, "");
+}
+
+TEST_F(OnMariaDb, PhpMysqliConnectsAndReadsBackARow)
+{
+    const std::string text =
+        Connection("PHP连接到MySQL (mysqli)", server_page_ids::login::kPhpMySqlTemplate, "db");
+    const engines::Run run = PhpWithMySql("<?php\r\n" + text + kPhpNoteTable + "?>\r\n");
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "1 张三 2\n");
+    EXPECT_EQ(run.exitCode, 0);
+
+    // A refused login: PHP 8.1 and later throw from the constructor; where errors are not
+    // reported (PHP 8.0's default), the text's own check ends the page with the reason.
+    const std::string wrong =
+        Connection("PHP连接到MySQL (mysqli)", server_page_ids::login::kPhpMySqlTemplate, "db", "wrong");
+    const engines::Run thrown = PhpWithMySql("<?php\r\n" + wrong + "echo 'carried on';\r\n");
+    EXPECT_NE(thrown.err.find("Uncaught mysqli_sql_exception: Access denied for user 'web'"), std::string::npos)
+        << thrown.err;
+    EXPECT_EQ(thrown.out, "");
+    const engines::Run checked =
+        PhpWithMySql("<?php\r\nmysqli_report(MYSQLI_REPORT_OFF);\r\n" + wrong + "echo 'carried on';\r\n");
+    EXPECT_EQ(checked.out.rfind("Connect failed: Access denied for user 'web'@", 0), 0u) << checked.out << checked.err;
+    EXPECT_EQ(checked.out.find("carried on"), std::string::npos) << checked.out;
+    EXPECT_EQ(checked.exitCode, 0) << checked.err;  // die, not a later fatal error
+}
+
+// The legacy text's functions are gone from PHP 7 on, drivers loaded or not.
+TEST_F(OnMariaDb, PhpLegacyTextStopsAtItsFirstCall)
+{
+    const std::string text = Connection("PHP连接到MYSQL Server", server_page_ids::login::kPhpMySqlTemplate, "db");
+    const engines::Run run = PhpWithMySql("<?php\r\n" + text + "echo 'carried on';\r\n");
+    EXPECT_NE(run.err.find("Call to undefined function mysql_connect()"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.exitCode, 0);
+}
+
+// MariaDB Connector/J from Debian's libmariadb-java; it takes jdbc:mysql: addresses.
+QString ConnectorJ()
+{
+    const QString jar = "/usr/share/java/mariadb-java-client.jar";
+    return QFile::exists(jar) ? jar : QString();
+}
+
+// The page's own lines: a table with a row, then the record-set lines of "JSP打开数据表" on the
+// connection with a query from the SELECT builder, and the rows printed.
+std::string JspNoteTable(const std::string& conn)
+{
+    return conn + ".createStatement().executeUpdate(\"CREATE TABLE note(id int PRIMARY KEY, body varchar(20))\");\r\n" +
+           conn + ".createStatement().executeUpdate(\"INSERT INTO note VALUES (1, 'Ann'), (2, 'Bob'), (3, 'Cid')\");\r\n" +
+           JspRecordSet(conn, {{{"id"}, {"body"}}, {{"note"}}, {steps::Compare("id", ">=", "2")}}) +
+           "while (rs.next()) out.println(rs.getInt(1) + \" \" + rs.getString(2));\r\n";
+}
+
+TEST_F(OnMariaDb, JspJdbc4ConnectsAndItsRecordSetLinesRunTheQuery)
+{
+    ASSERT_FALSE(ConnectorJ().isEmpty()) << "no MariaDB Connector/J (Debian package libmariadb-java)";
+    std::string page = Connection("JSP连接到MySQL (JDBC 4)", server_page_ids::login::kJspMySqlTemplate, "db");
+    // The page's statements go where the text marks their place, inside the block.
+    const std::string mark = "\t// statements on db\r\n";
+    const std::size_t at = page.find(mark);
+    ASSERT_NE(at, std::string::npos) << page;
+    page.insert(at + mark.size(), JspNoteTable("db"));
+    const Compiled c = CompileAndRun(page, ConnectorJ());
+    ASSERT_EQ(c.javac.exitCode, 0) << c.javac.err;
+    EXPECT_EQ(c.java.err, "");
+    EXPECT_EQ(c.java.out, "2 Bob\n3 Cid\n");
+
+    // A refused login reaches the page's catch block.
+    const Compiled refused = CompileAndRun(
+        Connection("JSP连接到MySQL (JDBC 4)", server_page_ids::login::kJspMySqlTemplate, "db", "wrong"), ConnectorJ());
+    ASSERT_EQ(refused.javac.exitCode, 0) << refused.javac.err;
+    EXPECT_EQ(refused.java.exitCode, 0);
+    EXPECT_NE(refused.java.out.find("java.sql.SQLInvalidAuthorizationSpecException"), std::string::npos)
+        << refused.java.out << refused.java.err;
+    EXPECT_NE(refused.java.out.find("Access denied for user 'web'"), std::string::npos) << refused.java.out;
+}
+
+// With a current driver the legacy text's Class.forName finds no com.mysql.jdbc.Driver and
+// prints so; DriverManager then finds the driver by itself (JDBC 4) and the page connects.
+TEST_F(OnMariaDb, JspLegacyTextPrintsTheMissingDriverClassAndConnectsAnyway)
+{
+    ASSERT_FALSE(ConnectorJ().isEmpty()) << "no MariaDB Connector/J (Debian package libmariadb-java)";
+    const std::string page = Connection("JSP连接到MYSQL Server", server_page_ids::login::kJspMySqlTemplate, "db") +
+                             "<%\r\ntry{\r\n" + JspNoteTable("db") +
+                             "}catch (SQLException ex){\r\nout.println(ex.toString());\r\n}\r\n%>\r\n";
+    const Compiled c = CompileAndRun(page, ConnectorJ());
+    ASSERT_EQ(c.javac.exitCode, 0) << c.javac.err;
+    EXPECT_EQ(c.java.err, "");
+    EXPECT_EQ(c.java.out, "java.lang.ClassNotFoundException: com.mysql.jdbc.Driver\n2 Bob\n3 Cid\n");
 }
 
 }  // namespace
