@@ -27,6 +27,9 @@ packages=(
   desktop-file-utils appstream dpkg-dev file
   # the systems the generated texts are tried in, and the gallery's camera
   postgresql libpq-dev libsqlite3-dev php-cli default-jdk-headless chromium wine
+  # the MySQL-compatible server the PHP and JSP texts connect to, its C client for the SQL
+  # tests, PHP's MySQL drivers (mysqli, PDO) and the JDBC driver
+  mariadb-server libmariadb-dev php-mysql libmariadb-java
   imagemagick
   # the fuzz targets and the memory checker
   clang libclang-rt-14-dev valgrind
