@@ -232,6 +232,15 @@ void AsUser(const QString& user, const QString& program, QStringList args, QStri
     *runArgs = QStringList{"-u", user, "--", program} + args;
 }
 
+// Whether the server takes root's login on its socket yet.
+bool Answers(const std::string& socket)
+{
+    MYSQL* conn = mysql_init(nullptr);
+    const bool answered = mysql_real_connect(conn, "localhost", "root", nullptr, nullptr, 0, socket.c_str(), 0);
+    mysql_close(conn);
+    return answered;
+}
+
 }  // namespace
 
 MariaDbServer::MariaDbServer() = default;
@@ -334,13 +343,11 @@ bool MariaDbServer::StartOn(const std::string& address, std::string* error)
             m_server.reset();
             return false;
         }
-        m_running = true;  // for the connection's sake
-        m_address = address;
-        const MariaDb probe(*this);
-        std::string ignored;
-        if (probe.Connected(&ignored))
+        if (Answers(Socket())) {
+            m_running = true;
+            m_address = address;
             return true;
-        m_running = false;
+        }
     }
     *error = "mariadbd did not answer within 60 s:\n" + ReadFile(log);
     m_server->kill();
