@@ -26,6 +26,55 @@
 
 namespace engines {
 
+namespace {
+
+// A temporary folder for a server's files, and the user the server runs as. As root: the
+// server's own user (or "nobody"), who owns the folder and each of `subfolders`; the folder
+// is then in /tmp, whatever TMPDIR says, so that user can reach it. Otherwise the current
+// user, an empty name.
+bool MakeServerFolder(const QString& name, const char* serverUser, const QStringList& subfolders,
+                      std::unique_ptr<QTemporaryDir>* dir, QString* user, std::string* error)
+{
+    const QString temp = RunningAsRoot() ? QStringLiteral("/tmp") : QDir::tempPath();
+    *dir = std::make_unique<QTemporaryDir>(temp + "/" + name + "-XXXXXX");
+    if (!(*dir)->isValid()) {
+        *error = "no temporary folder";
+        return false;
+    }
+    QStringList folders = {(*dir)->path()};
+    for (const QString& sub : subfolders) {
+        folders << (*dir)->filePath(sub);
+        if (!QDir().mkdir(folders.back())) {
+            *error = "cannot make " + folders.back().toStdString();
+            return false;
+        }
+    }
+    user->clear();
+    if (!RunningAsRoot())
+        return true;
+    const passwd* pw = ::getpwnam(serverUser);
+    if (!pw)
+        pw = ::getpwnam("nobody");
+    for (const QString& f : folders) {
+        if (!pw || ::chown(QFile::encodeName(f).constData(), pw->pw_uid, pw->pw_gid) != 0) {
+            *error = "no user to run the server as";
+            return false;
+        }
+    }
+    *user = QString::fromLocal8Bit(pw->pw_name);
+    return true;
+}
+
+// The command line that runs `program` as `user`: by runuser, or directly for the current user.
+QStringList AsUser(const QString& user, const QString& program, const QStringList& args)
+{
+    if (user.isEmpty())
+        return QStringList{program} + args;
+    return QStringList{"runuser", "-u", user, "--", program} + args;
+}
+
+}  // namespace
+
 // ---- PostgreSQL -----------------------------------------------------------------------------
 
 namespace {
@@ -52,10 +101,8 @@ QString PostgresBinaries()
 
 Run PostgresServer::AsServerUser(const QString& tool, const QStringList& args) const
 {
-    const QString program = m_bin + "/" + tool;
-    if (m_user.isEmpty())
-        return RunProgram(program, args);
-    return RunProgram("runuser", QStringList{"-u", m_user, "--", program} + args);
+    const QStringList command = AsUser(m_user, m_bin + "/" + tool, args);
+    return RunProgram(command.first(), command.mid(1));
 }
 
 bool PostgresServer::Start(std::string* error)
@@ -65,23 +112,8 @@ bool PostgresServer::Start(std::string* error)
         *error = "no initdb found (Debian package postgresql)";
         return false;
     }
-    // As root the server's user must reach the folder: /tmp, whatever TMPDIR says.
-    const QString temp = RunningAsRoot() ? QStringLiteral("/tmp") : QDir::tempPath();
-    m_dir = std::make_unique<QTemporaryDir>(temp + "/quenlar-pg-XXXXXX");
-    if (!m_dir->isValid()) {
-        *error = "no temporary folder";
+    if (!MakeServerFolder("quenlar-pg", "postgres", {}, &m_dir, &m_user, error))
         return false;
-    }
-    if (RunningAsRoot()) {
-        const passwd* pw = ::getpwnam("postgres");
-        if (!pw)
-            pw = ::getpwnam("nobody");
-        if (!pw || ::chown(QFile::encodeName(m_dir->path()).constData(), pw->pw_uid, pw->pw_gid) != 0) {
-            *error = "no user to run the server as";
-            return false;
-        }
-        m_user = QString::fromLocal8Bit(pw->pw_name);
-    }
     const QString data = m_dir->filePath("data");
     const Run init =
         AsServerUser("initdb", {"-D", data, "-U", kSuperuser, "-A", "trust", "-E", "UTF8", "--no-locale", "--no-sync"});
@@ -220,18 +252,6 @@ QString MariaDbProgram(const QString& name)
     return onPath.isEmpty() ? QStandardPaths::findExecutable(name, {"/usr/sbin", "/usr/bin"}) : onPath;
 }
 
-// A program as the server's user: directly, or by runuser as root.
-void AsUser(const QString& user, const QString& program, QStringList args, QString* runProgram, QStringList* runArgs)
-{
-    if (user.isEmpty()) {
-        *runProgram = program;
-        *runArgs = std::move(args);
-        return;
-    }
-    *runProgram = "runuser";
-    *runArgs = QStringList{"-u", user, "--", program} + args;
-}
-
 // Whether the server takes root's login on its socket yet.
 bool Answers(const std::string& socket)
 {
@@ -262,38 +282,15 @@ bool MariaDbServer::Start(std::string* error)
         *error = "no mariadb-install-db or mariadbd found (Debian package mariadb-server)";
         return false;
     }
-    // As root the server's user must reach the folder: /tmp, whatever TMPDIR says. The
-    // socket's path must be short: a Unix socket's name has at most 107 bytes.
-    const QString temp = RunningAsRoot() ? QStringLiteral("/tmp") : QDir::tempPath();
-    m_dir = std::make_unique<QTemporaryDir>(temp + "/quenlar-mariadb-XXXXXX");
-    if (!m_dir->isValid()) {
-        *error = "no temporary folder";
+    // The socket's path must be short (a Unix socket's name has at most 107 bytes). "tmp"
+    // holds the server's own temporary files: servers sharing /tmp clash over their names.
+    if (!MakeServerFolder("quenlar-mariadb", "mysql", {"tmp"}, &m_dir, &m_user, error))
         return false;
-    }
-    // The server's own temporary files: servers in the same /tmp clash over their names.
-    const QString tmp = m_dir->filePath("tmp");
-    if (!QDir().mkdir(tmp)) {
-        *error = "no temporary folder";
-        return false;
-    }
-    if (RunningAsRoot()) {
-        const passwd* pw = ::getpwnam("mysql");
-        if (!pw)
-            pw = ::getpwnam("nobody");
-        if (!pw || ::chown(QFile::encodeName(m_dir->path()).constData(), pw->pw_uid, pw->pw_gid) != 0 ||
-            ::chown(QFile::encodeName(tmp).constData(), pw->pw_uid, pw->pw_gid) != 0) {
-            *error = "no user to run the server as";
-            return false;
-        }
-        m_user = QString::fromLocal8Bit(pw->pw_name);
-    }
-    QString program;
-    QStringList args;
-    AsUser(m_user, installDb,
-           {"--no-defaults", "--datadir=" + m_dir->filePath("data"), "--tmpdir=" + tmp,
-            "--auth-root-authentication-method=normal", "--skip-test-db", "--skip-name-resolve"},
-           &program, &args);
-    const Run install = RunProgram(program, args);
+    const QStringList command =
+        AsUser(m_user, installDb,
+               {"--no-defaults", "--datadir=" + m_dir->filePath("data"), "--tmpdir=" + m_dir->filePath("tmp"),
+                "--auth-root-authentication-method=normal", "--skip-test-db", "--skip-name-resolve"});
+    const Run install = RunProgram(command.first(), command.mid(1));
     if (!install.finished || install.exitCode != 0) {
         *error = "mariadb-install-db failed:\n" + install.out + install.err;
         return false;
@@ -312,19 +309,16 @@ bool MariaDbServer::StartOn(const std::string& address, std::string* error)
 {
     const QString log = m_dir->filePath("server.log");
     QFile::remove(log);
-    QString program;
-    QStringList args;
-    AsUser(m_user, MariaDbProgram("mariadbd"),
+    const QStringList command = AsUser(m_user, MariaDbProgram("mariadbd"),
            {"--no-defaults", "--datadir=" + m_dir->filePath("data"), "--tmpdir=" + m_dir->filePath("tmp"),
             "--socket=" + QString::fromStdString(Socket()),
             "--pid-file=" + m_dir->filePath("server.pid"), "--log-error=" + log,
             "--bind-address=" + QString::fromStdString(address), "--port=" + QString::number(kMariaDbPort),
             "--skip-name-resolve", "--skip-log-bin", "--innodb-buffer-pool-size=32M", "--innodb-flush-log-at-trx-commit=0",
-            "--innodb-doublewrite=0", "--max-connections=50", "--table-open-cache=200", "--open-files-limit=1024"},
-           &program, &args);
+            "--innodb-doublewrite=0", "--max-connections=50", "--table-open-cache=200", "--open-files-limit=1024"});
     m_server = std::make_unique<QProcess>();
-    m_server->setProgram(program);
-    m_server->setArguments(args);
+    m_server->setProgram(command.first());
+    m_server->setArguments(command.mid(1));
     m_server->setStandardInputFile(QProcess::nullDevice());
     m_server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_server->setStandardOutputFile(QProcess::nullDevice());
