@@ -556,13 +556,22 @@ bool VbScriptReady(std::string* error)
     return true;
 }
 
-// No Mono and no Gecko: Wine would offer to download them, and cscript needs neither.
+// No Mono and no Gecko: Wine would offer to download them, and cscript needs neither. On a
+// loaded machine Wine 8's cscript now and then ends at once, printing nothing, with status 0
+// (about one run in fifty with every core busy): a run that printed nothing is tried twice
+// more. A page that cannot run prints nothing every time, so it still reads as nothing.
 Run RunVbScript(const std::string& script)
 {
     QTemporaryDir dir;
     WriteFile(dir.filePath("page.vbs"), script);
-    return RunProgram("wine", {"cscript", "//nologo", "page.vbs"}, dir.path(),
-                      {"WINEPREFIX=" + WinePrefix(), "WINEDEBUG=-all", "WINEDLLOVERRIDES=mscoree,mshtml="});
+    Run run;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        run = RunProgram("wine", {"cscript", "//nologo", "page.vbs"}, dir.path(),
+                         {"WINEPREFIX=" + WinePrefix(), "WINEDEBUG=-all", "WINEDLLOVERRIDES=mscoree,mshtml="});
+        if (!run.finished || run.exitCode != 0 || !run.out.empty())
+            break;
+    }
+    return run;
 }
 
 }  // namespace engines

@@ -19,7 +19,11 @@ case "$1" in
     wine wineboot --init > "$WINEPREFIX.log" 2>&1 || { cat "$WINEPREFIX.log" >&2; exit 1; }
     probe="$(mktemp -d)"
     printf 'WScript.Echo "ready"\r\n' > "$probe/probe.vbs"
-    said="$(cd "$probe" && wine cscript //nologo probe.vbs 2>> "$WINEPREFIX.log" | tr -d '\r')" || true
+    # Under load cscript now and then ends at once, printing nothing: three tries.
+    for try in 1 2 3; do
+      said="$(cd "$probe" && wine cscript //nologo probe.vbs 2>> "$WINEPREFIX.log" | tr -d '\r')" || true
+      [ "$said" = "ready" ] && break
+    done
     rm -rf "$probe"
     if [ "$said" != "ready" ]; then
       echo "FAIL: Wine's cscript did not run a one-line script (it printed \"$said\")" >&2
