@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QHash>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTableView>
@@ -29,6 +30,194 @@ const std::vector<ControlNaming>& NamingOf(const DialogTemplate& t)
 }
 
 namespace {
+
+// What a masked field shows for `count` characters.
+QString Bullets(qsizetype count)
+{
+    return QString(count, QChar(0x2022));
+}
+
+bool Masked(const QObject* object)
+{
+    const auto* edit = qobject_cast<const QLineEdit*>(object);
+    return edit && edit->echoMode() != QLineEdit::Normal;
+}
+
+// A read-only text interface over the text a control shows, in one attribute run: the
+// toolkit's objects report runs of length zero, at which screen readers cut the line.
+class ShownTextInterface : public QAccessibleTextInterface {
+public:
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString shown = Shown();
+        const qsizetype from = std::clamp<qsizetype>(startOffset, 0, shown.size());
+        const qsizetype to = endOffset < 0 ? shown.size() : std::clamp<qsizetype>(endOffset, from, shown.size());
+        return shown.mid(from, to - from);
+    }
+    int characterCount() const override { return static_cast<int>(Shown().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+protected:
+    virtual QString Shown() const = 0;
+};
+
+// A single-line edit: its text as shown (a masked field's as bullets, so that nothing typed
+// into it reaches the screen reader), with the caret and the selection. The buddy of an
+// up-down control is the spin button itself: it has the focus and the value.
+class LineEditAccessible : public QAccessibleWidget,
+                           public ShownTextInterface,
+                           public QAccessibleEditableTextInterface,
+                           public QAccessibleValueInterface {
+public:
+    explicit LineEditAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (t == QAccessible::EditableTextInterface && !Edit()->isReadOnly())
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        if (t == QAccessible::ValueInterface && UpDown())
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QAccessible::Role role() const override { return UpDown() ? QAccessible::SpinBox : QAccessible::EditableText; }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.editable = !Edit()->isReadOnly();
+        s.readOnly = Edit()->isReadOnly();
+        s.selectableText = true;
+        s.passwordEdit = Masked(Edit());
+        return s;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return Shown();
+        return QAccessibleWidget::text(t);
+    }
+    void setText(QAccessible::Text t, const QString& text) override
+    {
+        if (t == QAccessible::Value && !Edit()->isReadOnly())
+            Edit()->setText(text);
+        else
+            QAccessibleWidget::setText(t, text);
+    }
+
+    // text
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex == 0 && Edit()->hasSelectedText()) {
+            *startOffset = Edit()->selectionStart();
+            *endOffset = *startOffset + static_cast<int>(Edit()->selectedText().size());
+        }
+    }
+    int selectionCount() const override { return Edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int) override { Edit()->deselect(); }
+    void setSelection(int, int startOffset, int endOffset) override
+    {
+        Edit()->setSelection(startOffset, endOffset - startOffset);
+    }
+    int cursorPosition() const override { return Edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { Edit()->setCursorPosition(position); }
+    QRect characterRect(int offset) const override
+    {
+        // From the caret, the one position the widget tells.
+        const QString shown = Shown();
+        const int caret = Edit()->cursorPosition();
+        const QFontMetrics fm(Edit()->font());
+        const int from = std::min(offset, caret), to = std::max(offset, caret);
+        const int dx = fm.horizontalAdvance(shown.mid(from, to - from));
+        const QRect c = Edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int x = c.center().x() + (offset < caret ? -dx : dx);
+        const int width = offset < shown.size() ? fm.horizontalAdvance(shown.at(offset)) : 0;
+        return QRect(Edit()->mapToGlobal(QPoint(x, c.top())), QSize(width, c.height()));
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        return Edit()->cursorPositionAt(Edit()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int startIndex, int endIndex) override
+    {
+        Edit()->setCursorPosition(endIndex);
+        Edit()->setCursorPosition(startIndex);
+    }
+
+    // editable text
+    void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, {}); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int startOffset, int endOffset, const QString& text) override
+    {
+        QString whole = Edit()->text();
+        whole.replace(startOffset, endOffset - startOffset, text);
+        Edit()->setText(whole);
+    }
+
+    // value (the buddy of an up-down control)
+    QVariant currentValue() const override { return UpDown() ? UpDown()->GetPos32() : QVariant(); }
+    void setCurrentValue(const QVariant& value) override
+    {
+        if (UpDown())
+            UpDown()->SetPos32(value.toInt());
+    }
+    QVariant maximumValue() const override
+    {
+        int lower = 0, upper = 0;
+        if (UpDown())
+            UpDown()->GetRange32(lower, upper);
+        return std::max(lower, upper);
+    }
+    QVariant minimumValue() const override
+    {
+        int lower = 0, upper = 0;
+        if (UpDown())
+            UpDown()->GetRange32(lower, upper);
+        return std::min(lower, upper);
+    }
+    QVariant minimumStepSize() const override { return 1; }
+
+protected:
+    QString Shown() const override
+    {
+        switch (Edit()->echoMode()) {
+        case QLineEdit::Normal:
+            return Edit()->text();
+        case QLineEdit::NoEcho:
+            return {};
+        default:
+            return Bullets(Edit()->text().size());
+        }
+    }
+
+private:
+    QLineEdit* Edit() const { return static_cast<QLineEdit*>(widget()); }
+    UpDownControl* UpDown() const
+    {
+        auto* arrows = dynamic_cast<UpDownArrows*>(Edit()->property(kUpDownProperty).value<QObject*>());
+        return arrows ? arrows->Control() : nullptr;
+    }
+};
 
 // A radio button of a template's group. The toolkit's button object calls a checkable
 // button that is not auto-exclusive a check box; the group's exclusivity comes from the
@@ -200,51 +389,25 @@ private:
     QList<QMetaObject::Connection> m_connections;
 };
 
-// An up-down control: a spin button whose value is its position.
-class UpDownAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+// A combo box named by its label. On this platform the toolkit's object names a combo box
+// by its current text and leaves the label to a relation; here the name is the label's and
+// the current text is the value, also as the object's text, which is where screen readers
+// look for a combo box's value. A new value chosen with the keys while the list is closed
+// is told as the focus reaching the chosen item: readers pass over a combo box's changes.
+class ComboAccessible : public QAccessibleWidget, public ShownTextInterface {
 public:
-    explicit UpDownAccessible(UpDownArrows* arrows) : QAccessibleWidget(arrows, QAccessible::SpinBox) {}
+    explicit ComboAccessible(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox)
+    {
+        m_changed = QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [this](int row) { Chosen(row); });
+    }
+    ~ComboAccessible() override { QObject::disconnect(m_changed); }
 
     void* interface_cast(QAccessible::InterfaceType t) override
     {
-        if (t == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface*>(this);
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(t);
     }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Value)
-            return QString::number(Control()->GetPos32());
-        return QAccessibleWidget::text(t);
-    }
-
-    QVariant currentValue() const override { return Control()->GetPos32(); }
-    void setCurrentValue(const QVariant& value) override { Control()->SetPos32(value.toInt()); }
-    QVariant maximumValue() const override
-    {
-        int lower = 0, upper = 0;
-        Control()->GetRange32(lower, upper);
-        return std::max(lower, upper);
-    }
-    QVariant minimumValue() const override
-    {
-        int lower = 0, upper = 0;
-        Control()->GetRange32(lower, upper);
-        return std::min(lower, upper);
-    }
-    QVariant minimumStepSize() const override { return 1; }
-
-private:
-    UpDownControl* Control() const { return static_cast<UpDownArrows*>(widget())->Control(); }
-};
-
-// A combo box named by its label. On this platform the toolkit's object names a combo box
-// by its current text and leaves the label to a relation; here the name is the label's and
-// the current text is the value.
-class ComboAccessible : public QAccessibleWidget {
-public:
-    explicit ComboAccessible(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
 
     int childCount() const override { return 1; }
     QAccessibleInterface* child(int index) const override
@@ -293,8 +456,26 @@ public:
         }
     }
 
+protected:
+    QString Shown() const override { return Combo()->currentText(); }
+
 private:
     QComboBox* Combo() const { return static_cast<QComboBox*>(widget()); }
+
+    void Chosen(int row)
+    {
+        // An open list tells its own current item.
+        if (row < 0 || !Combo()->hasFocus() || Combo()->view()->isVisible())
+            return;
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(Combo()->view());
+        QAccessibleInterface* item = list ? list->child(row) : nullptr;
+        if (!item)
+            return;
+        QAccessibleEvent focus(item, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+
+    QMetaObject::Connection m_changed;
 };
 
 QAccessibleInterface* Factory(const QString& className, QObject* object)
@@ -312,10 +493,60 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
     if (className == QLatin1String("QTableView"))
         if (auto* list = dynamic_cast<ListBoxView*>(object))
             return new ListBoxAccessible(list);
-    if (className == QLatin1String("QWidget"))
-        if (auto* arrows = dynamic_cast<UpDownArrows*>(object))
-            return new UpDownAccessible(arrows);
+    // Asked for while the edit is being made, before it carries its control id.
+    if (className == QLatin1String("QLineEdit"))
+        if (auto* edit = qobject_cast<QLineEdit*>(object))
+            return new LineEditAccessible(edit);
     return nullptr;
+}
+
+QAccessible::UpdateHandler nextHandler = nullptr;
+void MaskingHandler(QAccessibleEvent* event);
+
+void Forward(QAccessibleEvent* event)
+{
+    if (nextHandler) {
+        nextHandler(event);
+        return;
+    }
+    // The toolkit's own way on to the bridge, which a handler replaces.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(&MaskingHandler);
+}
+
+// The toolkit's edit sends the characters typed into a masked field, or deleted from it,
+// with its text events; they go on as bullets.
+void MaskingHandler(QAccessibleEvent* event)
+{
+    if (!Masked(event->object())) {
+        Forward(event);
+        return;
+    }
+    switch (event->type()) {
+    case QAccessible::TextInserted: {
+        const auto* e = static_cast<QAccessibleTextInsertEvent*>(event);
+        QAccessibleTextInsertEvent masked(event->object(), e->changePosition(), Bullets(e->textInserted().size()));
+        Forward(&masked);
+        break;
+    }
+    case QAccessible::TextRemoved: {
+        const auto* e = static_cast<QAccessibleTextRemoveEvent*>(event);
+        QAccessibleTextRemoveEvent masked(event->object(), e->changePosition(), Bullets(e->textRemoved().size()));
+        Forward(&masked);
+        break;
+    }
+    case QAccessible::TextUpdated: {
+        const auto* e = static_cast<QAccessibleTextUpdateEvent*>(event);
+        QAccessibleTextUpdateEvent masked(event->object(), e->changePosition(), Bullets(e->textRemoved().size()),
+                                          Bullets(e->textInserted().size()));
+        Forward(&masked);
+        break;
+    }
+    default:
+        Forward(event);
+        break;
+    }
 }
 
 }  // namespace
@@ -323,7 +554,10 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
 void InstallAccessibility()
 {
     static std::once_flag once;
-    std::call_once(once, [] { QAccessible::installFactory(&Factory); });
+    std::call_once(once, [] {
+        QAccessible::installFactory(&Factory);
+        nextHandler = QAccessible::installUpdateHandler(&MaskingHandler);
+    });
 }
 
 }  // namespace fw::qt

@@ -347,6 +347,33 @@ void ListBoxModel::Insert(int row, const QString& text)
     endInsertRows();
 }
 
+namespace {
+
+void TellItem(QWidget* view, const QModelIndex& index, QAccessible::Event event)
+{
+    if (!QAccessible::isActive() || !index.isValid())
+        return;
+    QAccessibleEvent e(view, event);
+    e.setChild(index.row());
+    QAccessible::updateAccessibility(&e);
+}
+
+}  // namespace
+
+void ListBoxView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    if (hasFocus())
+        TellItem(this, current, QAccessible::Focus);
+    QAbstractItemView::currentChanged(current, previous);  // past the table's events
+}
+
+void ListBoxView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    TellItem(this, selected.indexes().value(0), QAccessible::SelectionAdd);
+    TellItem(this, deselected.indexes().value(0), QAccessible::SelectionRemove);
+    QAbstractItemView::selectionChanged(selected, deselected);  // past the table's events
+}
+
 ListBoxControl::ListBoxControl(const ControlTemplate& t, QWidget* parent)
     : ControlBase(t, new ListBoxView(parent)), m_view(static_cast<ListBoxView*>(m_widget.data())),
       m_model(new ListBoxModel(m_view))
@@ -560,6 +587,7 @@ ListViewControl::ListViewControl(const ControlTemplate& t, QWidget* parent)
     m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 4);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setTabKeyNavigation(false);  // one Tab stop; the arrows move inside
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setWordWrap(false);
     m_view->setTextElideMode(Qt::ElideRight);
@@ -680,6 +708,8 @@ UpDownControl::UpDownControl(const ControlTemplate& t, QWidget* parent) : Contro
 void UpDownControl::SetBuddy(ControlBase* buddy)
 {
     m_buddy = buddy;
+    if (buddy && buddy->Widget())
+        buddy->Widget()->setProperty(kUpDownProperty, QVariant::fromValue<QObject*>(m_widget.data()));
     if (buddy && buddy->Widget() && (m_template.style & kArrowKeys))
         buddy->Widget()->installEventFilter(new ArrowKeyFilter(*this, m_widget));
 }
@@ -721,8 +751,9 @@ void UpDownControl::SetPos32(int pos)
     // Plain digits: a number this control writes must read back through the same field.
     if (m_buddy && (m_template.style & kSetBuddyInt))
         m_buddy->SetText(CString(std::to_string(m_pos)));
-    if (QAccessible::isActive() && m_widget) {
-        QAccessibleValueChangeEvent changed(m_widget.data(), m_pos);
+    // The buddy is what has the focus and what screen readers see as the spin button.
+    if (QAccessible::isActive() && m_buddy && m_buddy->Widget()) {
+        QAccessibleValueChangeEvent changed(m_buddy->Widget(), m_pos);
         QAccessible::updateAccessibility(&changed);
     }
 }

@@ -124,6 +124,12 @@ private:
 class ListBoxView : public QTableView {
 public:
     using QTableView::QTableView;
+
+protected:
+    // The table's own accessibility events number the items as cells among headers; a
+    // list's items are its rows.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 };
 
 class ListBoxControl : public ControlBase {
@@ -198,7 +204,11 @@ private:
 
 class UpDownControl;
 
-// The two arrows of an up-down control; screen readers see a spin button (Accessibility.cpp).
+// The property of an up-down control's buddy that holds its arrows (an UpDownArrows).
+inline constexpr char kUpDownProperty[] = "quenlarUpDown";
+
+// The two arrows of an up-down control. Screen readers see its buddy as the spin button
+// (Accessibility.cpp): the buddy has the focus.
 class UpDownArrows : public QWidget {
 public:
     UpDownArrows(UpDownControl& control, QWidget* parent) : QWidget(parent), m_control(control) {}

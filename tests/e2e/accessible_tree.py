@@ -32,7 +32,7 @@ EXPECTED = {
         ("table", "创建表", ""), ("combo box", "字段", ""),
     ]),
     "refresh": ("自动刷新", [
-        ("text", "网页名称", ""), ("text", "刷新的延迟时间（秒）", ""), ("spin button", "刷新的延迟时间（秒）", ""),
+        ("text", "网页名称", ""), ("spin button", "刷新的延迟时间（秒）", ""),
     ]),
     "main": ("Quenlar", [
         ("text", "生成的代码", ""),
@@ -132,18 +132,18 @@ def check_select(window):
 
 
 def check_refresh(window):
+    # The delay field is the spin button: it has the focus, the text and the value.
     spin = child(window, "spin button", "刷新的延迟时间（秒）")
-    field = child(window, "text", "刷新的延迟时间（秒）")
-    if not (spin and field):
-        fail("refresh: the delay field or its up-down control missing")
+    if not spin:
+        fail("refresh: the delay field missing")
         return
     value = spin.queryValue()
-    text = field.queryText().getText(0, -1)
+    text = spin.queryText().getText(0, -1)
     if str(int(value.currentValue)) != text:
-        fail("refresh: the spin button says %s, the field %r" % (value.currentValue, text))
+        fail("refresh: the spin button's value is %s, its text %r" % (value.currentValue, text))
     value.currentValue = 7
     time.sleep(0.3)
-    text = field.queryText().getText(0, -1)
+    text = spin.queryText().getText(0, -1)
     if text != "7":
         fail("refresh: set to 7 through the spin button, the field reads %r" % text)
 
