@@ -1,6 +1,7 @@
 // How every dialog is laid out when it is built from its template: the texts that still do
 // not fit their controls after widening, and no control widened over another.
 #include "app/ShellIds.h"
+#include "framework/ControlNames.h"
 #include "framework/Dialog.h"
 #include "framework/qt/DialogWindow.h"
 #include "res/Resources.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -142,3 +144,31 @@ TEST_F(Language, MessageBoxButtonsAndEditMenusAreChinese)
 }
 
 }  // namespace
+
+// What a screen reader calls each field (edit, combo box, list) tells it apart from every
+// other field of its dialog, and no list is called only after the dialog that holds it.
+TEST(Looks, EveryFieldHasANameOfItsOwn)
+{
+    std::string problems;
+    for (const fw::DialogTemplate* t : AllTemplates()) {
+        const std::vector<fw::ControlNaming> naming = fw::NameControls(*t);
+        std::map<std::string, int> seen;
+        for (std::size_t i = 0; i < t->controls.size(); ++i) {
+            const ControlKind kind = t->controls[i].kind;
+            const bool field = kind == ControlKind::Edit || kind == ControlKind::ComboBox ||
+                               kind == ControlKind::ListBox || kind == ControlKind::ListView;
+            if (!field || t->appWindow)
+                continue;
+            const std::string& name = naming[i].name;
+            const std::string where = std::to_string(t->id) + " " + std::string(t->caption) + ": control " +
+                                      std::to_string(t->controls[i].id);
+            if (name.empty())
+                problems += where + " has no name\n";
+            else if (++seen[name] == 2)
+                problems += where + " shares the name " + name + "\n";
+            if ((kind == ControlKind::ListBox || kind == ControlKind::ListView) && name == fw::ReadableText(t->caption))
+                problems += where + " is called after its dialog\n";
+        }
+    }
+    EXPECT_EQ(problems, "");
+}

@@ -19,17 +19,17 @@ EXPECTED = {
         ("radio button", "在", ""), ("radio button", "不在", ""), ("radio button", "Link", ""),
         ("radio button", "In", ""), ("radio button", "Not In", ""), ("radio button", "存在", ""),
         ("radio button", "不存在", ""),
-        ("text", "列名", ""), ("text", "别名", ""), ("push button", "添加", "选择列"), ("table", "选择列", ""),
-        ("text", "选择表", ""), ("text", "AS", ""), ("push button", "添加", "选择表"), ("list", "选择表", ""),
-        ("text", "列名", ""), ("combo box", "算术运算", ""), ("text", "添加条件", ""), ("text", "在", ""),
-        ("text", "添加条件", ""), ("text", "Link", ""), ("push button", "添加", "添加条件"), ("text", "In", ""),
-        ("list", "Not In", ""), ("push button", "添加", "添加条件：In"), ("text", "添加条件", ""),
-        ("table", "以添加条件", ""),
+        ("text", "列名", ""), ("text", "列别名", ""), ("push button", "添加", "选择列"), ("table", "选择列", ""),
+        ("text", "表名", ""), ("text", "表别名", ""), ("push button", "添加", "选择表"), ("list", "选择表", ""),
+        ("text", "条件列名", ""), ("combo box", "算术运算符", ""), ("text", "比较值", ""), ("text", "之间 起始值", ""),
+        ("text", "之间 结束值", ""), ("text", "Link 匹配模式", ""), ("push button", "添加", "添加条件"),
+        ("text", "In 值", ""), ("list", "In 值列表", ""), ("push button", "添加", "添加条件：In 值"),
+        ("text", "存在 子查询", ""), ("table", "以添加条件", ""),
     ]),
     "table": ("创建表", [
         ("text", "表名称", ""), ("text", "字段名", ""), ("text", "数据类型(字符同时输入（长度）)", ""),
         ("text", "外键 参照", ""), ("text", "关系", ""), ("text", "默认值", ""), ("text", "检查约束", ""),
-        ("table", "创建表", ""), ("combo box", "字段", ""),
+        ("table", "字段列表", ""), ("combo box", "ON DELETE", ""),
     ]),
     "refresh": ("自动刷新", [
         ("text", "网页名称", ""), ("spin button", "刷新的延迟时间（秒）", ""),
@@ -115,7 +115,7 @@ def check_select(window):
         if checked() != [pick]:
             fail("select: %s picked, checked: %s" % (pick, checked()))
     # A table added through the dialog is an item of the list box.
-    edit = child(window, "text", "选择表")
+    edit = child(window, "text", "表名")
     button = child(window, "push button", "添加", "选择表")
     tables = child(window, "list", "选择表")
     if not (edit and button and tables):
