@@ -9,7 +9,10 @@
 #include <QComboBox>
 #include <QHash>
 #include <QHeaderView>
+#include <QDeadlineTimer>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTableView>
@@ -503,6 +506,11 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
 QAccessible::UpdateHandler nextHandler = nullptr;
 void MaskingHandler(QAccessibleEvent* event);
 
+// The pop-up whose first item focus is held back, and until when it is looked for.
+QPointer<QWidget> holdFor;
+QDeadlineTimer holdUntil;
+constexpr int kHoldMs = 250;
+
 void Forward(QAccessibleEvent* event)
 {
     if (nextHandler) {
@@ -519,6 +527,18 @@ void Forward(QAccessibleEvent* event)
 // with its text events; they go on as bullets.
 void MaskingHandler(QAccessibleEvent* event)
 {
+    if (holdFor && event->object() == holdFor && event->type() == QAccessible::Focus && !holdUntil.hasExpired()) {
+        QPointer<QWidget> menu = holdFor;
+        holdFor = nullptr;
+        const int child = event->child();
+        QAction* held = qobject_cast<QMenu*>(menu) ? static_cast<QMenu*>(menu.data())->activeAction() : nullptr;
+        QTimer::singleShot(kHoldMs, menu, [menu, child, held] {
+            auto* m = qobject_cast<QMenu*>(menu);
+            if (m && m->isVisible() && m->activeAction() == held)
+                TellMenuFocus(m, child);
+        });
+        return;
+    }
     if (!Masked(event->object())) {
         Forward(event);
         return;
@@ -550,6 +570,24 @@ void MaskingHandler(QAccessibleEvent* event)
 }
 
 }  // namespace
+
+void TellMenuFocus(QWidget* menu, int index)
+{
+    if (!QAccessible::isActive() || !menu || index < 0)
+        return;
+    QAccessibleEvent focus(menu, QAccessible::Focus);
+    focus.setChild(index);
+    QAccessible::updateAccessibility(&focus);
+}
+
+void TellMenuOpened(QWidget* menuBar, int index, QWidget* popup)
+{
+    if (!QAccessible::isActive())
+        return;
+    TellMenuFocus(menuBar, index);
+    holdFor = popup;
+    holdUntil = QDeadlineTimer(kHoldMs);
+}
 
 void InstallAccessibility()
 {

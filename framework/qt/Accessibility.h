@@ -5,6 +5,8 @@
 
 #include "framework/ControlNames.h"
 
+#include <QWidget>
+
 #include <vector>
 
 namespace fw::qt {
@@ -15,5 +17,13 @@ const std::vector<ControlNaming>& NamingOf(const DialogTemplate& t);
 // Puts the framework's accessible objects before the toolkit's; call once after the toolkit
 // exists.
 void InstallAccessibility();
+
+// Tells the reader that the focus is on item `index` of a menu or a menu bar.
+void TellMenuFocus(QWidget* menu, int index);
+
+// A pop-up menu opened from the menu bar: the reader hears the menu's name before the item
+// the toolkit makes current in it. The reader drops a focus change that a newer one follows
+// at once, so the item's is held back until the name has been taken.
+void TellMenuOpened(QWidget* menuBar, int index, QWidget* popup);
 
 }  // namespace fw::qt
