@@ -90,6 +90,7 @@ DialogWindow::DialogWindow(CDialog& dialog, const DialogTemplate& tmpl, QWidget*
     if (tmpl.menuId)
         BuildMenu();
     BuildControls();
+    DescribeByTexts();
 
     const int top = m_menuBar ? m_menuBar->sizeHint().height() : 0;
     const QRect client = MapDialogRect({0, 0, tmpl.cx, tmpl.cy}, m_units);
@@ -326,6 +327,37 @@ void DialogWindow::BuildControls()
                 label->Widget()->setAutoFillBackground(true);
         }
     }
+}
+
+// A window of texts and buttons alone, a message of the program's, is described by its
+// texts in order: readers read a dialog's loose texts only when they count three words,
+// which no Chinese text does. The texts are marked as labelling the window, so that they are
+// read once, as its description.
+void DialogWindow::DescribeByTexts()
+{
+    QStringList texts;
+    std::vector<QLabel*> labels;
+    for (const auto& c : m_controls) {
+        switch (c->Template().kind) {
+        case ControlKind::Static:
+            if (auto* label = qobject_cast<QLabel*>(c->Widget()); label && !label->text().isEmpty()) {
+                texts << QString::fromStdString(ReadableText(c->Template().text, !(c->Template().style & kNoPrefix)));
+                labels.push_back(label);
+            }
+            break;
+        case ControlKind::PushButton:
+        case ControlKind::GroupBox:
+        case ControlKind::Icon:
+            break;
+        default:
+            return;  // a window with fields
+        }
+    }
+    if (texts.isEmpty() || m_template.appWindow)
+        return;
+    setAccessibleDescription(texts.join(QLatin1Char(' ')));
+    for (QLabel* label : labels)
+        label->setBuddy(this);
 }
 
 int DialogWindow::TextWidthNeeded(const ControlTemplate& t, QWidget* w)

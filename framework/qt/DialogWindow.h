@@ -75,6 +75,7 @@ protected:
 
 private:
     void BuildControls();
+    void DescribeByTexts();
     void FitTexts();
     void ShowCut(ButtonControl& control, int missing);
     void BuildMenu();
