@@ -83,10 +83,16 @@ void CGeneratorDlg::OnCopyOutput()
     fw::EmptyClipboard();
     fw::SetClipboardText(m_strOutput);
     fw::CloseClipboard();
+    CString copied;
+    copied.LoadString(shell_ids::strings::kCopied);
+    AnnounceStatus(copied);
 }
 
+// The new text is shown and takes the focus, from its first line: a screen reader reads
+// where the focus goes.
 void CGeneratorDlg::ShowOutput(CString text)
 {
     m_strOutput = std::move(text);
     UpdateData(FALSE);
+    m_editOutput.SetFocus();
 }

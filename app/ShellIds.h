@@ -24,6 +24,7 @@ inline constexpr unsigned kAboutCommand = 0x0010;
 namespace strings {
 enum : unsigned {
     kAboutMenu = 101,
+    kCopied = 107,  // told to screen readers after a copy
 };
 }  // namespace strings
 

@@ -281,6 +281,12 @@ void CDialog::SetIcon(HICON icon, BOOL big)
         m_peer->SetIcon(icon, big != FALSE);
 }
 
+void CDialog::AnnounceStatus(const CString& text)
+{
+    if (m_peer)
+        m_peer->AnnounceStatus(text);
+}
+
 // ---- application --------------------------------------------------------------------
 
 CWinApp::CWinApp()

@@ -91,6 +91,8 @@ public:
     fw::DialogPeer* Peer() const { return m_peer.get(); }
     CMenu* GetSystemMenu(BOOL revert);
     void SetIcon(HICON icon, BOOL big);
+    // Tells screen readers a short status ("copied"), as a desktop notification is told.
+    void AnnounceStatus(const CString& text);
 
     // Entry points for the toolkit layer.
     BOOL HandleInitDialog();

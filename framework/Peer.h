@@ -79,6 +79,8 @@ public:
     virtual void AppendSystemMenuSeparator() = 0;
     virtual void AppendSystemMenuItem(UINT id, const CString& text) = 0;
     virtual void DefaultSysCommand(UINT id) = 0;
+    // A short status for screen readers, which announce it; nothing shows on the screen.
+    virtual void AnnounceStatus(const CString& text) = 0;
 };
 
 // Services of the toolkit that are not tied to one window.

@@ -222,6 +222,19 @@ private:
     }
 };
 
+// A status notice: a notification, named by its text.
+class NoticeAccessible : public QAccessibleWidget {
+public:
+    explicit NoticeAccessible(StatusNotice* notice) : QAccessibleWidget(notice, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<StatusNotice*>(widget())->Text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 // A radio button of a template's group. The toolkit's button object calls a checkable
 // button that is not auto-exclusive a check box; the group's exclusivity comes from the
 // template here.
@@ -496,6 +509,9 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
     if (className == QLatin1String("QTableView"))
         if (auto* list = dynamic_cast<ListBoxView*>(object))
             return new ListBoxAccessible(list);
+    if (className == QLatin1String("QWidget"))
+        if (auto* notice = dynamic_cast<StatusNotice*>(object))
+            return new NoticeAccessible(notice);
     // Asked for while the edit is being made, before it carries its control id.
     if (className == QLatin1String("QLineEdit"))
         if (auto* edit = qobject_cast<QLineEdit*>(object))
@@ -570,6 +586,22 @@ void MaskingHandler(QAccessibleEvent* event)
 }
 
 }  // namespace
+
+StatusNotice::StatusNotice(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, 0, 0);
+    hide();
+}
+
+void StatusNotice::Tell(const QString& text)
+{
+    // Readers announce a notification when it comes to show.
+    hide();
+    m_text = text;
+    show();
+}
 
 void TellMenuFocus(QWidget* menu, int index)
 {

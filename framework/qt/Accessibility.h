@@ -18,6 +18,18 @@ const std::vector<ControlNaming>& NamingOf(const DialogTemplate& t);
 // exists.
 void InstallAccessibility();
 
+// A status told to screen readers as a notification appearing: a widget of no size that
+// shows nothing.
+class StatusNotice : public QWidget {
+public:
+    explicit StatusNotice(QWidget* parent);
+    void Tell(const QString& text);
+    const QString& Text() const { return m_text; }
+
+private:
+    QString m_text;
+};
+
 // Tells the reader that the focus is on item `index` of a menu or a menu bar.
 void TellMenuFocus(QWidget* menu, int index);
 

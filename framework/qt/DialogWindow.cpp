@@ -572,6 +572,13 @@ void DialogWindow::DefaultSysCommand(UINT id)
         m_dialog.HandleClose();
 }
 
+void DialogWindow::AnnounceStatus(const CString& text)
+{
+    if (!m_notice)
+        m_notice = new StatusNotice(this);
+    m_notice->Tell(ToQString(text));
+}
+
 void DialogWindow::Command(int id)
 {
     m_dialog.HandleCommand(id);

@@ -16,6 +16,8 @@ class QMenuBar;
 
 namespace fw::qt {
 
+class StatusNotice;
+
 // Pixels per dialog unit, from the dialog font as the platform computes them: the average
 // character width and the character height give 4 and 8 dialog units.
 struct BaseUnits {
@@ -41,6 +43,7 @@ public:
     void AppendSystemMenuSeparator() override;
     void AppendSystemMenuItem(UINT id, const CString& text) override;
     void DefaultSysCommand(UINT id) override;
+    void AnnounceStatus(const CString& text) override;
 
     // A button click or a menu pick.
     void Command(int id);
@@ -97,6 +100,7 @@ private:
     QMenuBar* m_menuBar = nullptr;
     QPointer<QWidget> m_owner;
     QMenu* m_systemMenu = nullptr;
+    StatusNotice* m_notice = nullptr;  // made on first use
     // Entries appended before the system menu was first needed.
     struct SystemMenuEntry {
         bool separator;
