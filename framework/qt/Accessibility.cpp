@@ -555,6 +555,18 @@ void MaskingHandler(QAccessibleEvent* event)
         });
         return;
     }
+    if (event->object() && event->object()->property(kQuietTextProperty).toBool()) {
+        switch (event->type()) {
+        case QAccessible::TextInserted:
+        case QAccessible::TextRemoved:
+        case QAccessible::TextUpdated:
+        case QAccessible::TextSelectionChanged:
+        case QAccessible::TextCaretMoved:
+            return;
+        default:
+            break;
+        }
+    }
     if (!Masked(event->object())) {
         Forward(event);
         return;

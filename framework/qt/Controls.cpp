@@ -749,8 +749,14 @@ void UpDownControl::SetPos32(int pos)
     const int lo = std::min(m_lower, m_upper), hi = std::max(m_lower, m_upper);
     m_pos = std::clamp(pos, lo, hi);
     // Plain digits: a number this control writes must read back through the same field.
-    if (m_buddy && (m_template.style & kSetBuddyInt))
+    if (m_buddy && (m_template.style & kSetBuddyInt)) {
+        QWidget* buddy = m_buddy->Widget();
+        if (buddy)
+            buddy->setProperty(kQuietTextProperty, true);
         m_buddy->SetText(CString(std::to_string(m_pos)));
+        if (buddy)
+            buddy->setProperty(kQuietTextProperty, QVariant());
+    }
     // The buddy is what has the focus and what screen readers see as the spin button.
     if (QAccessible::isActive() && m_buddy && m_buddy->Widget()) {
         QAccessibleValueChangeEvent changed(m_buddy->Widget(), m_pos);

@@ -206,6 +206,9 @@ class UpDownControl;
 
 // The property of an up-down control's buddy that holds its arrows (an UpDownArrows).
 inline constexpr char kUpDownProperty[] = "quenlarUpDown";
+// Set on an edit while the program writes its text for a change that is told otherwise (the
+// up-down's new value): screen readers are not sent the edit's text events meanwhile.
+inline constexpr char kQuietTextProperty[] = "quenlarQuietText";
 
 // The two arrows of an up-down control. Screen readers see its buddy as the spin button
 // (Accessibility.cpp): the buddy has the focus.
