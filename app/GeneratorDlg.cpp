@@ -82,7 +82,12 @@ void CGeneratorDlg::OnCopyOutput()
         return;
     fw::EmptyClipboard();
     fw::SetClipboardText(m_strOutput);
-    fw::CloseClipboard();
+    if (!fw::CloseClipboard()) {
+        CString notCopied;
+        notCopied.LoadString(shell_ids::strings::kNotCopied);
+        AfxMessageBox(notCopied, MB_ICONEXCLAMATION);
+        return;
+    }
     CString copied;
     copied.LoadString(shell_ids::strings::kCopied);
     AnnounceStatus(copied);

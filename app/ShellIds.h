@@ -24,7 +24,8 @@ inline constexpr unsigned kAboutCommand = 0x0010;
 namespace strings {
 enum : unsigned {
     kAboutMenu = 101,
-    kCopied = 107,  // told to screen readers after a copy
+    kCopied = 107,     // told to screen readers after a copy
+    kNotCopied = 108,  // shown when the clipboard did not take the copy
 };
 }  // namespace strings
 

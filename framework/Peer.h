@@ -95,7 +95,8 @@ public:
     virtual bool OpenClipboard() = 0;
     virtual void EmptyClipboard() = 0;
     virtual void SetClipboardText(const CString& text) = 0;
-    virtual void CloseClipboard() = 0;
+    // True when the clipboard then holds what was put on it.
+    virtual bool CloseClipboard() = 0;
 
     virtual void StartSkin(const char* skinFile) = 0;
     virtual void StopSkin() = 0;

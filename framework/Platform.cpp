@@ -41,9 +41,9 @@ void SetClipboardText(const CString& text)
     GetBackend().SetClipboardText(text);
 }
 
-void CloseClipboard()
+BOOL CloseClipboard()
 {
-    GetBackend().CloseClipboard();
+    return GetBackend().CloseClipboard() ? TRUE : FALSE;
 }
 
 int SkinStart(int, int, const char* skinFile)

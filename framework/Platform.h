@@ -9,11 +9,12 @@ class CDialog;
 namespace fw {
 
 // The clipboard: open (FALSE when none can be had), empty, put text, close. The text goes
-// on as UTF-8 and, as a second format of the same copy, in GBK.
+// on as UTF-8 and, as a second format of the same copy, in GBK. Close returns FALSE when the
+// clipboard did not take the text (another program kept it), after a second try.
 BOOL OpenClipboard(CDialog* owner);
 void EmptyClipboard();
 void SetClipboardText(const CString& text);
-void CloseClipboard();
+BOOL CloseClipboard();
 
 // Window skinning: started with the skin file's name before the main window exists, stopped
 // after it has closed. Results do not matter: the program runs the same without a skin.

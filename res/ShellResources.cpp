@@ -112,6 +112,7 @@ const std::vector<StringEntry>& StringTable()
     static const std::vector<StringEntry> table = {
         {strings::kAboutMenu, "关于 Quenlar(&A)..."},
         {strings::kCopied, "已拷贝到剪贴版"},
+        {strings::kNotCopied, "没有拷贝到剪贴版：另一个程序占着剪贴版。请再拷贝一次。"},
         {AFX_IDS_SCCLOSE, "关闭(&C)"},
         {AFX_IDP_PARSE_UINT, "“请填入一个正整数。”"},
         {web_effect_ids::strings::kChineseDate,

@@ -421,6 +421,41 @@ TEST_F(Clipboard, NoClipboardMeansNothingCopiedAndNothingReported)
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "kept");
 }
 
+// Another program may keep the clipboard when the copy is handed over: it is handed over once
+// more, and when that fails too the user is told the text was not copied.
+TEST_F(Clipboard, AKeptClipboardIsTriedAgainThenReported)
+{
+    struct Case {
+        int refusals;
+        int messages;
+    };
+    auto& backend = dynamic_cast<fw::qt::QtBackend&>(fw::GetBackend());
+    for (const Case c : {Case{0, 0}, Case{1, 0}, Case{2, 1}}) {
+        QGuiApplication::clipboard()->setText("before");
+        int messages = 0;
+        QString shown;
+        CGeneratorDlg dlg;
+        RunMain(dlg, [&](Window& w) {
+            w.Menu({"JavaScript代码", "返回上一页"});
+            backend.SetClipboardRefusals(c.refusals);
+            if (c.messages)
+                driver.ExpectMessageBox([&](Window& box) {
+                    ++messages;
+                    shown = box.MessageText();
+                    box.Accept();
+                });
+            w.Click(kCopy);
+            w.Close();
+        }, driver);
+        backend.SetClipboardRefusals(0);
+        EXPECT_EQ(messages, c.messages) << c.refusals;
+        if (c.messages)
+            EXPECT_EQ(shown.toStdString(), "没有拷贝到剪贴版：另一个程序占着剪贴版。请再拷贝一次。");
+        else
+            EXPECT_EQ(ReadClipboard().utf8, "<a href=\"javascript:history.back(-1)\">返回上一页</a>") << c.refusals;
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -50,6 +50,11 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    // Qt 6.4's edit reads the first offered format without looking whether there is one: a
+    // paste or drop that offers nothing (no clipboard owner, an owner that does not answer)
+    // would end the program. It inserts nothing.
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     bool m_wantReturn;

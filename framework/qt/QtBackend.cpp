@@ -50,7 +50,7 @@ void QtBackend::EmptyClipboard()
 {
     if (!m_clipboardOpen)
         return;
-    m_pending = std::make_unique<QMimeData>();
+    m_pending = Copy{};
 }
 
 void QtBackend::SetClipboardText(const CString& text)
@@ -58,19 +58,56 @@ void QtBackend::SetClipboardText(const CString& text)
     if (!m_clipboardOpen)
         return;
     if (!m_pending)
-        m_pending = std::make_unique<QMimeData>();
-    m_pending->setText(ToQString(text));
+        m_pending = Copy{};
+    m_pending->text = ToQString(text);
     const std::string gbk = Utf8ToGbk(text.str());
-    m_pending->setData(QString::fromLatin1(kMimeTextGbk), QByteArray(gbk.data(), static_cast<qsizetype>(gbk.size())));
+    m_pending->gbk = QByteArray(gbk.data(), static_cast<qsizetype>(gbk.size()));
+    m_pending->hasText = true;
 }
 
-void QtBackend::CloseClipboard()
+std::unique_ptr<QMimeData> QtBackend::MimeDataOf(const Copy& copy) const
+{
+    auto data = std::make_unique<QMimeData>();
+    if (copy.hasText) {
+        data->setText(copy.text);
+        data->setData(QString::fromLatin1(kMimeTextGbk), copy.gbk);
+    }
+    return data;
+}
+
+// The X server may give the clipboard to another program at the moment it is taken (the
+// toolkit then only prints "Cannot set X11 selection owner"): the copy holds when this
+// program owns the clipboard, or the clipboard offers the copy's text in both formats.
+bool QtBackend::HoldsCopy(const Copy& copy)
+{
+    if (m_refusals > 0) {
+        --m_refusals;
+        return false;
+    }
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard->ownsClipboard())
+        return true;
+    const QMimeData* now = clipboard->mimeData();
+    if (!copy.hasText)
+        return now && now->formats().isEmpty();
+    return now && now->text() == copy.text && now->data(QString::fromLatin1(kMimeTextGbk)) == copy.gbk;
+}
+
+bool QtBackend::CloseClipboard()
 {
     if (!m_clipboardOpen)
-        return;
+        return false;
     m_clipboardOpen = false;
-    if (m_pending)
-        QGuiApplication::clipboard()->setMimeData(m_pending.release());
+    if (!m_pending)
+        return true;
+    const Copy copy = std::move(*m_pending);
+    m_pending.reset();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QGuiApplication::clipboard()->setMimeData(MimeDataOf(copy).release());
+        if (HoldsCopy(copy))
+            return true;
+    }
+    return false;
 }
 
 QStringList QtBackend::SkinSearchPaths(const QString& fileName) const

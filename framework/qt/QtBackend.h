@@ -27,7 +27,7 @@ public:
     bool OpenClipboard() override;
     void EmptyClipboard() override;
     void SetClipboardText(const CString& text) override;
-    void CloseClipboard() override;
+    bool CloseClipboard() override;
 
     void StartSkin(const char* skinFile) override;
     void StopSkin() override;
@@ -37,11 +37,23 @@ public:
 
     // For tests: make the clipboard unavailable.
     void SetClipboardAvailable(bool available) { m_clipboardAvailable = available; }
+    // For tests: the next `count` hand-overs of a copy are taken as kept by another program.
+    void SetClipboardRefusals(int count) { m_refusals = count; }
 
 private:
+    // What a copy puts on the clipboard, made again for each hand-over.
+    struct Copy {
+        QString text;
+        QByteArray gbk;
+        bool hasText = false;
+    };
+    std::unique_ptr<QMimeData> MimeDataOf(const Copy& copy) const;
+    bool HoldsCopy(const Copy& copy);
+
     bool m_clipboardAvailable = true;
     bool m_clipboardOpen = false;
-    std::unique_ptr<QMimeData> m_pending;
+    int m_refusals = 0;
+    std::optional<Copy> m_pending;
     std::optional<SavedPalettes> m_saved;  // what the applied skin replaced
 };
 
