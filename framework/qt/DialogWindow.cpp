@@ -515,6 +515,10 @@ int DialogWindow::RunModal()
         }
         result = exec();
     }
+    // The window below takes the keyboard again, as the desktop's dialogs leave it; without a
+    // window manager nothing else would give it back.
+    if (m_owner && m_owner->isVisible())
+        m_owner->activateWindow();
     return result;
 }
 

@@ -24,5 +24,16 @@ gbk_hex="$(timeout 5 xclip -o -selection clipboard -t 'text/plain;charset=GBK' |
 want_hex="$(printf '%s' "$expected" | iconv -f UTF-8 -t GBK | od -An -tx1 | tr -d ' \n')"
 [ "$gbk_hex" = "$want_hex" ] || fail "GBK copy: $gbk_hex"
 
+# A dialog closed gives the keyboard back to the main window, with no window manager to do
+# it: F1 there opens the About box.
+xdotool key --delay 150 F10 Right Down Right Return
+timeout 5 xdotool search --sync --onlyvisible --name '^创建数据库$' > /dev/null || fail "no 创建数据库 dialog"
+xdotool key Escape
+sleep 0.5
+xdotool key F1
+timeout 5 xdotool search --sync --onlyvisible --name '^关于 Quenlar$' > /dev/null || fail "F1 after a dialog: no About box"
+xdotool key Escape
+sleep 0.5
+
 end_program
-echo "program under Xvfb: window, menu, copy in both formats, Esc kept it, Alt+F4: ok"
+echo "program under Xvfb: window, menu, copy in both formats, the keyboard back after a dialog, Esc kept it, Alt+F4: ok"
