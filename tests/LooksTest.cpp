@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -171,4 +172,35 @@ TEST(Looks, EveryFieldHasANameOfItsOwn)
         }
     }
     EXPECT_EQ(problems, "");
+}
+
+// A grid is one stop of Tab and Shift+Tab, rows or not: the keys leave it for the controls
+// beside it in the dialog's order, in every dialog.
+TEST(Looks, TabLeavesEveryGrid)
+{
+    std::size_t grids = 0;
+    for (const fw::DialogTemplate* t : AllTemplates()) {
+        CDialog dialog(t->id);
+        fw::qt::DialogWindow window(dialog, *t, nullptr);
+        for (std::size_t i = 0; i < t->controls.size(); ++i) {
+            if (t->controls[i].kind != ControlKind::ListView)
+                continue;
+            ++grids;
+            fw::ControlPeer* grid = window.Control(t->controls[i].id);
+            grid->InsertColumn(0, "a");
+            grid->InsertColumn(1, "b");
+            grid->InsertItem(0, "x");
+            grid->InsertItem(1, "y");
+            QWidget* view = window.ControlAt(i);
+            for (const Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ShiftModifier}) {
+                view->setFocus(Qt::TabFocusReason);
+                ASSERT_EQ(window.focusWidget(), view) << t->id;
+                QTest::keyClick(view, modifiers == Qt::NoModifier ? Qt::Key_Tab : Qt::Key_Backtab, modifiers);
+                EXPECT_NE(window.focusWidget(), view)
+                    << t->id << " " << t->caption << ": control " << t->controls[i].id
+                    << (modifiers == Qt::NoModifier ? " kept Tab" : " kept Shift+Tab");
+            }
+        }
+    }
+    EXPECT_EQ(grids, 7u);
 }
