@@ -38,6 +38,8 @@ packages=(
   # screen readers' view in the tests: session and accessibility buses, an AT-SPI reader,
   # and a window manager for the screenshots with title bars and focus
   dbus dbus-x11 at-spi2-core python3-pyatspi openbox
+  # a real screen reader and its speech, to no sound device (ctest -R screen_reader_orca)
+  orca speech-dispatcher speech-dispatcher-espeak-ng
 )
 
 install_missing() {

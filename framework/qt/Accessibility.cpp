@@ -526,6 +526,8 @@ void MaskingHandler(QAccessibleEvent* event);
 QPointer<QWidget> holdFor;
 QDeadlineTimer holdUntil;
 constexpr int kHoldMs = 250;
+// Counts the focus changes told: a held one is told late only when none came after it.
+unsigned focusChanges = 0;
 
 void Forward(QAccessibleEvent* event)
 {
@@ -548,13 +550,21 @@ void MaskingHandler(QAccessibleEvent* event)
         holdFor = nullptr;
         const int child = event->child();
         QAction* held = qobject_cast<QMenu*>(menu) ? static_cast<QMenu*>(menu.data())->activeAction() : nullptr;
-        QTimer::singleShot(kHoldMs, menu, [menu, child, held] {
+        const unsigned at = focusChanges;
+        QTimer::singleShot(kHoldMs, menu, [menu, child, held, at] {
             auto* m = qobject_cast<QMenu*>(menu);
-            if (m && m->isVisible() && m->activeAction() == held)
+            if (m && m->isVisible() && m->activeAction() == held && focusChanges == at)
                 TellMenuFocus(m, child);
         });
         return;
     }
+    if (event->type() == QAccessible::Focus)
+        ++focusChanges;
+    // An edit left by the focus drops its selection: nothing for the reader, which is on
+    // the next control already, and would say "unselected" of this one.
+    if (event->type() == QAccessible::TextSelectionChanged)
+        if (auto* edit = qobject_cast<QLineEdit*>(event->object()); edit && !edit->hasFocus())
+            return;
     if (event->object() && event->object()->property(kQuietTextProperty).toBool()) {
         switch (event->type()) {
         case QAccessible::TextInserted:

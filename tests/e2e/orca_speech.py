@@ -1,0 +1,290 @@
+#!/usr/bin/python3
+# Drives the program with keys while Orca runs and judges what Orca speaks, read from its
+# debug log ("SPEECH OUTPUT: '...'" lines). Each case starts from the main window; each step
+# sends keys, waits for the texts that must be spoken, lets the speech settle and then looks
+# for the texts that must not be. Texts match the utterances as the log quotes them, so
+# "'S'" is an utterance of S alone. Run by orca_under_xvfb.sh.
+#   orca_speech.py <orca log> <program log> <program> [arguments...]
+import re
+import subprocess
+import sys
+import time
+
+# Steps: (keys, must be spoken, must not be spoken). Keys "start" (re)starts the program;
+# keys "walk" Tabs once round the dialog and fails if two of its text fields, combo boxes
+# or lists are announced alike.
+DIALOGS = {
+    "SELECT": ("F10 Right Down Down Down Return", "查询语句"),
+    "UPDATE": ("F10 Right Down Down Right Down Return", "SQL数据更新"),
+    "DELETE": ("F10 Right Down Down Right Down Down Return", "删除纪录"),
+    "REFRESH": ("F10 Right Right Down Down Down Down Down Return", "自动刷新"),
+    "PHP_MYSQL": ("F10 Right Right Right Right Down Return", "连接MySQL Server数据库"),
+}
+SECRET = ["Secret9", "'S'", "'e'", "'c'", "'r'", "'t'", "'9'"]
+
+
+def dialog(name, *also):
+    """The step that opens a dialog from the menu and waits for it and for also."""
+    route, caption = DIALOGS[name]
+    return (route, [caption + " dialog", *also], [])
+
+
+CASES = [
+    ("the main window at start", [
+        ("start", ["Quenlar frame", "生成的代码 text"], [])]),
+    ("menu names in the menu bar", [
+        ("F10 Right", ["文件", "SQL代码"], [])]),
+    ("a round button and its state", [
+        dialog("SELECT", "算术运算", "not selected radio button"),
+        ("Down", ["非空", "'selected radio button'"], [])]),
+    ("a check box and its state", [
+        dialog("SELECT"),
+        ("Tab Tab", ["结果唯一 check box not checked"], []),
+        ("space", ["'checked'"], [])]),
+    ("Esc closes a dialog", [
+        dialog("SELECT"),
+        ("Escape", ["Quenlar frame", "生成的代码 text"], [])]),
+    # The field after the 选择列 grid is known by its role (" text."), whatever its name.
+    ("Tab leaves the 选择列 grid", [
+        dialog("SELECT"),
+        ("Tab i d Tab Tab Tab space Tab", ["table with 1 row"], []),
+        ("Tab", [" text."], ["id", "column header"]),
+        ("shift+Tab", ["table with 1 row"], []),
+        ("shift+Tab", ["添加 push button"], ["id", "column header"])]),
+    ("Tab leaves the DELETE grid", [
+        dialog("DELETE"),
+        ("i d Tab Tab Tab Tab Tab Tab Tab space Tab", ["table with 1 row"], []),
+        ("Tab", ["表名 text"], ["id", "column header"]),
+        ("shift+Tab", ["table with 1 row"], []),
+        ("shift+Tab", ["添加 push button"], ["id", "column header"])]),
+    ("a password is not spoken", [
+        dialog("PHP_MYSQL"),
+        ("Tab Tab Tab", ["密码 password text"], []),
+        ("S e c r e t 9", [], SECRET),
+        ("ctrl+a BackSpace", [], SECRET)]),
+    ("the value of a combo box", [
+        dialog("DELETE"),
+        ("Tab", ["'='"], []),
+        ("Down", ["'>'"], [])]),
+    ("Up in the delay field", [
+        dialog("REFRESH"),
+        ("Tab", ["刷新的延迟时间（秒）"], []),
+        ("ctrl+a 3 0 Up", ["31"], []),
+        ("ctrl+a 3 0 2 Up", ["303"], [])]),
+    ("a filled field read whole", [
+        dialog("DELETE"),
+        ("o r d e r s Tab", ["combo box"], []),
+        ("shift+Tab", ["字段名 text", "orders"], [])]),
+    ("the items of the 选择表 list", [
+        dialog("SELECT"),
+        ("Tab Tab Tab Tab Tab", ["table with 0 rows"], []),
+        ("Tab", [" text."], []),
+        ("u s e r s Tab Tab space shift+Tab shift+Tab o r d e r s Tab Tab space Tab", ["List with 2 items"], []),
+        ("Down", ["users"], []),
+        ("Up", ["orders"], [])]),
+    ("distinct names in SELECT", [dialog("SELECT"), ("walk", [], [])]),
+    ("distinct names in UPDATE", [dialog("UPDATE"), ("walk", [], [])]),
+    ("distinct names in DELETE", [dialog("DELETE"), ("walk", [], [])]),
+    ("Left back from a sub-menu", [
+        ("F10 Right Down Right", ["创建数据库"], []),
+        ("Left", ["数据定义语言"], [])]),
+    ("Right to the next menu", [
+        ("F10 Right Down Down Down", ["Select语句"], []),
+        ("Right", ["JavaScript代码"], [])]),
+    ("the About box", [
+        ("F1", ["Quenlar 1.0 版", "网页与数据库代码生成工具"], [])]),
+    ("a command's new text is read", [
+        ("F10 Right Right Down Down Down Down Down Down Down Return",
+         ["生成的代码 text", "javascript:history.back(-1)"], [])]),
+    ("a copy is told", [
+        ("Tab", ["拷贝到剪贴版 push button"], []),
+        ("space", ["已拷贝到剪贴版"], [])]),
+]
+
+MAIN = "生成的代码 text"
+SETTLE = 0.4        # seconds of silence that end a step's speech
+WAIT = 5.0          # seconds for the texts that must be spoken
+FIELD = re.compile(r"^(?:(.*?) )?(text|password text|combo box|spin button)\.?$")
+LIST = re.compile(r"^(?:list|List with \d+ items?)\.?$")
+
+
+class Speech:
+    """The utterances of Orca's log, read on as the log grows."""
+
+    def __init__(self, path):
+        self.file = open(path, encoding="utf-8", errors="replace")
+        self.rest = ""
+        self.said = []
+
+    def poll(self):
+        self.rest += self.file.read()
+        done, _, self.rest = self.rest.rpartition("\n")
+        self.said += re.findall(r"SPEECH OUTPUT: ('.*?') ?[{\[]", done, re.S)
+        return len(self.said)
+
+    def wait(self, start, must, timeout=WAIT, settle=SETTLE):
+        """Waits for the texts of must (or, with none, for any speech, a shorter while),
+        then for a pause; returns the utterances since start."""
+        deadline = time.time() + (timeout if must else 1.0)
+        while time.time() < deadline:
+            heard = self.said[start:]
+            if all(any(m in u for u in heard) for m in must) and (must or heard):
+                break
+            time.sleep(0.05)
+            self.poll()
+        count, quiet = self.poll(), time.time()
+        while time.time() - quiet < settle and time.time() < deadline + 3:
+            time.sleep(0.05)
+            if self.poll() != count:
+                count, quiet = len(self.said), time.time()
+        return self.said[start:]
+
+
+class Program:
+    def __init__(self, command, log):
+        self.command, self.log, self.proc, self.window = command, log, None, None
+
+    def start(self):
+        self.stop()
+        self.proc = subprocess.Popen(self.command, stdout=open(self.log, "a"), stderr=subprocess.STDOUT)
+        found = subprocess.run(["timeout", "20", "xdotool", "search", "--sync", "--onlyvisible",
+                                "--name", "^Quenlar$"], capture_output=True, text=True).stdout.split()
+        self.window = found[0] if found else None
+
+    def stop(self):
+        if self.proc and self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
+
+    def running(self):
+        return self.proc is not None and self.proc.poll() is None
+
+    def in_front(self):
+        active = subprocess.run(["xdotool", "getactivewindow"], capture_output=True, text=True)
+        return active.stdout.strip() == self.window
+
+    def end(self):
+        """Alt+F4 from the main window; the exit status or why it did not end."""
+        keys("alt+F4")
+        try:
+            status = self.proc.wait(10)
+        except subprocess.TimeoutExpired:
+            return "Alt+F4 did not end the program"
+        with open(self.log, errors="replace") as f:
+            if re.search(r"AddressSanitizer|runtime error|LeakSanitizer", f.read(), re.I):
+                return "a sanitizer report"
+        return None if status == 0 else "the program exited with %d" % status
+
+
+def keys(line):
+    subprocess.run(["xdotool", "key", "--delay", "100"] + line.split(), check=False)
+
+
+def back_to_main(speech, program):
+    """Esc until the main window's output box is spoken again, or nothing is left to close
+    in it; restarts the program that does not get there."""
+    for _ in range(4):
+        if not program.running():
+            break
+        start = speech.poll()
+        keys("Escape")
+        heard = speech.wait(start, [MAIN], timeout=2.0)
+        if any(MAIN in u for u in heard) or (not heard and program.in_front()):
+            return
+    start = speech.poll()
+    program.start()
+    speech.wait(start, [MAIN], timeout=20)
+
+
+def announced(block):
+    """(name, role) of the text field, combo box or list that one Tab's speech announces."""
+    for i, u in enumerate(block):
+        text = u.strip("'").strip()
+        field = FIELD.match(text)
+        if field:
+            return (field.group(1) or "", field.group(2))
+        if LIST.match(text):
+            return (block[i - 1].strip("'").rstrip(".") if i else "", "list")
+    return None
+
+
+def walk(speech):
+    """Tabs round the dialog until the controls come again; the announcements met twice."""
+    blocks = []
+    for _ in range(50):
+        start = speech.poll()
+        keys("Tab")
+        blocks.append(tuple(speech.wait(start, [], settle=0.3)))
+        # The same five announcements as from the second Tab on: once round.
+        for p in range(2, len(blocks) - 5):
+            if blocks[1 + p:6 + p] == blocks[1:6]:
+                names = [announced(b) for b in blocks[:p]]
+                names = [n for n in names if n]
+                twice = sorted({n for n in names if names.count(n) > 1})
+                return ["announced alike: %s" % ", ".join("'%s %s'" % n for n in twice)] if twice else []
+    return ["Tab did not come round the dialog"]
+
+
+def run_case(steps, speech, program):
+    problems, heard_all = [], []
+    for keys_, must, must_not in steps:
+        start = speech.poll()
+        if keys_ == "start":
+            program.start()
+            heard = speech.wait(start, must, timeout=20)
+        elif keys_ == "walk":
+            problems += walk(speech)
+            heard = speech.said[start:]
+        else:
+            keys(keys_)
+            heard = speech.wait(start, must)
+        heard_all += heard
+        missing = [m for m in must if not any(m in u for u in heard)]
+        spoken = [m for m in must_not if any(m in u for u in heard)]
+        if missing or spoken:
+            problems.append("after %s: %s" % (keys_, "; ".join(
+                ["not spoken %s" % m for m in missing] + ["spoken %s" % m for m in spoken])))
+        if missing:
+            if not program.running():
+                problems.append("the program ended")
+            break
+    return problems, heard_all
+
+
+def run_all(speech, program):
+    failed = []
+    for name, steps in CASES:
+        if steps[0][0] != "start":
+            back_to_main(speech, program)
+        t = time.time()
+        problems, heard = run_case(steps, speech, program)
+        print("%s: %s (%.1f s)" % ("FAIL" if problems else "ok", name, time.time() - t), flush=True)
+        if problems:
+            failed.append(name)
+            for p in problems:
+                print("    " + p)
+            print("    spoken: " + " ".join(heard))
+    back_to_main(speech, program)
+    ended = program.end() if program.running() else "the program was not running at the end"
+    if ended:
+        failed.append(ended)
+        print("FAIL: " + ended)
+    return failed
+
+
+def main():
+    orca_log, program_log, command = sys.argv[1], sys.argv[2], sys.argv[3:]
+    speech, program = Speech(orca_log), Program(command, program_log)
+    speech.poll()
+    began = time.time()
+    try:
+        failed = run_all(speech, program)
+    finally:
+        program.stop()
+    print("%d of %d cases failed in %.0f s%s" % (len(failed), len(CASES), time.time() - began,
+          "".join("\n    " + f for f in failed)))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
