@@ -26,6 +26,7 @@ enum : unsigned {
     kAboutMenu = 101,
     kCopied = 107,     // told to screen readers after a copy
     kNotCopied = 108,  // shown when the clipboard did not take the copy
+    kNoFont = 109,     // shown at start when no font can draw the interface's texts
 };
 }  // namespace strings
 

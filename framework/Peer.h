@@ -100,6 +100,9 @@ public:
 
     virtual void StartSkin(const char* skinFile) = 0;
     virtual void StopSkin() = 0;
+
+    // Whether the installed fonts have a glyph for every character of the text.
+    virtual bool FontsCanShow(const CString& text) const = 0;
 };
 
 Backend& GetBackend();

@@ -58,4 +58,9 @@ int SkinStop()
     return 1;
 }
 
+BOOL FontsCanShow(const CString& text)
+{
+    return GetBackend().FontsCanShow(text) ? TRUE : FALSE;
+}
+
 }  // namespace fw

@@ -21,4 +21,7 @@ BOOL CloseClipboard();
 int SkinStart(int, int, const char* skinFile);
 int SkinStop();
 
+// Whether the installed fonts have a glyph for every character of the text.
+BOOL FontsCanShow(const CString& text);
+
 }  // namespace fw

@@ -113,6 +113,11 @@ const std::vector<StringEntry>& StringTable()
         {strings::kAboutMenu, "关于 Quenlar(&A)..."},
         {strings::kCopied, "已拷贝到剪贴版"},
         {strings::kNotCopied, "没有拷贝到剪贴版：另一个程序占着剪贴版。请再拷贝一次。"},
+        // Said in English too: without such a font the Chinese lines show as boxes.
+        {strings::kNoFont,
+         "没有能显示中文的字体：界面上的文字会显示为方框。请安装一个中文字体，例如 Debian 的 fonts-arphic-uming 软件包。\n\n"
+         "No installed font can show Chinese: the program's texts show as boxes. Install one, such as "
+         "Debian's package fonts-arphic-uming."},
         {AFX_IDS_SCCLOSE, "关闭(&C)"},
         {AFX_IDP_PARSE_UINT, "“请填入一个正整数。”"},
         {web_effect_ids::strings::kChineseDate,

@@ -10,8 +10,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QMimeData>
+
+#include <algorithm>
 
 namespace fw::qt {
 
@@ -126,6 +129,17 @@ void QtBackend::StartSkin(const char* skinFile)
             m_saved = ApplySkin(*skin);
         return;  // the first file found decides, usable or not
     }
+}
+
+bool QtBackend::FontsCanShow(const CString& text) const
+{
+    // The interface's face with its substitutes and the toolkit's fallbacks, as a label draws
+    // the text; a character none of them holds shows as a box.
+    const QFontMetrics metrics(QApplication::font());
+    const QList<uint> chars = ToQString(text).toUcs4();
+    return std::all_of(chars.begin(), chars.end(), [&](uint c) {
+        return c < 0x80 || QChar::isSpace(c) || metrics.inFontUcs4(c);
+    });
 }
 
 void QtBackend::StopSkin()

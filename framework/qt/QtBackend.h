@@ -31,6 +31,7 @@ public:
 
     void StartSkin(const char* skinFile) override;
     void StopSkin() override;
+    bool FontsCanShow(const CString& text) const override;
 
     // Where the skin file is looked for: beside the program, then in its data folder.
     QStringList SkinSearchPaths(const QString& fileName) const;
