@@ -8,14 +8,10 @@
 #   orca_under_xvfb.sh <program> [arguments...]
 set -euo pipefail
 
-if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ -z "${QUENLAR_OWN_SESSION_BUS:-}" ]; then
-  export QUENLAR_OWN_SESSION_BUS=1
-  exec dbus-run-session -- "$0" "$@"
-fi
-
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$here/accessibility_bus.sh"
+own_session_bus "$@"
 source "$here/program.sh"
-unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY
 
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/run"
 export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
@@ -51,15 +47,8 @@ stop_all() {
 }
 trap stop_all EXIT
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately > "$work/bus.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
-    string:org.a11y.Bus 2>/dev/null | grep -q true && break
-  sleep 0.1
-done
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
-  string:org.a11y.Status string:IsEnabled variant:boolean:true > /dev/null || fail "accessibility not switched on"
+start_accessibility_bus
+pids+=("$bus")
 
 openbox > "$work/openbox.log" 2>&1 &
 pids+=($!)

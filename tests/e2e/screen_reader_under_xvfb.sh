@@ -6,25 +6,13 @@
 #   screen_reader_under_xvfb.sh <program>
 set -euo pipefail
 
-if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ -z "${QUENLAR_OWN_SESSION_BUS:-}" ]; then
-  export QUENLAR_OWN_SESSION_BUS=1
-  exec dbus-run-session -- "$0" "$@"
-fi
-
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$here/accessibility_bus.sh"
+own_session_bus "$@"
 source "$here/program.sh"
-unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately > "$work/bus.log" 2>&1 &
-bus=$!
+start_accessibility_bus
 trap 'kill "$bus" 2>/dev/null || true; cleanup' EXIT
-for _ in $(seq 100); do
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
-    string:org.a11y.Bus 2>/dev/null | grep -q true && break
-  sleep 0.1
-done
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
-  string:org.a11y.Status string:IsEnabled variant:boolean:true > /dev/null || fail "accessibility not switched on"
 
 # Keys to the main window (no window manager gives it the focus back after a dialog).
 keys_to_main() {
