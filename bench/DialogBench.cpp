@@ -1,7 +1,8 @@
-// Cost per entry, composing and showing, and nesting, measured through the real dialogs on
-// Qt's offscreen platform: the harness types into the controls and clicks the buttons, and the
-// event loop runs after every click, as it does between a user's clicks (layout, painting).
-// Each figure is printed beside the floor it is measured against, and the ratio.
+// Cost per entry, composing and showing, copying, and nesting, measured through the real
+// dialogs on Qt's offscreen platform: the harness types into the controls and clicks the
+// buttons, and the event loop runs after every click, as it does between a user's clicks
+// (layout, painting). Each figure is printed beside the floor it is measured against, and the
+// ratio.
 //
 // QUENLAR_BENCH_LARGE sets the large number of entries (100000 by default); with
 // QUENLAR_BENCH_NO_SKIN set the windows are not skinned.
@@ -10,6 +11,8 @@
 #include "framework/Platform.h"
 #include "framework/qt/Application.h"
 #include "framework/qt/DialogWindow.h"
+#include "framework/qt/Encoding.h"
+#include "framework/qt/MimeTypes.h"
 #include "res/Resources.h"
 #include "sql/DeleteDlg.h"
 #include "sql/InsertDlg.h"
@@ -18,8 +21,11 @@
 #include "tests/harness/Driver.h"
 #include "tests/harness/Steps.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QPlainTextEdit>
 
 #include <benchmark/benchmark.h>
@@ -31,6 +37,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -297,6 +304,7 @@ void BM_Entries(benchmark::State& state, const EntryCase& c, int n)
 
 class OutputWindow : public CGeneratorDlg {
 public:
+    using CGeneratorDlg::OnCopyOutput;
     using CGeneratorDlg::ShowOutput;
 };
 
@@ -358,6 +366,75 @@ void BM_ShowOutput(benchmark::State& state)
     }
     state.counters["ours_ms"] = Median(ours) / 1e6;
     state.counters["bare_ms"] = Median(bare) / 1e6;
+}
+
+// ---- copying a large output ---------------------------------------------------------------
+
+// 10 MB of a 20-byte line.
+CString Repeated(std::string_view piece)
+{
+    std::string text;
+    text.reserve(kOutputBytes);
+    while (text.size() < kOutputBytes)
+        text += piece;
+    return CString(std::move(text));
+}
+
+std::size_t ClipboardGbkBytes()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data ? static_cast<std::size_t>(data->data(QString::fromLatin1(fw::qt::kMimeTextGbk)).size()) : 0;
+}
+
+// Ours: the copy button's work (the clipboard's UTF-8 and GBK copies) on 10 MB with an emoji,
+// which GBK cannot hold, every 20 bytes, until the event loop is idle. The floor: the same on
+// 10 MB of ASCII in lines of the same length. Also the GBK conversion alone of each. The two
+// texts take turns.
+void BM_CopyOutput(benchmark::State& state)
+{
+    const CString emoji = Repeated("SELECT \xF0\x9F\x98\x80 FROM t\r\n");
+    const CString ascii = Repeated("SELECT abcd FROM t\r\n");
+    const std::size_t emojiGbk = kOutputBytes / 20 * 17;  // each emoji one '?'
+    std::vector<double> ours, bare, oursConvert, bareConvert;
+    bool copied = true;
+    int turn = 0;
+    for (auto _ : state) {
+        OutputWindow main;
+        harness::Driver driver;
+        driver.Expect(shell_ids::main_window::kTemplate, [&](Window& w) {
+            for (int k = 0; k < 2; ++k) {
+                const bool withEmoji = (k + turn) % 2 == 0;
+                main.ShowOutput(withEmoji ? emoji : ascii);
+                Settle();
+                QElapsedTimer t;
+                t.start();
+                main.OnCopyOutput();
+                Settle();
+                (withEmoji ? ours : bare).push_back(static_cast<double>(t.nsecsElapsed()));
+                copied = copied && ClipboardGbkBytes() == (withEmoji ? emojiGbk : kOutputBytes);
+
+                t.restart();
+                const std::string gbk = fw::qt::Utf8ToGbk((withEmoji ? emoji : ascii).str());
+                (withEmoji ? oursConvert : bareConvert).push_back(static_cast<double>(t.nsecsElapsed()));
+                copied = copied && gbk.size() == (withEmoji ? emojiGbk : kOutputBytes);
+            }
+            w.Close();
+        });
+        main.DoModal();
+        ++turn;
+        if (!driver.Unmatched().empty() || !copied) {
+            state.SkipWithError("the copy did not reach the clipboard");
+            return;
+        }
+        state.SetIterationTime((ours.back() + bare.back()) / 1e9);
+    }
+    // The fastest of each, as for OnOK: a few milliseconds, which other work on the machine
+    // easily doubles.
+    const auto fastest = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()) / 1e6; };
+    state.counters["ours_ms"] = fastest(ours);
+    state.counters["bare_ms"] = fastest(bare);
+    state.counters["ours_gbk_ms"] = fastest(oursConvert);
+    state.counters["bare_gbk_ms"] = fastest(bareConvert);
 }
 
 // ---- nesting -----------------------------------------------------------------------------
@@ -469,6 +546,13 @@ void PrintTable(const Collector& c, int large)
     if (const auto* show = c.Find("show_output_10MB"))
         Row("show 10 MB in the output pane", show->counters.at("ours_ms"), show->counters.at("bare_ms"), "ms", 1.2,
             false);
+    if (const auto* copy = c.Find("copy_output_10MB")) {
+        Row("copy 10 MB, an emoji every 20 bytes", copy->counters.at("ours_ms"), copy->counters.at("bare_ms"), "ms", 2.0,
+            false);
+        const double gbk = copy->counters.at("ours_gbk_ms"), gbkAscii = copy->counters.at("bare_gbk_ms");
+        std::printf("  the GBK conversion alone %.3f ms, of the ASCII text %.3f ms (%.2f)\n", gbk, gbkAscii,
+                    gbkAscii > 0 ? gbk / gbkAscii : 0);
+    }
     if (const auto* nest = c.Find("nesting")) {
         Row("memory per nested SELECT builder (50 open)", nest->counters.at("kb_per_level") / 1024.0, 0, "MB", 1.0,
             true);
@@ -504,6 +588,10 @@ int main(int argc, char** argv)
                 ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("show_output_10MB", BM_ShowOutput)
         ->Iterations(7)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("copy_output_10MB", BM_CopyOutput)
+        ->Iterations(11)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
 

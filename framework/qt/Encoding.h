@@ -26,8 +26,9 @@ inline CString FromQString(const QString& s)
     return CString(utf8.constData(), static_cast<std::size_t>(utf8.size()));
 }
 
-// UTF-8 to GBK; a character GBK cannot hold becomes '?', and so does each byte that is not
-// part of a UTF-8 sequence.
+// UTF-8 to GBK, as iconv converts each character; a character GBK cannot hold becomes '?',
+// and so does each byte that is not part of a UTF-8 sequence. The tag characters
+// U+E0000..U+E007F are dropped, as iconv drops them.
 std::string Utf8ToGbk(std::string_view utf8);
 
 }  // namespace fw::qt
