@@ -88,6 +88,7 @@ class LineEditAccessible : public QAccessibleWidget,
                            public QAccessibleValueInterface {
 public:
     explicit LineEditAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+    using ShownTextInterface::text;  // the text between two offsets, beside the widget's texts
 
     void* interface_cast(QAccessible::InterfaceType t) override
     {
@@ -120,10 +121,15 @@ public:
     }
     void setText(QAccessible::Text t, const QString& text) override
     {
-        if (t == QAccessible::Value && !Edit()->isReadOnly())
-            Edit()->setText(text);
-        else
+        if (t != QAccessible::Value || Edit()->isReadOnly()) {
             QAccessibleWidget::setText(t, text);
+            return;
+        }
+        // A large text shows a window of itself: a new value replaces the whole.
+        if (auto* field = dynamic_cast<FieldEdit*>(Edit()))
+            field->SetWhole(text);
+        else
+            Edit()->setText(text);
     }
 
     // text
@@ -417,6 +423,7 @@ public:
         m_changed = QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [this](int row) { Chosen(row); });
     }
     ~ComboAccessible() override { QObject::disconnect(m_changed); }
+    using ShownTextInterface::text;  // the text between two offsets, beside the widget's texts
 
     void* interface_cast(QAccessible::InterfaceType t) override
     {
