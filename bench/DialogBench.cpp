@@ -24,9 +24,11 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -439,8 +441,17 @@ void BM_CopyOutput(benchmark::State& state)
 
 // ---- nesting -----------------------------------------------------------------------------
 
+// Runs the event loop for a while: a blocked window gives its pixel buffer back on a timer
+// of half a second, after the repaint that blocking causes.
+void SettleFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 // SELECT builders opened one inside the other through the subquery button; the resident
-// memory with one open and with kDepth open.
+// memory with one open and with kDepth open, each once the windows below have settled.
 void BM_Nesting(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -451,6 +462,8 @@ void BM_Nesting(benchmark::State& state)
         for (int level = 1; level <= kDepth; ++level)
             driver.Expect(CSelectDlg::IDD, [&, level](Window& w) {
                 Settle();
+                if (level == 1 || level == kDepth)
+                    SettleFor(700);
                 rss.push_back(ResidentKb());
                 heap.push_back(mallinfo2().uordblks);
                 window = w.Dialog()->size();

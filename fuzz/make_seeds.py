@@ -103,3 +103,113 @@ write("fuzz_builders", "insert-empty-adds", bytes([INS, 5, 5]) + t(2, "t") + byt
 write("fuzz_builders", "insert-cancel", bytes([INS]) + t(0, "a") + bytes([5, 8]))
 write("fuzz_builders", "insert-long",
       bytes([INS, 2, 1]) + text(b"\x00v\xff") + bytes([230, 5]) + t(2, "t") + bytes([7]))
+
+# The nested SELECT builder confirming SELECT a FROM t.
+SELECT_A_FROM_T = t(0, "a") + bytes([3]) + t(2, "t") + bytes([4, 12])
+
+# UPDATE actions: 0 type (field, text), 1 long typing, 2 condition is string, 3 condition
+# host variable, 4 assignment is string, 5 assignment host variable, 6 operator (byte),
+# 7 connector (byte), 8 add condition, 9 add assignment, 10 query for the condition, 11 query
+# for the assignment, 12 OK, 13 Cancel. Fields: 0 condition field, 1 condition value,
+# 2 assignment field, 3 assignment value, 4 table. Operators: = > < >= <= IS NULL IS NOT NULL.
+UPD = 2
+write("fuzz_builders", "update-basic",
+      bytes([UPD]) + t(4, "t") + t(2, "a") + t(3, "x") + bytes([4, 9]) + t(2, "b") + t(3, "5") + bytes([4, 9])
+      + t(0, "id") + t(1, "3") + bytes([8, 6, 5]) + t(0, "name") + t(1, "") + bytes([8, 12]))
+write("fuzz_builders", "update-host-forms",
+      bytes([UPD]) + t(4, "t") + t(2, "c") + t(3, "n") + bytes([5, 9, 4]) + t(2, "d") + t(3, "s") + bytes([9])
+      + bytes([6, 2, 3]) + t(0, "e") + t(1, "m") + bytes([8, 2, 6, 4]) + t(0, "f") + t(1, "k") + bytes([8, 12]))
+write("fuzz_builders", "update-queries",
+      bytes([UPD]) + t(4, "t2") + t(0, "id") + bytes([6, 3]) + t(2, "a") + t(3, "typed set")
+      + bytes([10]) + SELECT_A_FROM_T + bytes([8, 11]) + SELECT_A_FROM_T + bytes([9])
+      + bytes([10]) + t(0, "zzz") + bytes([3, 13]) + bytes([7, 2, 12]))
+write("fuzz_builders", "update-quotes", bytes([UPD]) + t(2, "姓名") + t(3, "O'Brien \"张\"\r\n") + bytes([4, 9, 13]))
+
+# DELETE actions: 0 type, 1 long typing, 2 is string, 3 host variable, 4 operator (byte),
+# 5 connector (byte), 6 add, 7 query, 8 OK, 9 Cancel. Fields: 0 field, 1 value, 2 table.
+# Operators: = > < >= <= IS NULL IS NOT NULL IN NOT IN; connectors: none, AND, OR.
+DEL = 3
+write("fuzz_builders", "delete-connectors",
+      bytes([DEL]) + t(2, "t") + bytes([5, 2]) + t(0, "id") + t(1, "5") + bytes([6]) + t(0, "name") + t(1, "x")
+      + bytes([2, 5, 1, 6, 2, 3, 5, 2, 4, 4]) + t(0, "age") + t(1, "n") + bytes([6, 5, 0, 6, 8]))
+write("fuzz_builders", "delete-in-null",
+      bytes([DEL, 4, 7]) + t(0, "id") + t(1, "1,2,3") + bytes([6, 2, 4, 8, 6, 4, 5]) + t(1, "v") + bytes([6, 4, 6, 6])
+      + t(2, "t") + bytes([8]))
+write("fuzz_builders", "delete-query",
+      bytes([DEL]) + t(2, "t2") + t(0, "id") + bytes([4, 8, 2, 7]) + SELECT_A_FROM_T + bytes([6, 4, 0, 6, 7])
+      + t(0, "zzz") + bytes([3, 13, 6, 8]))
+write("fuzz_builders", "delete-cancel", bytes([DEL]) + t(0, "a") + bytes([6, 9]))
+
+# CREATE TABLE actions: 0 type, 1 long typing, 2 NOT NULL, 3 UNIQUE, 4 PRIMARY KEY,
+# 5 FOREIGN KEY, 6 ON DELETE (byte: "", CASCADE, RESTRICT, SET NULL), 7 add, 8 OK, 9 Cancel.
+# Fields: 0 table, 1 field, 2 type, 3 referenced table, 4 referenced field, 5 default, 6 check.
+TBL = 4
+write("fuzz_builders", "table-keys",
+      bytes([TBL]) + t(0, "emp") + t(1, "id") + t(2, "int") + bytes([2, 4, 7]) + t(1, "dept") + t(2, "int")
+      + bytes([5]) + t(3, "dept") + t(4, "id") + bytes([6, 1, 7]) + t(1, "boss") + t(2, "int") + bytes([5])
+      + t(3, "emp") + t(4, "id") + t(5, "0") + bytes([7]) + t(1, "code") + t(2, "char(4)") + t(6, "code<>''")
+      + bytes([3, 7, 8]))
+write("fuzz_builders", "table-reference-after-add",
+      bytes([TBL]) + t(0, "t") + t(1, "a") + t(2, "int") + bytes([5]) + t(3, "r") + t(4, "id") + bytes([7])
+      + t(1, "b") + t(2, "int") + t(3, "s") + t(4, "id") + bytes([6, 3, 7, 5, 5, 8]))
+write("fuzz_builders", "table-empty", bytes([TBL, 7, 7, 8]))
+write("fuzz_builders", "table-cancel", bytes([TBL]) + t(1, "x") + bytes([7, 9]))
+
+# CREATE VIEW actions: 0 type, 1 long typing, 2 generate (a nested SELECT follows), 3 OK,
+# 4 Cancel, 5 Enter (field byte), 6 Escape (field byte), 8 WITH CHECK OPTION. Fields: 0 name,
+# 1 SQL.
+VIEW = 5
+write("fuzz_builders", "view-typed", bytes([VIEW]) + t(0, "v") + t(1, "SELECT * FROM t") + bytes([8, 3]))
+write("fuzz_builders", "view-generated",
+      bytes([VIEW]) + t(0, "v") + bytes([8, 2]) + SELECT_A_FROM_T + bytes([2]) + t(0, "b") + bytes([3])
+      + t(2, "u") + bytes([4, 12, 2, 13, 5, 0]))
+write("fuzz_builders", "view-escape", bytes([VIEW]) + t(1, "x") + bytes([6, 1]))
+
+# The execute dialogs (6 INSERT, 15 DELETE, 24 UPDATE) actions: 0 type, 1 long typing,
+# 2 generate (the builder's actions follow), 3 OK, 4 Cancel, 5 Enter, 6 Escape. Fields:
+# 0 connection, 1 SQL.
+EXE_INS, EXE_DEL, EXE_UPD = 6, 15, 24
+write("fuzz_builders", "execute-insert",
+      bytes([EXE_INS]) + t(0, "conn") + bytes([2]) + t(0, "name") + t(1, "n") + bytes([4, 5]) + t(0, "x")
+      + bytes([6]) + SELECT_A_FROM_T + bytes([5]) + t(2, "emp") + bytes([7, 3]))
+write("fuzz_builders", "execute-delete",
+      bytes([EXE_DEL]) + t(1, "typed") + t(0, "conn") + bytes([2]) + t(2, "emp") + t(0, "id") + t(1, "5")
+      + bytes([6, 5, 2]) + t(0, "name") + t(1, "x") + bytes([2, 6, 8, 2, 9, 5, 1]))
+write("fuzz_builders", "execute-update",
+      bytes([EXE_UPD]) + t(0, "cn") + t(1, "select 1") + bytes([2]) + t(4, "emp") + t(2, "a") + t(3, "x")
+      + bytes([4, 9]) + t(0, "id") + t(1, "k") + bytes([3, 8, 12, 2, 13, 3]))
+write("fuzz_builders", "execute-typed", bytes([EXE_INS]) + t(0, " 连接 ") + t(1, "select 1\r\nfrom \"t\"") + bytes([6, 0]))
+
+# The record sets (7 ASP, 16 JSP) actions: 0 type, 1 long typing, 2 generate (a nested SELECT
+# follows), 3 OK, 4 Cancel, 5 Enter, 6 Escape, 8 read mode, 9 update mode (ASP). Fields:
+# 0 record set, 1 connection, 2 SQL.
+ASP_OPEN, JSP_OPEN = 7, 16
+write("fuzz_builders", "open-asp",
+      bytes([ASP_OPEN]) + t(0, "rs") + t(1, "conn") + t(2, "select * from news") + bytes([8, 9, 3]))
+write("fuzz_builders", "open-asp-generated",
+      bytes([ASP_OPEN]) + t(0, "rs") + t(1, "cn") + bytes([8, 2]) + SELECT_A_FROM_T + bytes([2, 13, 5, 2]))
+write("fuzz_builders", "open-jsp",
+      bytes([JSP_OPEN]) + t(0, " st ") + t(1, "数据库") + t(2, "select * from t where name=\"张 三\" ") + bytes([3]))
+write("fuzz_builders", "open-jsp-generated",
+      bytes([JSP_OPEN]) + t(0, "stmt") + t(1, "conn") + bytes([2, 5, 7, 11]) + t(0, "b") + bytes([3]) + t(2, "u")
+      + bytes([4, 12, 10, 12, 3]))
+
+# The connections (8 + 9·n, n the place in kConnections) actions: 0 type, 1 long typing,
+# 2 relative path (Access), 3 OK, 4 Cancel, 5 Enter, 6 Escape. Fields: Access 0 database,
+# 1 connection, 2 connection string; MySQL 0 connection name, 1 server, 2 user, 3 password,
+# 4 database; SQL Server and Oracle 0 server, 1 user, 2 password, 3 database.
+CONNECTIONS = ["access-asp", "access-vb", "sql-server", "oracle", "php", "jsp", "pdo", "mysqli", "jdbc4"]
+for n, name in enumerate(CONNECTIONS):
+    d = 8 + 9 * n
+    if n < 2:
+        write("fuzz_builders", "conn-" + name,
+              bytes([d]) + t(0, "d:\\网站\\a\"b.mdb") + t(1, "adoConn") + t(2, "strConn") + bytes([3]))
+        write("fuzz_builders", "conn-" + name + "-relative", bytes([d]) + t(0, " data/shop.mdb ") + bytes([2, 5, 0]))
+        continue
+    first = 1 if n >= 4 else 0
+    fields = (t(0, "link") if n >= 4 else b"") + t(first, "192.168.0.7") + t(first + 1, "sa") \
+        + t(first + 2, "Pa$5 \"w\\0'rd") + t(first + 3, "商城")
+    write("fuzz_builders", "conn-" + name, bytes([d]) + fields + bytes([3]))
+    write("fuzz_builders", "conn-" + name + "-empty", bytes([d, 5, 0]))
+write("fuzz_builders", "conn-php-long", bytes([8 + 9 * 4, 1, 3]) + text("$\\\"") + bytes([200, 3]))
+write("fuzz_builders", "conn-access-cancel", bytes([8, 0, 0]) + text("x") + bytes([6, 1]))

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Performance figures, each as ours over a floor measured in the same run (Debian 12):
 #   scripts/bench.sh          start-up and memory (under Xvfb), cost per entry, composing and
-#                             showing, nesting (Qt's offscreen platform); about 15 minutes
+#                             showing, copying, nesting (Qt's offscreen platform); about 15 minutes
 #   scripts/bench.sh startup  only start-up and memory
 # QUENLAR_BENCH_LARGE (default 100000) sets the large number of entries, QUENLAR_BENCH_RUNS
 # (default 60) how often each program is started. Run it on an otherwise idle machine.
@@ -66,4 +66,26 @@ echo
 echo "== Nesting without the skin"
 (cd "$build/bench" && QT_QPA_PLATFORM=offscreen QUENLAR_BENCH_NO_SKIN=1 ./dialog_bench \
   --benchmark_filter=nesting 2> /dev/null | sed -n '/^(without/,$p')
+echo
+echo "== A 10 MB text in a single-line edit, on Qt's offscreen platform"
+cmake --build "$build" -j 4 --target field_bench > /dev/null
+(cd "$build/bench" && QT_QPA_PLATFORM=offscreen ./field_bench 2> /dev/null)
+echo
+echo "== Opening dialogs: the menu command to the dialog's first painted frame, under Xvfb"
+# Under X, as a user opens them: the window's activation, the blocked window's focus loss and
+# repaint, and the shared-memory pixel buffers are the X platform's (offscreen has none of that).
+cmake --build "$build" -j 4 --target open_bench > /dev/null
+exec 3> "$work/display-open"
+Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp -noreset > "$work/xvfb-open.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 50); do [ -s "$work/display-open" ] && break; sleep 0.1; done
+(
+  export DISPLAY=":$(head -n1 "$work/display-open")"
+  unset QT_QPA_PLATFORM
+  bus=()
+  command -v dbus-run-session > /dev/null && bus=(dbus-run-session --)
+  cd "$build/bench" && "${bus[@]}" ./open_bench 2> >(grep -v "fd limit" >&2)
+)
+kill "$xvfb" 2>/dev/null || true
+xvfb=""
 echo "(cores: $(nproc))"

@@ -76,11 +76,17 @@ fuzz_flags() {
   esac
 }
 
-# Runs each target for the given seconds on its committed seed corpus; what it finds on the
-# way goes to a scratch folder, so the committed corpus stays as it is. A finding fails.
+# Runs the targets on their committed seed corpus for the given seconds each on average: the
+# builders' target, whose inputs take milliseconds where the others' take microseconds (and
+# whose seeds alone take some seconds), gets 7 parts of the total, each other target 1. What
+# a run finds on the way goes to a scratch folder, so the committed corpus stays as it is. A
+# finding fails.
 run_fuzzers() {
-  local seconds="$1" t work rc
+  local seconds="$1" t work rc part
+  part=$((seconds * ${#fuzz_targets[@]} / (${#fuzz_targets[@]} + 6)))
   for t in "${fuzz_targets[@]}"; do
+    seconds=$part
+    [ "$t" = fuzz_builders ] && seconds=$((part * 7))
     work="$(mktemp -d)"
     mkdir "$work/found"
     echo "== $t, ${seconds} s"

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -182,8 +183,8 @@ TEST_F(Nesting, ABlockedWindowGivesBackItsPixelsAndIsPaintedWholeAgain)
 
     fw::qt::DialogWindow* outerWindow = nullptr;
     QImage before, after;
-    QSize storeWhileBlocked, storeAfterRepaintWhileBlocked;
-    bool releasedWhileBlocked = false, releasedAfterRepaint = false;
+    QSize storeOnBlocking, storeWhileBlocked, storeRepainted, storeAfterRepaintWhileBlocked;
+    bool releasedWhileBlocked = false;
     driver.Expect(view::kTemplate, [&](Window& w) {
         outerWindow = w.Dialog();
         w.Type(view::kViewName, "shown before");
@@ -199,20 +200,28 @@ TEST_F(Nesting, ABlockedWindowGivesBackItsPixelsAndIsPaintedWholeAgain)
         w.Ok();
     });
     driver.Expect(obj::kTemplate, [&](Window& w) {
+        QBackingStore* store = outerWindow->backingStore();
+        const auto given = [store] { return store->size() == QSize(1, 1); };
+        // Blocking and the focus loss repaint the window into the buffer it has; the buffer
+        // is given back afterwards, on a timer.
         OnScreen(w.Dialog());
+        storeOnBlocking = store->size();
+        static_cast<void>(QTest::qWaitFor(given, 5000));
         releasedWhileBlocked = outerWindow->PixelsReleased();
-        storeWhileBlocked = outerWindow->backingStore()->size();
+        storeWhileBlocked = store->size();
         // Painted while blocked: into a new buffer, given back again afterwards.
         outerWindow->ControlWidget(view::kViewName)->update();
         OnScreen(w.Dialog());
-        releasedAfterRepaint = outerWindow->PixelsReleased();
-        storeAfterRepaintWhileBlocked = outerWindow->backingStore()->size();
+        storeRepainted = store->size();
+        static_cast<void>(QTest::qWaitFor(given, 5000));
+        storeAfterRepaintWhileBlocked = store->size();
         w.Ok();
     });
     EXPECT_EQ(outer.DoModal(), IDOK);
+    EXPECT_EQ(storeOnBlocking, outerWindow ? outerWindow->size() : QSize());
     EXPECT_TRUE(releasedWhileBlocked);
     EXPECT_EQ(storeWhileBlocked, QSize(1, 1));
-    EXPECT_TRUE(releasedAfterRepaint);
+    EXPECT_EQ(storeRepainted, outerWindow ? outerWindow->size() : QSize());
     EXPECT_EQ(storeAfterRepaintWhileBlocked, QSize(1, 1));
     ASSERT_FALSE(before.isNull());
     EXPECT_EQ(after.size(), before.size());

@@ -607,8 +607,10 @@ void DialogWindow::SelectMenuBar()
 
 // A window blocked by a modal window above it keeps its picture on the screen but not in
 // its own pixel buffer: nested windows would otherwise each hold a full-size buffer that
-// nothing draws into. Whatever repaints the window while it is blocked (an update, an
-// expose) paints it whole into a new buffer, which is given back again afterwards.
+// nothing draws into. The buffer is given back on a timer, not at once: being blocked and
+// losing the focus repaint the window, and that repaint, while the window above is opening,
+// should reuse the buffer rather than fault in a new one. Whatever repaints the window later
+// (an update, an expose) paints it whole into a new buffer, given back on the timer again.
 bool DialogWindow::event(QEvent* e)
 {
     switch (e->type()) {
@@ -627,18 +629,17 @@ bool DialogWindow::event(QEvent* e)
         m_blocked = true;
         if (windowHandle())
             windowHandle()->installEventFilter(this);
-        ReleasePixels();
+        m_releaseAgain.start();
         break;
     case QEvent::WindowUnblocked:
         m_blocked = false;
         m_releaseAgain.stop();
         break;
     case QEvent::UpdateRequest:
-        if (m_blocked) {
-            const bool handled = QDialog::event(e);
-            ReleasePixels();
-            return handled;
-        }
+        // A repaint while blocked keeps the buffer until the timer, started if it is not
+        // running (restarting it would let repeated updates keep the buffer for good).
+        if (m_blocked && !m_releaseAgain.isActive())
+            m_releaseAgain.start();
         break;
     default:
         break;
@@ -662,8 +663,6 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* e)
         // Nothing to copy to the screen: the exposed window is painted again, whole.
         m_pixelsReleased = false;
         update();
-        if (m_blocked)
-            m_releaseAgain.start();
     }
     return QDialog::eventFilter(watched, e);
 }

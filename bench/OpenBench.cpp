@@ -1,0 +1,572 @@
+// Opening a dialog: from the menu command to the dialog's first painted frame, for every
+// command of the main window that opens one, against the floor: a plain QDialog of the same
+// size with the same widgets (built from the same template with plain Qt widgets) opened from
+// the menu of a plain main window of the main window's size. And nesting: SELECT builders
+// opened one inside the other through the subquery button up to 50, against floor dialogs
+// nested the same way; the time to open a level at that depth and the resident memory per level.
+//   open_bench [--pairs N] [--opens N]
+// It runs itself as two programs, ours and the floor (the floor without the program's toolkit
+// start), taking turns N times; each opens every dialog --opens times after one unmeasured
+// round. Needs a display (Xvfb) or QT_QPA_PLATFORM in the environment; run it from its folder
+// (the skin file is beside it).
+#include "app/Commands.h"
+#include "app/GeneratorDlg.h"
+#include "framework/Platform.h"
+#include "framework/Template.h"
+#include "framework/qt/Application.h"
+#include "framework/qt/DialogWindow.h"
+#include "res/Resources.h"
+#include "sql/SqlIds.h"
+#include "tests/harness/Driver.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <map>
+#include <set>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+constexpr int kDepth = 50;
+constexpr int kSettleMs = 30;       // between two opens, as between a user's clicks
+constexpr int kQuietMs = 700;       // longer than a blocked window keeps its pixel buffer
+constexpr int kDeepLevels = 10;     // the levels the time per level is taken over (41 to 50)
+
+long ResidentKb()
+{
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+void Wait(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+double Median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// Calls `painted` with the window once a new top-level window has painted its first frame
+// and the frame has gone to the screen (the queued call runs after the paint pass and its
+// flush), as the start-up probe does.
+class FirstFrame : public QObject {
+public:
+    // Returns false to go on waiting for another window.
+    std::function<bool(QWidget*)> painted;
+
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint && painted) {
+            auto* w = qobject_cast<QWidget*>(watched);
+            if (w && w->isWindow() && !m_seen.count(w)) {
+                m_seen.insert(w);
+                connect(w, &QObject::destroyed, this, [this, w] { m_seen.erase(w); });
+                QPointer<QWidget> window(w);
+                QTimer::singleShot(0, this, [this, window] {
+                    if (!window || !painted)
+                        return;
+                    // Taken out first: the call may wait for windows of its own.
+                    std::function<bool(QWidget*)> call = std::move(painted);
+                    painted = nullptr;
+                    if (!call(window) && !painted)
+                        painted = std::move(call);
+                });
+            }
+        }
+        return false;
+    }
+
+private:
+    std::set<QWidget*> m_seen;
+};
+
+struct Opener {
+    int command;   // the menu command
+    int tmpl;      // the dialog's template
+    QSize size;    // the dialog's size in our program
+    QAction* action = nullptr;
+};
+
+// The side under measurement: how it finds a SELECT dialog's subquery button.
+struct Side {
+    std::function<QAbstractButton*(QWidget*)> subquery;
+};
+
+// Runs one open from `trigger` to the first frame of the window it opens; closes it.
+// Returns the milliseconds, or a negative number if no window opened.
+double OpenOnce(FirstFrame& probe, QWidget* main, const std::function<void()>& trigger, QWidget** opened = nullptr,
+                const std::function<void(QWidget*)>& inside = {})
+{
+    QElapsedTimer t;
+    double ms = -1;
+    probe.painted = [&](QWidget* w) {
+        if (w == main)
+            return false;
+        ms = static_cast<double>(t.nsecsElapsed()) / 1e6;
+        if (opened)
+            *opened = w;
+        if (inside)
+            inside(w);
+        // Closed from the window's own loop, once this call has returned to it.
+        QTimer::singleShot(0, w, &QWidget::close);
+        return true;
+    };
+    t.start();
+    trigger();
+    probe.painted = nullptr;
+    return ms;
+}
+
+// Nests SELECT builders to kDepth from `first`; prints each level's open time and the memory.
+void Nest(FirstFrame& probe, QWidget* main, const std::function<void()>& first, const Side& side)
+{
+    long kbFirst = 0, kbDeep = 0;
+    std::function<void(QWidget*, int)> inside = [&](QWidget* w, int level) {
+        if (level == 1 || level == kDepth) {
+            Wait(kQuietMs);
+            (level == 1 ? kbFirst : kbDeep) = ResidentKb();
+        }
+        if (level == kDepth)
+            return;
+        Wait(kSettleMs);
+        QAbstractButton* button = side.subquery(w);
+        if (!button)
+            return;
+        const double ms = OpenOnce(probe, main, [button] { button->click(); }, nullptr,
+                                   [&, level](QWidget* next) { inside(next, level + 1); });
+        std::printf("level %d %.3f\n", level + 1, ms);
+    };
+    OpenOnce(probe, main, first, nullptr, [&](QWidget* w) { inside(w, 1); });
+    std::printf("memory %ld %ld\n", kbFirst, kbDeep);
+}
+
+// Opens every dialog `opens` times (after one unmeasured round), then nests.
+void Measure(FirstFrame& probe, QWidget* main, std::vector<Opener>& openers, int opens, const Side& side,
+             const std::function<void()>& select)
+{
+    std::printf("main %d %d\n", main->width(), main->height());
+    for (int round = -1; round < opens; ++round)
+        for (Opener& o : openers) {
+            Wait(kSettleMs);
+            const double ms = OpenOnce(probe, main, [&o] { o.action->trigger(); });
+            if (round >= 0 && ms >= 0)
+                std::printf("open %d %.3f\n", o.command, ms);
+        }
+    Wait(kSettleMs);
+    Nest(probe, main, select, side);
+    std::fflush(stdout);
+}
+
+// The menu's commands, in menu order.
+void Commands(const std::vector<fw::MenuItem>& items, std::vector<int>& out)
+{
+    for (const fw::MenuItem& item : items) {
+        if (item.children.empty() && !item.IsSeparator())
+            out.push_back(item.id);
+        Commands(item.children, out);
+    }
+}
+
+void Actions(QMenu* menu, std::vector<QAction*>& out)
+{
+    for (QAction* a : menu->actions()) {
+        if (a->menu())
+            Actions(a->menu(), out);
+        else if (!a->isSeparator())
+            out.push_back(a);
+    }
+}
+
+std::vector<QAction*> MenuActions(QWidget* window)
+{
+    std::vector<QAction*> out;
+    if (auto* bar = window->findChild<QMenuBar*>())
+        for (QAction* a : bar->actions())
+            if (a->menu())
+                Actions(a->menu(), out);
+    return out;
+}
+
+// ---- ours ----------------------------------------------------------------------------------
+
+int RunOurs(int argc, char** argv, int opens)
+{
+    fw::qt::Toolkit toolkit(argc, argv);
+    res::Register();
+    fw::SkinStart(0, 0, "corona.uskn");
+    FirstFrame probe;
+    qApp->installEventFilter(&probe);
+    Side side;
+    side.subquery = [](QWidget* w) {
+        return qobject_cast<QAbstractButton*>(harness::Window(w).Widget(sql_ids::select_builder::kSubquery));
+    };
+
+    CGeneratorDlg dlg;
+    QTimer::singleShot(300, [&] {
+        QWidget* main = QApplication::activeWindow();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (!main && w->isVisible() && dynamic_cast<fw::qt::DialogWindow*>(w))
+                main = w;
+        std::vector<int> ids;
+        Commands(fw::FindMenuTemplate(fw::FindDialogTemplate(CGeneratorDlg::IDD)->menuId)->items, ids);
+        const std::vector<QAction*> actions = MenuActions(main);
+        // Which commands open a dialog, its template and size.
+        std::vector<Opener> openers;
+        QAction* select = nullptr;
+        std::set<int> table;
+        for (const CommandEntry& c : ::Commands())
+            table.insert(c.id);
+        for (std::size_t i = 0; i < ids.size() && i < actions.size(); ++i) {
+            if (!table.count(ids[i]))
+                continue;  // not a generator (the exit command)
+            QWidget* opened = nullptr;
+            QAction* a = actions[i];
+            Opener o{ids[i], 0, {}, a};
+            OpenOnce(probe, main, [a] { a->trigger(); }, &opened, [&o](QWidget* w) {
+                if (auto* d = dynamic_cast<fw::qt::DialogWindow*>(w)) {
+                    o.tmpl = d->Template().id;
+                    o.size = w->size();
+                }
+            });
+            if (!opened || !o.tmpl)
+                continue;
+            if (o.tmpl == sql_ids::select_builder::kTemplate && !select)
+                select = a;
+            openers.push_back(o);
+            const fw::DialogTemplate* t = fw::FindDialogTemplate(o.tmpl);
+            std::printf("dialog %d %d %d %d %.*s\n", o.command, o.tmpl, o.size.width(), o.size.height(),
+                        static_cast<int>(t->caption.size()), t->caption.data());
+        }
+        if (select)
+            Measure(probe, main, openers, opens, side, [select] { select->trigger(); });
+        main->close();
+    });
+    dlg.DoModal();
+    fw::SkinStop();
+    return 0;
+}
+
+// ---- the floor -----------------------------------------------------------------------------
+
+QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// A plain QDialog of `size` with the template's controls as plain Qt widgets, placed at their
+// template rectangles scaled to the size. `subquery`, if set, is the SELECT builder's button.
+QDialog* FloorDialog(const fw::DialogTemplate& t, QSize size, QWidget* parent, QPushButton** subquery)
+{
+    auto* d = new QDialog(parent);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->setWindowTitle(Text(t.caption));
+    d->setFixedSize(size);
+    const double sx = static_cast<double>(size.width()) / std::max(1, t.cx);
+    const double sy = static_cast<double>(size.height()) / std::max(1, t.cy);
+    for (const fw::ControlTemplate& c : t.controls) {
+        QWidget* w = nullptr;
+        switch (c.kind) {
+        case fw::ControlKind::Edit:
+            if (c.style & fw::kMultiLine)
+                w = new QPlainTextEdit(Text(c.text), d);
+            else
+                w = new QLineEdit(Text(c.text), d);
+            break;
+        case fw::ControlKind::PushButton: {
+            auto* b = new QPushButton(Text(c.text), d);
+            b->setDefault(c.style & fw::kDefault);
+            if (c.id == IDCANCEL)
+                QObject::connect(b, &QPushButton::clicked, d, &QDialog::reject);
+            if (c.id == sql_ids::select_builder::kSubquery && subquery)
+                *subquery = b;
+            w = b;
+            break;
+        }
+        case fw::ControlKind::CheckBox:
+            w = new QCheckBox(Text(c.text), d);
+            break;
+        case fw::ControlKind::RadioButton:
+            w = new QRadioButton(Text(c.text), d);
+            break;
+        case fw::ControlKind::Static:
+        case fw::ControlKind::Icon:
+            w = new QLabel(Text(c.text), d);
+            break;
+        case fw::ControlKind::GroupBox:
+            w = new QGroupBox(Text(c.text), d);
+            break;
+        case fw::ControlKind::ListBox: {
+            auto* l = new QListWidget(d);
+            l->setSortingEnabled(c.style & fw::kSorted);
+            w = l;
+            break;
+        }
+        case fw::ControlKind::ComboBox: {
+            auto* b = new QComboBox(d);
+            b->setEditable(!(c.style & fw::kDropDownList));
+            for (std::string_view item : c.items)
+                b->addItem(Text(item));
+            w = b;
+            break;
+        }
+        case fw::ControlKind::ListView: {
+            auto* v = new QTreeWidget(d);
+            v->setRootIsDecorated(false);
+            w = v;
+            break;
+        }
+        case fw::ControlKind::UpDown:
+            w = new QSpinBox(d);
+            break;
+        }
+        w->setEnabled(!(c.style & fw::kDisabled));
+        w->setGeometry(static_cast<int>(c.rect.x * sx), static_cast<int>(c.rect.y * sy),
+                       static_cast<int>(c.rect.cx * sx), static_cast<int>(c.rect.cy * sy));
+    }
+    return d;
+}
+
+int RunFloor(int argc, char** argv, int opens, QSize mainSize, const std::vector<Opener>& list)
+{
+    QApplication app(argc, argv);
+    res::Register();  // the templates' data only
+    FirstFrame probe;
+    app.installEventFilter(&probe);
+
+    // The plain main window: a menu bar, the output text box and the copy button.
+    QDialog main;
+    main.setWindowTitle(QStringLiteral("Quenlar"));
+    main.setFixedSize(mainSize);
+    auto* bar = new QMenuBar(&main);
+    QMenu* menu = bar->addMenu(QStringLiteral("SQL代码"));
+    bar->setGeometry(0, 0, main.width(), bar->sizeHint().height());
+    auto* text = new QPlainTextEdit(&main);
+    text->setGeometry(10, bar->height() + 10, main.width() - 20, main.height() - bar->height() - 60);
+    auto* copy = new QPushButton(QStringLiteral("拷贝到剪贴版"), &main);
+    copy->setGeometry(main.width() / 2 - 80, main.height() - 40, 160, 28);
+
+    std::vector<Opener> openers = list;
+    std::map<QWidget*, QPushButton*> subqueries;
+    QAction* select = nullptr;
+    std::function<void(const fw::DialogTemplate&, QSize, QWidget*)> open = [&](const fw::DialogTemplate& t, QSize size,
+                                                                               QWidget* parent) {
+        QPushButton* sub = nullptr;
+        QDialog* d = FloorDialog(t, size, parent, &sub);
+        if (sub) {
+            subqueries[d] = sub;
+            QObject::connect(sub, &QPushButton::clicked, d, [&open, &t, size, d] { open(t, size, d); });
+            QObject::connect(d, &QObject::destroyed, &main, [&subqueries, d] { subqueries.erase(d); });
+        }
+        d->exec();
+    };
+    for (Opener& o : openers) {
+        const fw::DialogTemplate* t = fw::FindDialogTemplate(o.tmpl);
+        o.action = menu->addAction(Text(t->caption));
+        const QSize size = o.size;
+        QObject::connect(o.action, &QAction::triggered, &main, [&open, t, size, &main] { open(*t, size, &main); });
+        if (o.tmpl == sql_ids::select_builder::kTemplate && !select)
+            select = o.action;
+    }
+    Side side;
+    side.subquery = [&subqueries](QWidget* w) -> QAbstractButton* {
+        auto it = subqueries.find(w);
+        return it == subqueries.end() ? nullptr : it->second;
+    };
+    main.show();
+    QTimer::singleShot(300, &main, [&] {
+        if (select)
+            Measure(probe, &main, openers, opens, side, [select] { select->trigger(); });
+        main.close();
+    });
+    return app.exec();
+}
+
+// ---- the two programs, taking turns --------------------------------------------------------
+
+std::string Run(const std::vector<std::string>& args)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_addclose(&actions, fds[1]);
+    std::vector<char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    std::string text;
+    if (rc == 0) {
+        char buf[4096];
+        for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;)
+            text.append(buf, static_cast<std::size_t>(n));
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }
+    close(fds[0]);
+    return text;
+}
+
+struct Samples {
+    std::map<int, std::vector<double>> open;  // per command
+    std::vector<double> deep;                 // open times of the deep levels
+    std::vector<double> kbPerLevel;
+};
+
+void Parse(const std::string& text, Samples& s, std::vector<std::pair<Opener, std::string>>* dialogs, QSize* main)
+{
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string line = text.substr(at, end - at);
+        at = end + 1;
+        int a = 0, b = 0, w = 0, h = 0, n = 0;
+        double ms = 0;
+        long k1 = 0, k2 = 0;
+        if (std::sscanf(line.c_str(), "open %d %lf", &a, &ms) == 2)
+            s.open[a].push_back(ms);
+        else if (std::sscanf(line.c_str(), "level %d %lf", &a, &ms) == 2 && a > kDepth - kDeepLevels)
+            s.deep.push_back(ms);
+        else if (std::sscanf(line.c_str(), "memory %ld %ld", &k1, &k2) == 2)
+            s.kbPerLevel.push_back(static_cast<double>(k2 - k1) / (kDepth - 1));
+        else if (dialogs && std::sscanf(line.c_str(), "dialog %d %d %d %d %n", &a, &b, &w, &h, &n) == 4)
+            dialogs->push_back({Opener{a, b, QSize(w, h)}, line.substr(static_cast<std::size_t>(n))});
+        else if (main)
+            std::sscanf(line.c_str(), "main %d %d", &main->rwidth(), &main->rheight());
+    }
+}
+
+int Compare(const char* self, int pairs, int opens)
+{
+    Samples ours, floor;
+    std::vector<std::pair<Opener, std::string>> dialogs;
+    QSize mainSize;
+    for (int p = 0; p < pairs; ++p) {
+        const std::string text = Run({self, "--ours", "--opens", std::to_string(opens)});
+        Parse(text, ours, p == 0 ? &dialogs : nullptr, &mainSize);
+        if (dialogs.empty()) {
+            std::fprintf(stderr, "no dialog opened in the program\n");
+            return 1;
+        }
+        std::vector<std::string> args = {self,     "--floor", "--opens", std::to_string(opens),
+                                         "--main", std::to_string(mainSize.width()) + "x" + std::to_string(mainSize.height())};
+        for (const auto& [o, caption] : dialogs)
+            args.push_back(std::to_string(o.command) + ":" + std::to_string(o.tmpl) + ":" +
+                           std::to_string(o.size.width()) + "x" + std::to_string(o.size.height()));
+        Parse(Run(args), floor, nullptr, nullptr);
+    }
+
+    std::printf("%-6s %-28s %9s %8s %8s %6s\n", "cmd", "dialog", "size", "ours ms", "floor ms", "ratio");
+    std::vector<double> ratios;
+    for (const auto& [o, caption] : dialogs) {
+        const double a = Median(ours.open[o.command]), b = Median(floor.open[o.command]);
+        if (b <= 0)
+            continue;
+        ratios.push_back(a / b);
+        const std::string size = std::to_string(o.size.width()) + "x" + std::to_string(o.size.height());
+        // A Chinese character is two columns wide.
+        int columns = 0;
+        for (unsigned char ch : caption)
+            columns += ch < 0x80 ? 1 : (ch & 0xC0) != 0x80 ? 2 : 0;
+        std::printf("%-6d %s%*s %9s %8.2f %8.2f %6.2f%s\n", o.command, caption.c_str(), std::max(0, 28 - columns), "", size.c_str(), a,
+                    b, a / b, a / b <= 1.1 ? "" : "  over 1.10");
+    }
+    const auto [lo, hi] = std::minmax_element(ratios.begin(), ratios.end());
+    std::printf("%zu dialogs: median ratio %.2f (%.2f to %.2f); target <= 1.10 each\n", ratios.size(), Median(ratios),
+                ratios.empty() ? 0 : *lo, ratios.empty() ? 0 : *hi);
+    const double a = Median(ours.deep), b = Median(floor.deep);
+    std::printf("nested SELECT builders, a level at depth %d-%d: %.2f ms, floor %.2f ms, ratio %.2f; target <= 1.00\n",
+                kDepth - kDeepLevels + 1, kDepth, a, b, b > 0 ? a / b : 0);
+    std::printf("memory per nested level (%d open, %d ms quiet): %.3f MB, floor %.3f MB\n", kDepth, kQuietMs,
+                Median(ours.kbPerLevel) / 1024, Median(floor.kbPerLevel) / 1024);
+    std::printf("(%d runs of each program, taking turns, %d opens of each dialog a run; medians)\n", pairs, opens);
+    return ratios.empty() ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    setvbuf(stdout, nullptr, _IOLBF, 0);
+    int pairs = 3, opens = 5;
+    bool ours = false, floorSide = false;
+    QSize mainSize;
+    std::vector<Opener> list;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--pairs" && i + 1 < argc)
+            pairs = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--opens" && i + 1 < argc)
+            opens = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--ours")
+            ours = true;
+        else if (a == "--floor")
+            floorSide = true;
+        else if (a == "--main" && i + 1 < argc)
+            std::sscanf(argv[++i], "%dx%d", &mainSize.rwidth(), &mainSize.rheight());
+        else {
+            Opener o{};
+            int w = 0, h = 0;
+            if (std::sscanf(a.c_str(), "%d:%d:%dx%d", &o.command, &o.tmpl, &w, &h) != 4) {
+                std::fprintf(stderr, "usage: %s [--pairs N] [--opens N]\n", argv[0]);
+                return 2;
+            }
+            o.size = QSize(w, h);
+            list.push_back(o);
+        }
+    }
+    if (ours)
+        return RunOurs(argc, argv, opens);
+    if (floorSide)
+        return RunFloor(argc, argv, opens, mainSize, list);
+    return Compare(argv[0], pairs, opens);
+}
