@@ -183,7 +183,7 @@ TEST_F(Nesting, ABlockedWindowGivesBackItsPixelsAndIsPaintedWholeAgain)
 
     fw::qt::DialogWindow* outerWindow = nullptr;
     QImage before, after;
-    QSize storeOnBlocking, storeWhileBlocked, storeRepainted, storeAfterRepaintWhileBlocked;
+    QSize windowSize, storeOnBlocking, storeWhileBlocked, storeRepainted, storeAfterRepaintWhileBlocked;
     bool releasedWhileBlocked = false;
     driver.Expect(view::kTemplate, [&](Window& w) {
         outerWindow = w.Dialog();
@@ -201,6 +201,7 @@ TEST_F(Nesting, ABlockedWindowGivesBackItsPixelsAndIsPaintedWholeAgain)
     });
     driver.Expect(obj::kTemplate, [&](Window& w) {
         QBackingStore* store = outerWindow->backingStore();
+        windowSize = outerWindow->size();
         const auto given = [store] { return store->size() == QSize(1, 1); };
         // Blocking and the focus loss repaint the window into the buffer it has; the buffer
         // is given back afterwards, on a timer.
@@ -218,10 +219,10 @@ TEST_F(Nesting, ABlockedWindowGivesBackItsPixelsAndIsPaintedWholeAgain)
         w.Ok();
     });
     EXPECT_EQ(outer.DoModal(), IDOK);
-    EXPECT_EQ(storeOnBlocking, outerWindow ? outerWindow->size() : QSize());
+    EXPECT_EQ(storeOnBlocking, windowSize);
     EXPECT_TRUE(releasedWhileBlocked);
     EXPECT_EQ(storeWhileBlocked, QSize(1, 1));
-    EXPECT_EQ(storeRepainted, outerWindow ? outerWindow->size() : QSize());
+    EXPECT_EQ(storeRepainted, windowSize);
     EXPECT_EQ(storeAfterRepaintWhileBlocked, QSize(1, 1));
     ASSERT_FALSE(before.isNull());
     EXPECT_EQ(after.size(), before.size());
