@@ -20,6 +20,7 @@
 #include "sql/SqlIds.h"
 #include "tests/harness/Driver.h"
 #include "tests/harness/Steps.h"
+#include "bench/BenchCommon.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -57,25 +58,8 @@ int Large()
     return n > kSmall ? n : 100000;
 }
 
-long ResidentKb()
-{
-    long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(f);
-    }
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
-double Median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
+using bench::Median;
+using bench::ResidentKb;
 
 // The i-th of n entry names, in a scrambled order so that a sorted list inserts all over.
 CString Name(const char* prefix, int i, int n)
@@ -441,15 +425,6 @@ void BM_CopyOutput(benchmark::State& state)
 
 // ---- nesting -----------------------------------------------------------------------------
 
-// Runs the event loop for a while: a blocked window gives its pixel buffer back on a timer
-// of half a second, after the repaint that blocking causes.
-void SettleFor(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 // SELECT builders opened one inside the other through the subquery button; the resident
 // memory with one open and with kDepth open, each once the windows below have settled.
 void BM_Nesting(benchmark::State& state)
@@ -463,7 +438,7 @@ void BM_Nesting(benchmark::State& state)
             driver.Expect(CSelectDlg::IDD, [&, level](Window& w) {
                 Settle();
                 if (level == 1 || level == kDepth)
-                    SettleFor(700);
+                    bench::RunEventsFor(700);  // a blocked window gives its buffer back on a timer
                 rss.push_back(ResidentKb());
                 heap.push_back(mallinfo2().uordblks);
                 window = w.Dialog()->size();

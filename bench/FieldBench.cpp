@@ -12,6 +12,7 @@
 #include "sql/CreateDatabaseDlg.h"
 #include "sql/SqlIds.h"
 #include "tests/harness/Driver.h"
+#include "bench/BenchCommon.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -28,16 +29,9 @@
 
 namespace {
 
-constexpr std::size_t kBytes = 10u * 1024 * 1024;
+using bench::Median;
 
-double Median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
+constexpr std::size_t kBytes = 10u * 1024 * 1024;
 
 void Settle()
 {

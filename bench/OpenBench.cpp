@@ -18,6 +18,7 @@
 #include "res/Resources.h"
 #include "sql/SqlIds.h"
 #include "tests/harness/Driver.h"
+#include "bench/BenchCommon.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -57,37 +58,14 @@ extern char** environ;
 
 namespace {
 
+using bench::Median;
+using bench::ResidentKb;
+using bench::RunEventsFor;
+
 constexpr int kDepth = 50;
 constexpr int kSettleMs = 30;       // between two opens, as between a user's clicks
 constexpr int kQuietMs = 700;       // longer than a blocked window keeps its pixel buffer
 constexpr int kDeepLevels = 10;     // the levels the time per level is taken over (41 to 50)
-
-long ResidentKb()
-{
-    long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(f);
-    }
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
-void Wait(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-double Median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
 
 // Calls `painted` with the window once a new top-level window has painted its first frame
 // and the frame has gone to the screen (the queued call runs after the paint pass and its
@@ -166,12 +144,12 @@ void Nest(FirstFrame& probe, QWidget* main, const std::function<void()>& first, 
     long kbFirst = 0, kbDeep = 0;
     std::function<void(QWidget*, int)> inside = [&](QWidget* w, int level) {
         if (level == 1 || level == kDepth) {
-            Wait(kQuietMs);
+            RunEventsFor(kQuietMs);
             (level == 1 ? kbFirst : kbDeep) = ResidentKb();
         }
         if (level == kDepth)
             return;
-        Wait(kSettleMs);
+        RunEventsFor(kSettleMs);
         QAbstractButton* button = side.subquery(w);
         if (!button)
             return;
@@ -190,12 +168,12 @@ void Measure(FirstFrame& probe, QWidget* main, std::vector<Opener>& openers, int
     std::printf("main %d %d\n", main->width(), main->height());
     for (int round = -1; round < opens; ++round)
         for (Opener& o : openers) {
-            Wait(kSettleMs);
+            RunEventsFor(kSettleMs);
             const double ms = OpenOnce(probe, main, [&o] { o.action->trigger(); });
             if (round >= 0 && ms >= 0)
                 std::printf("open %d %.3f\n", o.command, ms);
         }
-    Wait(kSettleMs);
+    RunEventsFor(kSettleMs);
     Nest(probe, main, select, side);
     std::fflush(stdout);
 }
