@@ -21,6 +21,7 @@
 #include "tests/harness/Driver.h"
 #include "tests/harness/Steps.h"
 #include "bench/BenchCommon.h"
+#include "bench/RunEvents.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

@@ -4,19 +4,15 @@
 //   startup_bench [--runs N] NAME=PROGRAM ...   (the first program is the floor)
 // The programs are started with the first-paint probe plugin; they need a display (Xvfb) or
 // QT_QPA_PLATFORM=offscreen in the environment.
+#include "bench/BenchCommon.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fcntl.h>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -36,32 +32,11 @@ long long NowNs()
 
 bool RunOnce(const std::string& program, Sample& out)
 {
-    int fds[2];
-    if (pipe(fds) != 0)
+    long long started = 0;
+    const std::optional<std::string> ran = bench::RunForOutput(program, {program}, [&] { started = NowNs(); });
+    if (!ran)
         return false;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    posix_spawn_file_actions_addclose(&actions, fds[1]);
-    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
-    pid_t pid = 0;
-    const long long started = NowNs();
-    const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    if (rc != 0) {
-        close(fds[0]);
-        return false;
-    }
-    std::string text;
-    char buf[512];
-    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;)
-        text.append(buf, static_cast<std::size_t>(n));
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
+    const std::string& text = *ran;
     const std::size_t at = text.find("firstpaint ");
     long long painted = 0;
     long hwm = 0, rss = 0, anon = 0, file = 0;
@@ -75,12 +50,7 @@ bool RunOnce(const std::string& program, Sample& out)
     return true;
 }
 
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
+using bench::Median;
 
 }  // namespace
 

@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+class QMenuBar;
+
 #include <vector>
 
 namespace fw::qt {
@@ -30,12 +32,9 @@ private:
     QString m_text;
 };
 
-// Tells the reader that the focus is on item `index` of a menu or a menu bar.
-void TellMenuFocus(QWidget* menu, int index);
-
-// A pop-up menu opened from the menu bar: the reader hears the menu's name before the item
-// the toolkit makes current in it. The reader drops a focus change that a newer one follows
-// at once, so the item's is held back until the name has been taken.
-void TellMenuOpened(QWidget* menuBar, int index, QWidget* popup);
+// Tells screen readers of the moves in a menu bar's menus that the toolkit leaves untold:
+// back from a sub-menu that stays open, the item it hangs from; a menu opened from the one
+// beside it, its own name before its first item. Call once the menus are made.
+void FollowMenus(QMenuBar* menuBar);
 
 }  // namespace fw::qt

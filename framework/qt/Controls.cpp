@@ -168,6 +168,12 @@ void FieldEdit::Show(const QString& whole, qsizetype caret, qsizetype anchor)
     m_stale = false;
     setText(m_whole.isEmpty() ? whole : whole.mid(from, to - from));
     m_shown = to - from;
+    Place(from, to, caret, anchor);
+    m_own = false;
+}
+
+void FieldEdit::Place(qsizetype from, qsizetype to, qsizetype caret, qsizetype anchor)
+{
     const qsizetype a = std::clamp(anchor, from, to) - from, c = caret - from;
     if (a == c)
         setCursorPosition(static_cast<int>(c));
@@ -175,7 +181,6 @@ void FieldEdit::Show(const QString& whole, qsizetype caret, qsizetype anchor)
         setSelection(static_cast<int>(a), static_cast<int>(c - a));
     m_isWide = anchor < from || anchor > to;
     m_wide = {anchor, caret};
-    m_own = false;
 }
 
 void FieldEdit::Move(qsizetype caret, qsizetype anchor)
@@ -188,13 +193,7 @@ void FieldEdit::Move(qsizetype caret, qsizetype anchor)
         return;
     }
     m_own = true;
-    const qsizetype a = std::clamp(anchor, b, e) - b, c = caret - b;
-    if (a == c)
-        setCursorPosition(static_cast<int>(c));
-    else
-        setSelection(static_cast<int>(a), static_cast<int>(c - a));
-    m_isWide = anchor < b || anchor > e;
-    m_wide = {anchor, caret};
+    Place(b, e, caret, anchor);
     m_own = false;
 }
 

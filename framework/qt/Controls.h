@@ -110,6 +110,8 @@ private:
     void Show(const QString& whole, qsizetype caret, qsizetype anchor);
     // Moves the caret and the anchor; a new window only when the caret nears an end of this one.
     void Move(qsizetype caret, qsizetype anchor);
+    // The caret and the anchor, in whole-text positions, on the window shown from `from` to `to`.
+    void Place(qsizetype from, qsizetype to, qsizetype caret, qsizetype anchor);
     void Replace(qsizetype from, qsizetype to, const QString& with);
     void Recentre();
     void TextChanged();

@@ -183,23 +183,13 @@ void DialogWindow::BuildMenu()
         QMenu* sub = parent->addMenu(Text(item.label));
         for (const MenuItem& child : item.children)
             add(sub, child);
-        // Back from a sub-menu that is still open above, the reader is told where it is.
-        connect(sub, &QMenu::aboutToHide, parent, [parent, sub] {
-            QTimer::singleShot(0, parent, [parent, sub] {
-                if (parent->isVisible() && parent->activeAction() == sub->menuAction())
-                    TellMenuFocus(parent, static_cast<int>(parent->actions().indexOf(sub->menuAction())));
-            });
-        });
     };
     for (const MenuItem& top : menu->items) {
         QMenu* popup = m_menuBar->addMenu(Text(top.label));
         for (const MenuItem& child : top.children)
             add(popup, child);
-        // Opened from the one beside it, a menu says its own name before its first item.
-        connect(popup, &QMenu::aboutToShow, m_menuBar, [this, popup] {
-            TellMenuOpened(m_menuBar, static_cast<int>(m_menuBar->actions().indexOf(popup->menuAction())), popup);
-        });
     }
+    FollowMenus(m_menuBar);
 }
 
 void DialogWindow::BuildControls()
