@@ -19,15 +19,15 @@
 
 namespace {
 
-// Runs the dialog on this command's stack; when it ends with OK, gives the member it composed.
-template <class Dlg, class Member>
-std::function<CommandText()> Composed(Member composed)
+// Runs the dialog on this command's stack; when it ends with OK, gives the text it composed.
+template <class Dlg>
+std::function<CommandText()> Composed()
 {
-    return [composed]() -> CommandText {
+    return []() -> CommandText {
         Dlg dlg;
         if (dlg.DoModal() != IDOK)
             return std::nullopt;
-        return std::move(dlg.*composed);
+        return dlg.Composed();
     };
 }
 
@@ -48,7 +48,7 @@ std::function<CommandText()> CreateObject(const char* classPiece)
         CCreateObjectDlg dlg(classPiece);
         if (dlg.DoModal() != IDOK)
             return std::nullopt;
-        return std::move(dlg.m_strCode);
+        return dlg.Composed();
     };
 }
 
@@ -58,7 +58,7 @@ CommandText SetHomePage()
     dlg.m_strAddressLabel = "首页地址";
     if (dlg.DoModal() != IDOK)
         return std::nullopt;
-    return std::move(dlg.m_strCode);
+    return dlg.Composed();
 }
 
 }  // namespace
@@ -68,13 +68,13 @@ const std::vector<CommandEntry>& Commands()
     namespace cmd = shell_ids::cmd;
     static const std::vector<CommandEntry> commands = {
         // SQL
-        {cmd::kCreateDatabase, Composed<CCreateDatabaseDlg>(&CCreateDatabaseDlg::m_strStatement)},
-        {cmd::kCreateTable, Composed<CCreateTableDlg>(&CCreateTableDlg::m_strStatement)},
-        {cmd::kCreateView, Composed<CCreateViewDlg>(&CCreateViewDlg::m_strStatement)},
-        {cmd::kSqlInsert, Composed<CSqlInsertDlg>(&CSqlInsertDlg::m_strStatement)},
-        {cmd::kSqlUpdate, Composed<CSqlUpdateDlg>(&CSqlUpdateDlg::m_strStatement)},
-        {cmd::kSqlDelete, Composed<CSqlDeleteDlg>(&CSqlDeleteDlg::m_strStatement)},
-        {cmd::kSqlSelect, Composed<CSelectDlg>(&CSelectDlg::m_strStatement)},
+        {cmd::kCreateDatabase, Composed<CCreateDatabaseDlg>()},
+        {cmd::kCreateTable, Composed<CCreateTableDlg>()},
+        {cmd::kCreateView, Composed<CCreateViewDlg>()},
+        {cmd::kSqlInsert, Composed<CSqlInsertDlg>()},
+        {cmd::kSqlUpdate, Composed<CSqlUpdateDlg>()},
+        {cmd::kSqlDelete, Composed<CSqlDeleteDlg>()},
+        {cmd::kSqlSelect, Composed<CSelectDlg>()},
         // JavaScript: fixed scripts
         {cmd::kDigitalClock, Fixed(&WriteDigitalClock)},
         {cmd::kSixStyleTime, Fixed(&WriteSixStyleTime)},
@@ -86,15 +86,15 @@ const std::vector<CommandEntry>& Commands()
         {cmd::kFixedFontSize, Fixed(&WriteFixedFontSize)},
         {cmd::kFullScreen, Fixed(&WriteFullScreen)},
         // JavaScript: snippets with a dialog
-        {cmd::kAddFavorite, Composed<CAddFavoriteDlg>(&CAddFavoriteDlg::m_strCode)},
+        {cmd::kAddFavorite, Composed<CAddFavoriteDlg>()},
         {cmd::kSetHomePage, &SetHomePage},
-        {cmd::kAutoRefresh, Composed<CAutoRefreshDlg>(&CAutoRefreshDlg::m_strCode)},
-        {cmd::kRefreshLink, Composed<CRefreshLinkDlg>(&CRefreshLinkDlg::m_strCode)},
+        {cmd::kAutoRefresh, Composed<CAutoRefreshDlg>()},
+        {cmd::kRefreshLink, Composed<CRefreshLinkDlg>()},
         // ADO/ASP: connections
-        {cmd::kAccessAsp, Composed<CAccessAspConnDlg>(&CAccessAspConnDlg::m_strCode)},
-        {cmd::kAccessVb, Composed<CAccessVbConnDlg>(&CAccessVbConnDlg::m_strCode)},
-        {cmd::kSqlServerAsp, Composed<CSqlServerConnDlg>(&CSqlServerConnDlg::m_strCode)},
-        {cmd::kOracleAsp, Composed<COracleConnDlg>(&COracleConnDlg::m_strCode)},
+        {cmd::kAccessAsp, Composed<CAccessAspConnDlg>()},
+        {cmd::kAccessVb, Composed<CAccessVbConnDlg>()},
+        {cmd::kSqlServerAsp, Composed<CSqlServerConnDlg>()},
+        {cmd::kOracleAsp, Composed<COracleConnDlg>()},
         // ADO/ASP: server objects
         {cmd::kAdoCommand, CreateObject("=Server.CreateObject(\"ADODB.Command\")")},
         {cmd::kAdoRecordset, CreateObject("=Server.CreateObject(\"ADODB.Recordset\")")},
@@ -104,17 +104,17 @@ const std::vector<CommandEntry>& Commands()
         {cmd::kNextLink, CreateObject("=Server.CreateObject(\"MSWC.NextLink\")")},
         {cmd::kPermissionChecker, CreateObject("=Server.CreateObject(\"MSWC.PermissionChecker\")")},
         // ADO/ASP: record sets and statements
-        {cmd::kAspOpenTable, Composed<CAspOpenTableDlg>(&CAspOpenTableDlg::m_strCode)},
-        {cmd::kAspInsert, Composed<CAspInsertDlg>(&CAspInsertDlg::m_strCode)},
-        {cmd::kAspDelete, Composed<CAspDeleteDlg>(&CAspDeleteDlg::m_strCode)},
-        {cmd::kAspUpdate, Composed<CAspUpdateDlg>(&CAspUpdateDlg::m_strCode)},
+        {cmd::kAspOpenTable, Composed<CAspOpenTableDlg>()},
+        {cmd::kAspInsert, Composed<CAspInsertDlg>()},
+        {cmd::kAspDelete, Composed<CAspDeleteDlg>()},
+        {cmd::kAspUpdate, Composed<CAspUpdateDlg>()},
         // PHP/JSP
-        {cmd::kPhpMySql, Composed<CPhpMySqlConnDlg>(&CPhpMySqlConnDlg::m_strCode)},
-        {cmd::kJspMySql, Composed<CJspMySqlConnDlg>(&CJspMySqlConnDlg::m_strCode)},
-        {cmd::kJspOpenTable, Composed<CJspOpenTableDlg>(&CJspOpenTableDlg::m_strCode)},
-        {cmd::kPhpPdo, Composed<CPhpPdoConnDlg>(&CPhpPdoConnDlg::m_strCode)},
-        {cmd::kPhpMysqli, Composed<CPhpMysqliConnDlg>(&CPhpMysqliConnDlg::m_strCode)},
-        {cmd::kJspJdbc4, Composed<CJspJdbc4ConnDlg>(&CJspJdbc4ConnDlg::m_strCode)},
+        {cmd::kPhpMySql, Composed<CPhpMySqlConnDlg>()},
+        {cmd::kJspMySql, Composed<CJspMySqlConnDlg>()},
+        {cmd::kJspOpenTable, Composed<CJspOpenTableDlg>()},
+        {cmd::kPhpPdo, Composed<CPhpPdoConnDlg>()},
+        {cmd::kPhpMysqli, Composed<CPhpMysqliConnDlg>()},
+        {cmd::kJspJdbc4, Composed<CJspJdbc4ConnDlg>()},
     };
     return commands;
 }

@@ -91,6 +91,7 @@ template <class Dlg>
 class Composer : public Dlg {
 public:
     using Dlg::OnOK;
+    using Dlg::m_strStatement;
 };
 
 template <class Dlg>
@@ -116,7 +117,7 @@ struct EntryCase {
 template <class Dlg>
 CString& Statement(CDialog& d)
 {
-    return static_cast<Dlg&>(d).m_strStatement;
+    return static_cast<Composer<Dlg>&>(d).m_strStatement;
 }
 
 std::string SelectBare(CDialog& d, const CString&)

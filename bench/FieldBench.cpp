@@ -92,7 +92,7 @@ bool RunOnce(const QString& text, const CString& expected, Steps& steps)
     });
     const bool accepted = dlg.DoModal() == IDOK;
     steps.ok.push_back(static_cast<double>(ok.nsecsElapsed()) / 1e6);
-    return driver.Unmatched().empty() && copied && accepted && dlg.m_strStatement.str() == expected.str();
+    return driver.Unmatched().empty() && copied && accepted && dlg.Composed().str() == expected.str();
 }
 
 }  // namespace

@@ -1087,11 +1087,10 @@ void RunConnection(Window& w, Input& in, const ConnectionForm& form, int templat
 
 using Script = std::function<void(Window&, harness::Driver&, Outcome&)>;
 
-// Runs the dialog with the script; after OK, `text` must be the expected text. After Cancel it
-// must be empty where the dialog composes it only on OK (DELETE and CREATE TABLE keep their
-// running text in it).
+// Runs the dialog with the script; after OK its composed text must be the expected text, after
+// Cancel empty.
 template <class Dialog>
-void Run(CString Dialog::*text, bool emptyAfterCancel, const Script& script)
+void Run(const Script& script)
 {
     harness::Driver driver;
     Outcome expected;
@@ -1101,14 +1100,13 @@ void Run(CString Dialog::*text, bool emptyAfterCancel, const Script& script)
     if (const auto unmatched = driver.Unmatched(); !unmatched.empty())
         fuzz::Fail("the windows opened as expected", "", unmatched.front());
     fuzz::Equal("the dialog's result", expected ? "IDOK" : "IDCANCEL", result == IDOK ? "IDOK" : "IDCANCEL");
-    if (expected || emptyAfterCancel)
-        fuzz::Equal("the composed text", expected.value_or(""), (dlg.*text).str());
+    fuzz::Equal("the composed text", expected.value_or(""), dlg.Composed().str());
 }
 
 template <class Dialog>
 void RunConnectionDialog(std::size_t form, Input& in)
 {
-    Run<Dialog>(&Dialog::m_strCode, true, [&](Window& w, harness::Driver&, Outcome& o) {
+    Run<Dialog>([&](Window& w, harness::Driver&, Outcome& o) {
         RunConnection(w, in, kConnections[form], Dialog::IDD, o);
     });
 }
@@ -1116,8 +1114,7 @@ void RunConnectionDialog(std::size_t form, Input& in)
 template <class Dialog>
 void RunExecuteDialog(int builder, Input& in)
 {
-    Run<Dialog>(&Dialog::m_strCode, true,
-                [&](Window& w, harness::Driver& d, Outcome& o) { RunExecute(w, in, d, builder, o); });
+    Run<Dialog>([&](Window& w, harness::Driver& d, Outcome& o) { RunExecute(w, in, d, builder, o); });
 }
 
 }  // namespace
@@ -1143,28 +1140,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const unsigned member = data[0] / 9;
     switch (data[0] % 9) {
     case 0:
-        Run<CSelectDlg>(&CSelectDlg::m_strStatement, true,
-                        [&](Window& w, harness::Driver& d, Outcome& o) { RunSelect(w, in, d, 0, o); });
+        Run<CSelectDlg>([&](Window& w, harness::Driver& d, Outcome& o) { RunSelect(w, in, d, 0, o); });
         break;
     case 1:
-        Run<CSqlInsertDlg>(&CSqlInsertDlg::m_strStatement, true,
-                           [&](Window& w, harness::Driver& d, Outcome& o) { RunInsert(w, in, d, o); });
+        Run<CSqlInsertDlg>([&](Window& w, harness::Driver& d, Outcome& o) { RunInsert(w, in, d, o); });
         break;
     case 2:
-        Run<CSqlUpdateDlg>(&CSqlUpdateDlg::m_strStatement, true,
-                           [&](Window& w, harness::Driver& d, Outcome& o) { RunUpdate(w, in, d, o); });
+        Run<CSqlUpdateDlg>([&](Window& w, harness::Driver& d, Outcome& o) { RunUpdate(w, in, d, o); });
         break;
     case 3:
-        Run<CSqlDeleteDlg>(&CSqlDeleteDlg::m_strStatement, false,
-                           [&](Window& w, harness::Driver& d, Outcome& o) { RunDelete(w, in, d, o); });
+        Run<CSqlDeleteDlg>([&](Window& w, harness::Driver& d, Outcome& o) { RunDelete(w, in, d, o); });
         break;
     case 4:
-        Run<CCreateTableDlg>(&CCreateTableDlg::m_strStatement, false,
-                             [&](Window& w, harness::Driver&, Outcome& o) { RunCreateTable(w, in, o); });
+        Run<CCreateTableDlg>([&](Window& w, harness::Driver&, Outcome& o) { RunCreateTable(w, in, o); });
         break;
     case 5:
-        Run<CCreateViewDlg>(&CCreateViewDlg::m_strStatement, true,
-                            [&](Window& w, harness::Driver& d, Outcome& o) { RunCreateView(w, in, d, o); });
+        Run<CCreateViewDlg>([&](Window& w, harness::Driver& d, Outcome& o) { RunCreateView(w, in, d, o); });
         break;
     case 6:
         switch (member % 3) {
@@ -1175,11 +1166,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
     case 7:
         if (member % 2 == 0)
-            Run<CAspOpenTableDlg>(&CAspOpenTableDlg::m_strCode, true, [&](Window& w, harness::Driver& d, Outcome& o) {
+            Run<CAspOpenTableDlg>([&](Window& w, harness::Driver& d, Outcome& o) {
                 RunOpenTable(w, in, d, true, o);
             });
         else
-            Run<CJspOpenTableDlg>(&CJspOpenTableDlg::m_strCode, true, [&](Window& w, harness::Driver& d, Outcome& o) {
+            Run<CJspOpenTableDlg>([&](Window& w, harness::Driver& d, Outcome& o) {
                 RunOpenTable(w, in, d, false, o);
             });
         break;

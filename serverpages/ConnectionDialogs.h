@@ -3,12 +3,12 @@
 // driver class) and in today's (PDO and mysqli of PHP 8, a JDBC 4.2 driver).
 #pragma once
 
-#include "framework/Dialog.h"
+#include "framework/ComposingDialog.h"
 #include "serverpages/ServerPageIds.h"
 
 // The Access connection, for ASP and for VB: one template, the same fields, seeded with the
 // usual variable names; each OK composes its own text.
-class CAccessConnDlg : public CDialog {
+class CAccessConnDlg : public CCodeDialog {
 public:
     static constexpr int IDD = server_page_ids::access::kTemplate;
 
@@ -16,10 +16,9 @@ public:
     CString m_strConnStr = "connstr";  // variable holding the connection string
     CString m_strConn = "conn";        // connection object variable
     BOOL m_bRelativePath = FALSE;
-    CString m_strCode;  // the composed text; set only by OnOK
 
 protected:
-    CAccessConnDlg() : CDialog(IDD) {}
+    CAccessConnDlg() : CCodeDialog(IDD) {}
     void DoDataExchange(CDataExchange* pDX) override;
 };
 
@@ -37,16 +36,15 @@ protected:
 
 // SQL Server, Oracle and the MySQL dialogs ask for the same four login fields,
 // exchanged in the same order; they differ in the text their OK composes.
-class CServerLoginDlg : public CDialog {
+class CServerLoginDlg : public CCodeDialog {
 public:
     CString m_strDatabase;
     CString m_strPassword;
     CString m_strServer;
     CString m_strUser;
-    CString m_strCode;
 
 protected:
-    using CDialog::CDialog;
+    using CCodeDialog::CCodeDialog;
     void DoDataExchange(CDataExchange* pDX) override;
 };
 

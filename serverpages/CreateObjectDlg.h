@@ -2,17 +2,16 @@
 // command hands over the piece that creates its class, and OK writes the statement.
 #pragma once
 
-#include "framework/Dialog.h"
+#include "framework/ComposingDialog.h"
 #include "serverpages/ServerPageIds.h"
 
-class CCreateObjectDlg : public CDialog {
+class CCreateObjectDlg : public CCodeDialog {
 public:
     static constexpr int IDD = server_page_ids::create_object::kTemplate;
     // `classPiece` follows the variable's name: "=Server.CreateObject(\"…\")".
-    explicit CCreateObjectDlg(const char* classPiece) : CDialog(IDD), m_classPiece(classPiece) {}
+    explicit CCreateObjectDlg(const char* classPiece) : CCodeDialog(IDD), m_classPiece(classPiece) {}
 
     CString m_strObject;
-    CString m_strCode;  // the composed statement; set only by OnOK
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

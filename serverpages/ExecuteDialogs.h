@@ -3,7 +3,7 @@
 // takes the statement into the SQL field as one line.
 #pragma once
 
-#include "framework/Dialog.h"
+#include "framework/ComposingDialog.h"
 #include "serverpages/ServerPageIds.h"
 #include "sql/DeleteDlg.h"
 #include "sql/InsertDlg.h"
@@ -11,14 +11,13 @@
 #include "sql/UpdateDlg.h"
 
 // What the execute dialogs have in common: the fields, their exchange and OK.
-class CAspExecuteDlg : public CDialog {
+class CAspExecuteDlg : public CCodeDialog {
 public:
     CString m_strConn;  // name of the open connection object
     CString m_strSql;
-    CString m_strCode;  // the composed line; set only by OnOK
 
 protected:
-    explicit CAspExecuteDlg(int templateId) : CDialog(templateId) {}
+    explicit CAspExecuteDlg(int templateId) : CCodeDialog(templateId) {}
 
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;

@@ -2,19 +2,18 @@
 // or three JSP lines. The statement is typed or made with the SELECT builder.
 #pragma once
 
-#include "framework/Dialog.h"
+#include "framework/ComposingDialog.h"
 #include "serverpages/ServerPageIds.h"
 
-class CAspOpenTableDlg : public CDialog {
+class CAspOpenTableDlg : public CCodeDialog {
 public:
     static constexpr int IDD = server_page_ids::open_table::kAspTemplate;
-    CAspOpenTableDlg() : CDialog(IDD) {}
+    CAspOpenTableDlg() : CCodeDialog(IDD) {}
 
     CString m_strConn;       // the open connection object
     CString m_strRecordset;  // the record-set object
     CString m_strSql;
     int m_nOpenMode = -1;  // -1 none chosen, 0 read, 1 update
-    CString m_strCode;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -24,15 +23,14 @@ protected:
     void OnGenerate();
 };
 
-class CJspOpenTableDlg : public CDialog {
+class CJspOpenTableDlg : public CCodeDialog {
 public:
     static constexpr int IDD = server_page_ids::open_table::kJspTemplate;
-    CJspOpenTableDlg() : CDialog(IDD) {}
+    CJspOpenTableDlg() : CCodeDialog(IDD) {}
 
     CString m_strConn;       // the open connection object
     CString m_strRecordset;  // the statement object
     CString m_strSql;
-    CString m_strCode;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -2,7 +2,7 @@
 
 namespace ids = sql_ids::create_database;
 
-CCreateDatabaseDlg::CCreateDatabaseDlg() : CDialog(IDD)
+CCreateDatabaseDlg::CCreateDatabaseDlg() : CStatementDialog(IDD)
 {
     m_strStatement = "";
 }

@@ -15,7 +15,7 @@ CString Yes(BOOL flag)
 
 }  // namespace
 
-CCreateTableDlg::CCreateTableDlg() : CDialog(IDD)
+CCreateTableDlg::CCreateTableDlg() : CStatementDialog(IDD)
 {
     m_strCheck = "";
     m_strType = "";

@@ -2,10 +2,10 @@
 // column definitions and then the PRIMARY KEY, FOREIGN KEY and UNIQUE constraints.
 #pragma once
 
-#include "framework/Dialog.h"
+#include "framework/ComposingDialog.h"
 #include "sql/SqlIds.h"
 
-class CCreateTableDlg : public CDialog {
+class CCreateTableDlg : public CStatementDialog {
 public:
     static constexpr int IDD = sql_ids::create_table::kTemplate;
 
@@ -27,7 +27,6 @@ public:
     CString m_strField;
     CString m_strRefField;
     CString m_strOnDelete;
-    CString m_strStatement;    // running column definitions; OnOK turns it into the statement
     CString m_strUniqueKeys;   // running UNIQUE column list
     CString m_strPrimaryKeys;  // running PRIMARY KEY column list
     CString m_strForeignKeys;  // running FOREIGN KEY constraints

@@ -4,7 +4,7 @@
 
 namespace ids = sql_ids::create_view;
 
-CCreateViewDlg::CCreateViewDlg() : CDialog(IDD)
+CCreateViewDlg::CCreateViewDlg() : CStatementDialog(IDD)
 {
     m_strStatement = "";
     m_strViewSql = "";

@@ -2,16 +2,15 @@
 // builder, optionally WITH CHECK OPTION.
 #pragma once
 
-#include "framework/Dialog.h"
+#include "framework/ComposingDialog.h"
 #include "sql/SqlIds.h"
 
-class CCreateViewDlg : public CDialog {
+class CCreateViewDlg : public CStatementDialog {
 public:
     static constexpr int IDD = sql_ids::create_view::kTemplate;
 
     CCreateViewDlg();
 
-    CString m_strStatement;  // the composed statement; set only by OnOK
     CString m_strViewSql;
     CString m_strViewName;
     BOOL m_bCheckOption;

@@ -7,7 +7,7 @@ namespace ids = sql_ids::delete_builder;
 
 using D = CSqlDeleteDlg;
 
-CSqlDeleteDlg::CSqlDeleteDlg() : CDialog(IDD)
+CSqlDeleteDlg::CSqlDeleteDlg() : CStatementDialog(IDD)
 {
     m_strStatement = "";
     m_strConnector = kNoConnector;

@@ -2,16 +2,15 @@
 // running text that OK completes into the statement.
 #pragma once
 
-#include "framework/Dialog.h"
+#include "framework/ComposingDialog.h"
 #include "sql/SqlIds.h"
 
-class CSqlDeleteDlg : public CDialog {
+class CSqlDeleteDlg : public CStatementDialog {
 public:
     static constexpr int IDD = sql_ids::delete_builder::kTemplate;
 
     CSqlDeleteDlg();
 
-    CString m_strStatement;  // the condition lines while the dialog runs; the statement after OnOK
     CListCtrl m_listConditions;
     CString m_strConnector;
     BOOL m_bHostVariable;

@@ -7,7 +7,7 @@ namespace ids = sql_ids::insert_builder;
 
 using D = CSqlInsertDlg;
 
-CSqlInsertDlg::CSqlInsertDlg() : CDialog(IDD)
+CSqlInsertDlg::CSqlInsertDlg() : CStatementDialog(IDD)
 {
     m_bHostVariable = FALSE;
     m_bIsString = FALSE;

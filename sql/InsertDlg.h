@@ -2,10 +2,10 @@
 // filled from the SELECT builder, joined into one statement on OK.
 #pragma once
 
-#include "framework/Dialog.h"
+#include "framework/ComposingDialog.h"
 #include "sql/SqlIds.h"
 
-class CSqlInsertDlg : public CDialog {
+class CSqlInsertDlg : public CStatementDialog {
 public:
     static constexpr int IDD = sql_ids::insert_builder::kTemplate;
 
@@ -17,7 +17,6 @@ public:
     CString m_strField;
     CString m_strValue;
     CString m_strTable;
-    CString m_strStatement;    // the composed statement; set only by OnOK
     CStringArray m_arrValues;  // rendered values, in the order of adding
     CStringArray m_arrFields;  // field names, parallel to m_arrValues
 

@@ -27,6 +27,6 @@ void RunBuilderInto(CDialog& owner, CString& field, StatementShape shape)
     Builder dlg;
     if (dlg.DoModal() != IDOK)
         return;
-    PutStatement(field, std::move(dlg.m_strStatement), shape);
+    PutStatement(field, dlg.Composed(), shape);
     owner.UpdateData(FALSE);
 }

@@ -6,7 +6,7 @@ namespace ids = sql_ids::select_builder;
 
 using D = CSelectDlg;
 
-CSelectDlg::CSelectDlg() : CDialog(IDD)
+CSelectDlg::CSelectDlg() : CStatementDialog(IDD)
 {
     m_strTable = "";
     m_strTableAlias = "";

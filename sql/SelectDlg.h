@@ -3,11 +3,11 @@
 // needs a SELECT text, itself included (subqueries).
 #pragma once
 
-#include "framework/Dialog.h"
+#include "framework/ComposingDialog.h"
 #include "sql/NestedBuilder.h"
 #include "sql/SqlIds.h"
 
-class CSelectDlg : public CDialog {
+class CSelectDlg : public CStatementDialog {
 public:
     static constexpr int IDD = sql_ids::select_builder::kTemplate;
 
@@ -48,7 +48,6 @@ public:
     BOOL m_bOrWithOthers;
     BOOL m_bHostVariable;
     CString m_strOperator;
-    CString m_strStatement;  // the composed statement; set only by OnOK
     CString m_strTables;     // running FROM list
     CString m_strColumns;    // running select list
     CString m_strWhere;      // running condition chain

@@ -7,7 +7,7 @@ namespace ids = sql_ids::update_builder;
 
 using D = CSqlUpdateDlg;
 
-CSqlUpdateDlg::CSqlUpdateDlg() : CDialog(IDD)
+CSqlUpdateDlg::CSqlUpdateDlg() : CStatementDialog(IDD)
 {
     m_bCondIsString = FALSE;
     m_bCondHostVariable = FALSE;

@@ -2,10 +2,10 @@
 // value optionally filled from the SELECT builder, joined into one statement on OK.
 #pragma once
 
-#include "framework/Dialog.h"
+#include "framework/ComposingDialog.h"
 #include "sql/SqlIds.h"
 
-class CSqlUpdateDlg : public CDialog {
+class CSqlUpdateDlg : public CStatementDialog {
 public:
     static constexpr int IDD = sql_ids::update_builder::kTemplate;
 
@@ -23,7 +23,6 @@ public:
     CString m_strSetField;
     CString m_strSetValue;
     CString m_strOperator;
-    CString m_strStatement;        // the composed statement; set only by OnOK
     CStringArray m_arrCondValues;  // rendered condition values
     CStringArray m_arrCondLefts;   // field and operator of each condition
     CStringArray m_arrSetValues;   // rendered assignment values

@@ -40,7 +40,7 @@ std::string RunSelect(std::vector<harness::Script> scripts)
         windows.emplace_back(CSelectDlg::IDD, std::move(s));
     CSelectDlg dlg;
     EXPECT_EQ(harness::RunDialog(dlg, std::move(windows)), IDOK);
-    return dlg.m_strStatement.str();
+    return dlg.Composed().str();
 }
 
 void Report(const char* what, qint64 ms)
@@ -193,7 +193,7 @@ TEST_F(DelayField, AMegabyteIsReadByItsFirst31Characters)
         EXPECT_EQ(dlg.DoModal(), c.refused ? IDCANCEL : IDOK) << c.name;
         EXPECT_EQ(driver.Pending(), 0u) << c.name;
         EXPECT_EQ(messages, c.refused ? 1 : 0) << c.name;
-        EXPECT_EQ(dlg.m_strCode.str(), c.refused ? "" : "<meta http-equiv=\"refresh\" content=\"4294967295;url=a.html\">")
+        EXPECT_EQ(dlg.Composed().str(), c.refused ? "" : "<meta http-equiv=\"refresh\" content=\"4294967295;url=a.html\">")
             << c.name;
     }
 }

@@ -66,7 +66,7 @@ std::string CreateTable(const char* table, const std::vector<Column>& columns, R
                                       w.Ok();
                                   }}});
     EXPECT_EQ(result, IDOK);
-    return dlg.m_strStatement.str();
+    return dlg.Composed().str();
 }
 
 // ---- CREATE DATABASE -------------------------------------------------------------------
@@ -90,7 +90,7 @@ TEST(CreateDatabase, TheCallerReceivesTheStatementWhichTheEditShows)
                                           shown = w.Text(kDatabaseName);
                                       }}});
         EXPECT_EQ(result, IDOK);
-        EXPECT_EQ(dlg.m_strStatement.str(), c.statement) << c.name;
+        EXPECT_EQ(dlg.Composed().str(), c.statement) << c.name;
         EXPECT_EQ(shown.str(), c.statement) << c.name;
     }
 }
@@ -202,7 +202,7 @@ TEST(CreateTable, ReferenceTypedWithTheBoxClearWritesNoForeignKey)
                    w.Click(kAdd);
                    w.Ok();
                }}});
-    EXPECT_EQ(dlg.m_strStatement.str(), "CREATE TABLE t(a int\r\n,b int\r\n\t\n,FOREIGN KEY(a) REFERENCES r(id));");
+    EXPECT_EQ(dlg.Composed().str(), "CREATE TABLE t(a int\r\n,b int\r\n\t\n,FOREIGN KEY(a) REFERENCES r(id));");
 }
 
 // ---- CREATE TABLE: the statement -------------------------------------------------------
@@ -323,7 +323,7 @@ TEST(CreateTable, TableNameChangedAfterTheLastAddIsUsed)
                    w.Type(kTable, "new");
                    w.Ok();
                }}});
-    EXPECT_EQ(dlg.m_strStatement.str(), "CREATE TABLE new(a int\r\n\t\n);");
+    EXPECT_EQ(dlg.Composed().str(), "CREATE TABLE new(a int\r\n\t\n);");
 }
 
 TEST(CreateTable, AnEntryNotAddedStaysOut)
@@ -337,7 +337,7 @@ TEST(CreateTable, AnEntryNotAddedStaysOut)
                    w.Click(kPrimaryKey);
                    w.Ok();
                }}});
-    EXPECT_EQ(dlg.m_strStatement.str(), "CREATE TABLE t(a int\r\n\t\n);");
+    EXPECT_EQ(dlg.Composed().str(), "CREATE TABLE t(a int\r\n\t\n);");
 }
 
 // ---- CREATE VIEW -----------------------------------------------------------------------
@@ -364,7 +364,7 @@ TEST(CreateView, TypedSqlWithAndWithoutTheCheckOption)
                                           w.Ok();
                                       }}});
         EXPECT_EQ(result, IDOK);
-        EXPECT_EQ(dlg.m_strStatement.str(), c.statement);
+        EXPECT_EQ(dlg.Composed().str(), c.statement);
     }
 }
 
@@ -403,7 +403,7 @@ TEST(CreateView, GeneratedTwiceKeepsTheSecondStatementTheNameAndTheCheckBox)
     EXPECT_EQ(afterSecond.str(), "SELECT \r\nb\r\n FROM u\r\n");
     EXPECT_EQ(name.str(), "v");
     EXPECT_TRUE(checkOption);
-    EXPECT_EQ(dlg.m_strStatement.str(), "CREATE VIEW v AS SELECT \r\nb\r\n FROM u\r\n WITH CHECK OPTION");
+    EXPECT_EQ(dlg.Composed().str(), "CREATE VIEW v AS SELECT \r\nb\r\n FROM u\r\n WITH CHECK OPTION");
 }
 
 TEST(CreateView, CancelledBuilderLeavesTheSqlField)
@@ -426,7 +426,7 @@ TEST(CreateView, CancelledBuilderLeavesTheSqlField)
                   }},
              });
     EXPECT_EQ(sql.str(), "SELECT 1");
-    EXPECT_EQ(dlg.m_strStatement.str(), "CREATE VIEW v AS SELECT 1");
+    EXPECT_EQ(dlg.Composed().str(), "CREATE VIEW v AS SELECT 1");
 }
 
 // ---- the menu commands -----------------------------------------------------------------

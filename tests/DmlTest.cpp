@@ -101,7 +101,7 @@ TEST(InsertBuilder, PairsInTheOrderOfAddingWithEachValueForm)
                                           w.Ok();
                                       }}});
         EXPECT_EQ(result, IDOK) << c.name;
-        EXPECT_EQ(dlg.m_strStatement.str(), c.statement) << c.name;
+        EXPECT_EQ(dlg.Composed().str(), c.statement) << c.name;
         EXPECT_EQ(rows, c.rows) << c.name;
     }
 }
@@ -134,7 +134,7 @@ TEST(InsertBuilder, OpensEmptyAndEachAddClearsTheEntryButKeepsTheTable)
     EXPECT_EQ(checksAtStart, (std::vector<bool>{false, false}));
     EXPECT_EQ(afterAdd, (std::vector<CString>{"", "", "first"}));
     EXPECT_EQ(checksAfterAdd, (std::vector<bool>{false, false}));
-    EXPECT_EQ(dlg.m_strStatement.str(), "Insert into last(a,b) values('\" & x & \"',2)");
+    EXPECT_EQ(dlg.Composed().str(), "Insert into last(a,b) values('\" & x & \"',2)");
 }
 
 TEST(InsertBuilder, QueryPutsTheSelectStatementInParenthesesIntoTheValueBox)
@@ -162,7 +162,7 @@ TEST(InsertBuilder, QueryPutsTheSelectStatementInParenthesesIntoTheValueBox)
     EXPECT_EQ(value.str(), "(SELECT \r\na\r\n FROM t\r\n)");
     EXPECT_TRUE(stringTicked);
     EXPECT_EQ(rows, (Rows{{"x", "(SELECT \r\na\r\n FROM t\r\n)"}}));
-    EXPECT_EQ(dlg.m_strStatement.str(), "Insert into t2(x) values((SELECT \r\na\r\n FROM t\r\n))");
+    EXPECT_EQ(dlg.Composed().str(), "Insert into t2(x) values((SELECT \r\na\r\n FROM t\r\n))");
 }
 
 TEST(InsertBuilder, QueryCancelledLeavesEverythingAsTyped)
@@ -185,7 +185,7 @@ TEST(InsertBuilder, QueryCancelledLeavesEverythingAsTyped)
               SelectCancelled()});
     EXPECT_EQ(after, (std::vector<CString>{"f", "typed", "t"}));
     EXPECT_EQ(checks, (std::vector<bool>{false, true}));
-    EXPECT_EQ(dlg.m_strStatement.str(), "Insert into t(f) values(\" & typed & \")");
+    EXPECT_EQ(dlg.Composed().str(), "Insert into t(f) values(\" & typed & \")");
 }
 
 TEST(InsertBuilder, ValuesReachTheStatementByteForByte)
@@ -198,7 +198,7 @@ TEST(InsertBuilder, ValuesReachTheStatementByteForByte)
                    AddPair(w, {"b", " a  b "});
                    w.Ok();
                }}});
-    EXPECT_EQ(dlg.m_strStatement.str(),
+    EXPECT_EQ(dlg.Composed().str(),
               "Insert into 人员(姓名,备注,b) values('O''Brien \"张三\" & 李四',\" & 行一\r\n行二 & \", a  b )");
 }
 
@@ -215,7 +215,7 @@ TEST(InsertBuilder, CancelComposesNothing)
                                               w.Cancel();
                                       }}});
         EXPECT_EQ(result, IDCANCEL);
-        EXPECT_EQ(dlg.m_strStatement.str(), "");
+        EXPECT_EQ(dlg.Composed().str(), "");
     }
 }
 
@@ -293,7 +293,7 @@ TEST(UpdateBuilder, AssignmentsThenConditionsWithEachValueForm)
                        conditionRows = w.Rows(upd::kCondList);
                        w.Ok();
                    }}});
-        EXPECT_EQ(dlg.m_strStatement.str(), c.statement) << c.name;
+        EXPECT_EQ(dlg.Composed().str(), c.statement) << c.name;
         EXPECT_EQ(setRows, c.setRows) << c.name;
         EXPECT_EQ(conditionRows, c.conditionRows) << c.name;
     }
@@ -332,7 +332,7 @@ TEST(UpdateBuilder, OpensWithEqualsAndNoConnectorAndAddsLeaveTheirEntries)
     EXPECT_EQ(operatorAfter, ">");
     EXPECT_EQ(setAfter, (std::vector<CString>{"a", "2", "t"}));
     EXPECT_EQ(checksAfter, (std::vector<bool>{true, false, false, true}));
-    EXPECT_EQ(dlg.m_strStatement.str(), "Update t Set a=\" & 2 & \",a=\" & 2 & \" where id>'1' and id>'1'");
+    EXPECT_EQ(dlg.Composed().str(), "Update t Set a=\" & 2 & \",a=\" & 2 & \" where id>'1' and id>'1'");
 }
 
 TEST(UpdateBuilder, AssignmentsUseEqualsAndConditionsAndWhateverTheConnectorShows)
@@ -349,7 +349,7 @@ TEST(UpdateBuilder, AssignmentsUseEqualsAndConditionsAndWhateverTheConnectorShow
                    w.Type(upd::kTable, "named at the end");
                    w.Ok();
                }}});
-    EXPECT_EQ(dlg.m_strStatement.str(), "Update named at the end Set a=2 where id>1 and k<3 and m IS NOT NULL");
+    EXPECT_EQ(dlg.Composed().str(), "Update named at the end Set a=2 where id>1 and k<3 and m IS NOT NULL");
 }
 
 TEST(UpdateBuilder, EachQueryFillsItsOwnValueBoxAndCancelLeavesBoth)
@@ -383,7 +383,7 @@ TEST(UpdateBuilder, EachQueryFillsItsOwnValueBoxAndCancelLeavesBoth)
     EXPECT_EQ(afterSetQuery,
               (std::vector<CString>{"(SELECT \r\na\r\n FROM t\r\n)", "(SELECT \r\na\r\n FROM t\r\n)"}));
     EXPECT_EQ(afterCancel, (std::vector<CString>{"typed cond", "typed set", "t2"}));
-    EXPECT_EQ(dlg.m_strStatement.str(),
+    EXPECT_EQ(dlg.Composed().str(),
               "Update t2 Set a=(SELECT \r\na\r\n FROM t\r\n) where id>=(SELECT \r\na\r\n FROM t\r\n)");
 }
 
@@ -450,7 +450,7 @@ TEST(DeleteBuilder, ConditionLinesWithTheirConnectors)
                        rows = w.Rows(del::kList);
                        w.Ok();
                    }}});
-        EXPECT_EQ(dlg.m_strStatement.str(), c.statement) << c.name;
+        EXPECT_EQ(dlg.Composed().str(), c.statement) << c.name;
         EXPECT_EQ(rows, c.rows) << c.name;
     }
 }
@@ -486,7 +486,7 @@ TEST(DeleteBuilder, OpensWithEqualsAndNoConnectorAndAnAddClearsNothing)
     EXPECT_EQ(operatorAfter, "NOT IN");
     EXPECT_EQ(connectorAfter, "OR");
     EXPECT_EQ(checksAfter, (std::vector<bool>{true, true}));
-    EXPECT_EQ(dlg.m_strStatement.str(),
+    EXPECT_EQ(dlg.Composed().str(),
               "DELETE FROM t WHERE id NOT IN('\" & 1 & \"')\r\n OR id NOT IN('\" & 1 & \"')\r\n");
 }
 
@@ -530,7 +530,7 @@ TEST(DeleteBuilder, QueryFillsTheValueBoxUnframedAndInAddsTheParentheses)
         EXPECT_EQ(value.str(), "SELECT \r\na\r\n FROM t\r\n") << c.op;
         EXPECT_EQ(op, c.op);
         EXPECT_EQ(rows, (Rows{{"id", c.op, c.rowValue}})) << c.op;
-        EXPECT_EQ(dlg.m_strStatement.str(), c.statement) << c.op;
+        EXPECT_EQ(dlg.Composed().str(), c.statement) << c.op;
     }
 }
 
@@ -551,7 +551,7 @@ TEST(DeleteBuilder, QueryCancelledLeavesTheValueAsTyped)
                }},
               SelectCancelled()});
     EXPECT_EQ(after, (std::vector<CString>{"id", "7,8"}));
-    EXPECT_EQ(dlg.m_strStatement.str(), "DELETE FROM t WHERE id IN(7,8)\r\n");
+    EXPECT_EQ(dlg.Composed().str(), "DELETE FROM t WHERE id IN(7,8)\r\n");
 }
 
 TEST(DeleteBuilder, ValuesReachTheStatementByteForByte)
@@ -562,7 +562,7 @@ TEST(DeleteBuilder, ValuesReachTheStatementByteForByte)
                    AddDelete(w, {nullptr, "姓名", "=", "O'Brien \"张\" & 李\r\n", true});
                    w.Ok();
                }}});
-    EXPECT_EQ(dlg.m_strStatement.str(), "DELETE FROM 人员 WHERE 姓名='O''Brien \"张\" & 李\r\n'\r\n");
+    EXPECT_EQ(dlg.Composed().str(), "DELETE FROM 人员 WHERE 姓名='O''Brien \"张\" & 李\r\n'\r\n");
 }
 
 // ---- the menu commands -----------------------------------------------------------------

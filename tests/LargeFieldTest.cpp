@@ -158,7 +158,7 @@ TEST(LargeFieldDialog, APastedNameReachesTheStatementWithItsLineBreaks)
                                                      shown = w.Text(kDatabaseName);
                                                  }}});
     EXPECT_EQ(result, IDOK);
-    EXPECT_EQ(dlg.m_strStatement.str(), "CREATE DATABASE " + name + ";");
+    EXPECT_EQ(dlg.Composed().str(), "CREATE DATABASE " + name + ";");
     EXPECT_EQ(shown.str(), "CREATE DATABASE " + name + ";");
 }
 
@@ -195,7 +195,7 @@ TEST(LargeFieldDialog, TypingIntoTheFieldAfterTabbingInReplacesALargeName)
                                   w.Type(kDatabaseName, "shop");
                                   w.Ok();
                               }}});
-    EXPECT_EQ(dlg.m_strStatement.str(), "CREATE DATABASE shop;");
+    EXPECT_EQ(dlg.Composed().str(), "CREATE DATABASE shop;");
 }
 
 }  // namespace

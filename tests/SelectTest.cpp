@@ -73,7 +73,7 @@ TEST(SelectBuilder, StartsEmptyAndOkWithNothingAddedGivesTheBareStatement)
         w.Ok();
     }});
     EXPECT_EQ(result, IDOK);
-    EXPECT_EQ(dlg.m_strStatement.str(), "SELECT \r\n\r\n FROM \r\n");
+    EXPECT_EQ(dlg.Composed().str(), "SELECT \r\n\r\n FROM \r\n");
     EXPECT_EQ(checked, std::vector<bool>(13, false));
     EXPECT_EQ(operatorShown, "");
     EXPECT_EQ(operators, (Items{"=", "<>", ">", ">=", "<", "<="}));
@@ -108,7 +108,7 @@ TEST(SelectBuilder, ColumnsWithDistinctAndAliasesTablesInTheOrderOfAdding)
         tables = w.Items(kTableList);
         w.Ok();
     }});
-    EXPECT_EQ(dlg.m_strStatement.str(), "SELECT \r\nDISTINCT a,b AS x,DISTINCT count(*) AS n\r\n FROM t2,t1 AS u,a_emp\r\n");
+    EXPECT_EQ(dlg.Composed().str(), "SELECT \r\nDISTINCT a,b AS x,DISTINCT count(*) AS n\r\n FROM t2,t1 AS u,a_emp\r\n");
     EXPECT_EQ(rows, (Rows{{"a", "是", ""}, {"b", "", "x"}, {"count(*)", "是", "n"}}));
     EXPECT_EQ(tables, (Items{"a_emp", "t1 AS u", "t2"}));
     EXPECT_FALSE(distinctAfterAdd);
@@ -131,7 +131,7 @@ TEST(SelectBuilder, EmptyNamesStillAddEntries)
         w.Ok();
     }});
     // The empty first table leaves the FROM list empty; the empty second column adds a bare comma.
-    EXPECT_EQ(dlg.m_strStatement.str(), "SELECT \r\na,\r\n FROM t\r\n");
+    EXPECT_EQ(dlg.Composed().str(), "SELECT \r\na,\r\n FROM t\r\n");
     EXPECT_EQ(rows, (Rows{{"a", "", ""}, {"", "", ""}}));
     EXPECT_EQ(tables, (Items{"", "t"}));
 }
@@ -148,7 +148,7 @@ TEST(SelectBuilder, WhatIsTypedButNotAddedStaysOut)
         w.Type(kCondColumn, "lost");
         w.Ok();
     }});
-    EXPECT_EQ(dlg.m_strStatement.str(), "SELECT \r\nc\r\n FROM emp\r\n");
+    EXPECT_EQ(dlg.Composed().str(), "SELECT \r\nc\r\n FROM emp\r\n");
 }
 
 TEST(SelectBuilder, CancelComposesNothing)
@@ -166,7 +166,7 @@ TEST(SelectBuilder, CancelComposesNothing)
                 w.Cancel();
         }});
         EXPECT_EQ(result, IDCANCEL);
-        EXPECT_EQ(dlg.m_strStatement.str(), "");
+        EXPECT_EQ(dlg.Composed().str(), "");
     }
 }
 
@@ -233,7 +233,7 @@ TEST(SelectConditions, EachKindRendersInBothHostVariableStates)
             w.Ok();
         }});
         EXPECT_EQ(rows, (Rows{{c.condition}})) << c.name;
-        EXPECT_EQ(dlg.m_strStatement.str(), std::string("SELECT \r\n\r\n FROM \r\n where ") + c.condition + "\r\n")
+        EXPECT_EQ(dlg.Composed().str(), std::string("SELECT \r\n\r\n FROM \r\n where ") + c.condition + "\r\n")
             << c.name;
     }
 }
@@ -302,7 +302,7 @@ TEST(SelectKeyboard, AKindReachedByTheArrowKeysIsTheOneAdded)
         w.Ok();
     }});
     EXPECT_EQ(rows, (Rows{{"age LIKE 'a%'"}}));
-    EXPECT_EQ(dlg.m_strStatement.str(), "SELECT \r\n\r\n FROM \r\n where age LIKE 'a%'\r\n");
+    EXPECT_EQ(dlg.Composed().str(), "SELECT \r\n\r\n FROM \r\n where age LIKE 'a%'\r\n");
 }
 
 TEST(SelectKeyboard, TheKindsAreOneTabStopEnteredAtTheCheckedKind)
@@ -343,7 +343,7 @@ TEST(SelectConditions, WithNothingChosenAndNoColumnTheConditionIsOneBlank)
         w.Click(kAddCondition);
         w.Ok();
     }});
-    EXPECT_EQ(dlg.m_strStatement.str(), "SELECT \r\n\r\n FROM \r\n where   and  EXISTS ()\r\n");
+    EXPECT_EQ(dlg.Composed().str(), "SELECT \r\n\r\n FROM \r\n where   and  EXISTS ()\r\n");
 }
 
 TEST(SelectConditions, ConnectorFlagChainsWithOrAndOnlyTheColumnIsCleared)
@@ -380,7 +380,7 @@ TEST(SelectConditions, ConnectorFlagChainsWithOrAndOnlyTheColumnIsCleared)
         rows = w.Rows(kConditionList);
         w.Ok();
     }});
-    EXPECT_EQ(dlg.m_strStatement.str(),
+    EXPECT_EQ(dlg.Composed().str(),
               "SELECT \r\n*\r\n FROM emp\r\n where c1 <10 or c2 IS NULL and c3 <\" & 10 & \"\r\n");
     EXPECT_EQ(rows, (Rows{{"c1 <10"}, {"c2 IS NULL"}, {"c3 <\" & 10 & \""}}));
     EXPECT_EQ(columnAfter.str(), "");
@@ -414,7 +414,7 @@ TEST(SelectConditions, InAndNotInShareOneGrowingValueList)
         listed = w.Items(kInValueList);
         w.Ok();
     }});
-    EXPECT_EQ(dlg.m_strStatement.str(),
+    EXPECT_EQ(dlg.Composed().str(),
               "SELECT \r\n\r\n FROM \r\n where id IN (2,10) and id NOT IN (2,10) and k IN (2,10,'\" & v & \"')\r\n");
     EXPECT_EQ(listed, (Items{"'\" & v & \"'", "10", "2"}));
     EXPECT_EQ(typedAfterAdd.str(), "10");
@@ -435,7 +435,7 @@ TEST(SelectConditions, HostFramedInValueKeepsTheEditAsTyped)
         w.Ok();
     }});
     EXPECT_EQ(shown.str(), "v");
-    EXPECT_EQ(dlg.m_strStatement.str(), "SELECT \r\n\r\n FROM \r\n where  IN ('\" & v & \"','\" & v & \"')\r\n");
+    EXPECT_EQ(dlg.Composed().str(), "SELECT \r\n\r\n FROM \r\n where  IN ('\" & v & \"','\" & v & \"')\r\n");
 }
 
 // ---- subqueries ------------------------------------------------------------------------
@@ -486,7 +486,7 @@ TEST(SelectSubquery, FillsTheChosenKindsFieldWithOnePairOfParentheses)
                   },
                   NestedAFromT()});
         EXPECT_EQ(shown.str(), c.fieldText) << c.name;
-        EXPECT_EQ(dlg.m_strStatement.str(), std::string("SELECT \r\n\r\n FROM \r\n where ") + c.condition + "\r\n")
+        EXPECT_EQ(dlg.Composed().str(), std::string("SELECT \r\n\r\n FROM \r\n where ") + c.condition + "\r\n")
             << c.name;
     }
 }
@@ -576,7 +576,7 @@ TEST(SelectSubquery, TwoLevelsDeepConfirmedAndOneCancelled)
     EXPECT_EQ(columnAfterCancel.str(), "pending");
     EXPECT_TRUE(hostAfterCancel);
     EXPECT_TRUE(inValuesAfterCancel.empty());
-    EXPECT_EQ(dlg.m_strStatement.str(),
+    EXPECT_EQ(dlg.Composed().str(),
               "SELECT \r\nname\r\n FROM emp AS e\r\n"
               " where  EXISTS (SELECT \r\n*\r\n FROM dept\r\n where id =(SELECT \r\nmax(id)\r\n FROM dept\r\n)\r\n)\r\n");
 }
@@ -598,7 +598,7 @@ TEST(SelectSubquery, FiftyBuildersOneInsideTheOtherCompleteAndUnwind)
     CSelectDlg dlg;
     EXPECT_EQ(RunBuilder(dlg, std::move(scripts)), IDOK);
     EXPECT_EQ(CDialog::ActiveDialog(), nullptr);
-    const std::string& s = dlg.m_strStatement.str();
+    const std::string& s = dlg.Composed().str();
     const std::string outermost = "SELECT \r\nc0\r\n FROM \r\n where  EXISTS (SELECT \r\nc1\r\n FROM \r\n where  EXISTS (";
     EXPECT_EQ(s.substr(0, outermost.size()), outermost);
     // The innermost builder's statement, followed by the closing of the 49 around it.

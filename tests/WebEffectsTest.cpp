@@ -248,7 +248,7 @@ TEST_F(DelayField, IsReadOrRefusedThroughTheDialog)
             focused = w.HasFocus(kDelay);
             auto* edit = qobject_cast<QLineEdit*>(w.Widget(kDelay));
             selected = edit && edit->selectedText() == edit->text() && edit->text() == fw::qt::ToQString(c.typed);
-            composed = !dlg.m_strCode.IsEmpty();
+            composed = !dlg.Composed().IsEmpty();
             kept = dlg.m_nDelay;
             w.Type(kDelay, "30");
             w.Ok();
@@ -263,7 +263,7 @@ TEST_F(DelayField, IsReadOrRefusedThroughTheDialog)
         EXPECT_EQ(dlg.DoModal(), IDOK);
         EXPECT_EQ(driver.Pending(), 0u);
         EXPECT_EQ(driver.WindowsSeen() - seenBefore, c.refused ? 2 : 1);
-        EXPECT_EQ(dlg.m_strCode.str(), c.code);
+        EXPECT_EQ(dlg.Composed().str(), c.code);
         if (c.refused) {
             EXPECT_EQ(message, "“请填入一个正整数。”");
             EXPECT_EQ(title, "webeffects_tests");

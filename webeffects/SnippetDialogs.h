@@ -2,48 +2,45 @@
 // refresh and reload link.
 #pragma once
 
-#include "framework/Dialog.h"
+#include "framework/ComposingDialog.h"
 #include "framework/Wnd.h"
 #include "webeffects/WebEffectIds.h"
 
-class CAddFavoriteDlg : public CDialog {
+class CAddFavoriteDlg : public CCodeDialog {
 public:
     static constexpr int IDD = web_effect_ids::add_favorite::kTemplate;
-    CAddFavoriteDlg() : CDialog(IDD) {}
+    CAddFavoriteDlg() : CCodeDialog(IDD) {}
 
     CString m_strFolder;
     CString m_strSiteName;
     CString m_strSiteUrl;
-    CString m_strCode;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
 };
 
-class CSetHomePageDlg : public CDialog {
+class CSetHomePageDlg : public CCodeDialog {
 public:
     static constexpr int IDD = web_effect_ids::set_home_page::kTemplate;
-    CSetHomePageDlg() : CDialog(IDD) {}
+    CSetHomePageDlg() : CCodeDialog(IDD) {}
 
     CString m_strSiteUrl;
     CString m_strAddressLabel;  // shown as the address field's label, read back on OK
-    CString m_strCode;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
 };
 
-class CAutoRefreshDlg : public CDialog {
+class CAutoRefreshDlg : public CCodeDialog {
 public:
     static constexpr int IDD = web_effect_ids::auto_refresh::kTemplate;
-    CAutoRefreshDlg() : CDialog(IDD) {}
+    CAutoRefreshDlg() : CCodeDialog(IDD) {}
 
     CSpinButtonCtrl m_spinDelay;
     CString m_strPage;
     UINT m_nDelay = 0;  // seconds
-    CString m_strCode;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -51,13 +48,12 @@ protected:
     void OnOK() override;
 };
 
-class CRefreshLinkDlg : public CDialog {
+class CRefreshLinkDlg : public CCodeDialog {
 public:
     static constexpr int IDD = web_effect_ids::refresh_link::kTemplate;
-    CRefreshLinkDlg() : CDialog(IDD) {}
+    CRefreshLinkDlg() : CCodeDialog(IDD) {}
 
     CString m_strLinkText;
-    CString m_strCode;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

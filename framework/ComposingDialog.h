@@ -1,0 +1,42 @@
+// Dialogs whose OK composes one text, read by whoever ran them.
+#pragma once
+
+#include "framework/Dialog.h"
+
+class CComposingDialog : public CDialog {
+public:
+    using CDialog::CDialog;
+
+    int DoModal() override;
+    // The text the last run composed when it ended with OK; empty otherwise.
+    const CString& Composed() const;
+
+protected:
+    // Where OnOK has put the text.
+    virtual const CString& ComposedText() const = 0;
+
+private:
+    bool m_endedWithOk = false;
+};
+
+// The SQL builders: their text is a statement.
+class CStatementDialog : public CComposingDialog {
+protected:
+    using CComposingDialog::CComposingDialog;
+
+    CString m_strStatement;  // written by OnOK
+
+private:
+    const CString& ComposedText() const override { return m_strStatement; }
+};
+
+// The code dialogs: their text is a piece of a page or a program.
+class CCodeDialog : public CComposingDialog {
+protected:
+    using CComposingDialog::CComposingDialog;
+
+    CString m_strCode;  // written by OnOK
+
+private:
+    const CString& ComposedText() const override { return m_strCode; }
+};
