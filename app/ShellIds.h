@@ -20,7 +20,7 @@ enum : int {
 inline constexpr unsigned kAboutCommand = 0x0010;
 }  // namespace main_window
 
-// The shell's entries of the string table (the page scripts' are in webeffects/WebEffectIds.h).
+// The shell's entries of the string table.
 namespace strings {
 enum : unsigned {
     kAboutMenu = 101,

@@ -1,7 +1,10 @@
 #include "serverpages/ConnectionDialogs.h"
 
+#include "framework/Pattern.h"
 #include "serverpages/Literals.h"
 #include "serverpages/ServerPageIds.h"
+
+#include <span>
 
 namespace acc = server_page_ids::access;
 namespace login = server_page_ids::login;
@@ -17,48 +20,29 @@ void CAccessConnDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Check(pDX, acc::kRelativePath, m_bRelativePath);
 }
 
-// The database name stands in a VBScript string, its quotes doubled.
+// The database name stands in a VBScript string, its quotes doubled. The connection string goes
+// on to its end on the same line: a string literal cannot hold a break.
 void CAccessAspConnDlg::OnOK()
 {
     UpdateData(TRUE);
-    m_strCode = "Set ";
-    m_strCode += m_strConn;
-    m_strCode += "=Server.CreateObject(\"ADODB.Connection\")\r\n";
-    if (m_bRelativePath) {
-        m_strCode += m_strConnStr;
-        m_strCode += "=\"DBQ=\"+server.mappath(\"";
-        m_strCode += VbLiteral(m_strDatabase);
-        m_strCode += "\")+\";";
-    } else {
-        m_strCode += m_strConnStr;
-        m_strCode += "=\"DBQ=";
-        m_strCode += VbLiteral(m_strDatabase);
-        m_strCode += "\"";
-        m_strCode += "+\";";
-    }
-    // The value goes on to its end on the same line: a string literal cannot hold a break.
-    m_strCode += "DefaultDir=;DRIVER={Microsoft Access Driver (*.mdb)}\"";
-    m_strCode += "\r\n";
-    m_strCode += m_strConn;
-    m_strCode += ".Open ";
-    m_strCode += m_strConnStr;
+    const char* pattern = m_bRelativePath
+        ? "Set {{conn}}=Server.CreateObject(\"ADODB.Connection\")\r\n"
+          "{{connstr}}=\"DBQ=\"+server.mappath(\"{{database}}\")+\";DefaultDir=;DRIVER={Microsoft Access Driver (*.mdb)}\"\r\n"
+          "{{conn}}.Open {{connstr}}"
+        : "Set {{conn}}=Server.CreateObject(\"ADODB.Connection\")\r\n"
+          "{{connstr}}=\"DBQ={{database}}\"+\";DefaultDir=;DRIVER={Microsoft Access Driver (*.mdb)}\"\r\n"
+          "{{conn}}.Open {{connstr}}";
+    m_strCode = fw::Fill(pattern, {{"conn", m_strConn}, {"connstr", m_strConnStr}, {"database", VbLiteral(m_strDatabase)}});
     CDialog::OnOK();
 }
 
 void CAccessVbConnDlg::OnOK()
 {
     UpdateData(TRUE);
-    m_strCode = "dim ";
-    m_strCode += m_strConn;
-    m_strCode += " As ADODB.Connection\r\n";
-    m_strCode += "Set ";
-    m_strCode += m_strConn;
-    m_strCode += "= New ADODB.Connection\r\n";
-    m_strCode += m_strConn;
-    m_strCode += ".";
-    m_strCode += "Open \"provider=Microsoft.Jet.OLEDB.4.0;\"&\"Data Source = ";
-    m_strCode += VbLiteral(m_strDatabase);
-    m_strCode += ";\"";
+    m_strCode = fw::Fill("dim {{conn}} As ADODB.Connection\r\n"
+                         "Set {{conn}}= New ADODB.Connection\r\n"
+                         "{{conn}}.Open \"provider=Microsoft.Jet.OLEDB.4.0;\"&\"Data Source = {{database}};\"",
+                         {{"conn", m_strConn}, {"database", VbLiteral(m_strDatabase)}});
     CDialog::OnOK();
 }
 
@@ -73,20 +57,29 @@ void CServerLoginDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, login::kUser, m_strUser);
 }
 
+// The login fields go into their holes, each as `literal` writes it, and the connection
+// variable's name, where there is one, as typed.
+CString CServerLoginDlg::FillLogin(std::string_view pattern, Literal literal, const CString* conn) const
+{
+    const CString server = literal(m_strServer);
+    const CString user = literal(m_strUser);
+    const CString password = literal(m_strPassword);
+    const CString database = literal(m_strDatabase);
+    const fw::Hole holes[] = {{"server", server},
+                              {"user", user},
+                              {"password", password},
+                              {"database", database},
+                              {"conn", conn ? std::string_view(conn->str()) : std::string_view()}};
+    return fw::Fill(pattern, std::span<const fw::Hole>(holes, conn ? 5 : 4));
+}
+
 // The connection object is always "cnn".
 void CSqlServerConnDlg::OnOK()
 {
     UpdateData(TRUE);
-    m_strCode = "set cnn = server.createobject(\"ADODB.Connection\")\r\n";
-    m_strCode += "cnn.open \"PROVIDER=SQLOLEDB;DATA SOURCE=";
-    m_strCode += VbLiteral(m_strServer);
-    m_strCode += ";UID=";
-    m_strCode += VbLiteral(m_strUser);
-    m_strCode += ";PWD=";
-    m_strCode += VbLiteral(m_strPassword);
-    m_strCode += ";DATABASE=";
-    m_strCode += VbLiteral(m_strDatabase);
-    m_strCode += "\"";
+    m_strCode = FillLogin("set cnn = server.createobject(\"ADODB.Connection\")\r\n"
+                          "cnn.open \"PROVIDER=SQLOLEDB;DATA SOURCE={{server}};UID={{user}};PWD={{password}};DATABASE={{database}}\"",
+                          &VbLiteral);
     CDialog::OnOK();
 }
 
@@ -96,16 +89,9 @@ void CSqlServerConnDlg::OnOK()
 void COracleConnDlg::OnOK()
 {
     UpdateData(TRUE);
-    m_strCode = "set adocon=Server.Createobject(\"adodb.connection\")\r\n";
-    m_strCode += "adocon.open\"Driver={microsoft odbc for oracle};server=";
-    m_strCode += VbLiteral(m_strServer);
-    m_strCode += ".";
-    m_strCode += VbLiteral(m_strDatabase);
-    m_strCode += ";uid=";
-    m_strCode += VbLiteral(m_strUser);
-    m_strCode += ";pwd=";
-    m_strCode += VbLiteral(m_strPassword);
-    m_strCode += ";\"";
+    m_strCode = FillLogin("set adocon=Server.Createobject(\"adodb.connection\")\r\n"
+                          "adocon.open\"Driver={microsoft odbc for oracle};server={{server}}.{{database}};uid={{user}};pwd={{password}};\"",
+                          &VbLiteral);
     CDialog::OnOK();
 }
 
@@ -122,19 +108,9 @@ void CMySqlConnDlg::DoDataExchange(CDataExchange* pDX)
 void CPhpMySqlConnDlg::OnOK()
 {
     UpdateData(TRUE);
-    m_strCode = "$";
-    m_strCode += m_strConn;
-    m_strCode += "=";
-    m_strCode += "mysql_connect (\"";
-    m_strCode += PhpLiteral(m_strServer);
-    m_strCode += "\", \"";
-    m_strCode += PhpLiteral(m_strUser);
-    m_strCode += "\",\"";
-    m_strCode += PhpLiteral(m_strPassword);
-    m_strCode += "\");\r\n";
-    m_strCode += "mysql_select_db(\"";
-    m_strCode += PhpLiteral(m_strDatabase);
-    m_strCode += "\");\r\n";
+    m_strCode = FillConnection("${{conn}}=mysql_connect (\"{{server}}\", \"{{user}}\",\"{{password}}\");\r\n"
+                               "mysql_select_db(\"{{database}}\");\r\n",
+                               &PhpLiteral);
     CDialog::OnOK();
 }
 
@@ -144,25 +120,21 @@ void CPhpMySqlConnDlg::OnOK()
 void CJspMySqlConnDlg::OnOK()
 {
     UpdateData(TRUE);
-    m_strCode = "<%@ page import=\"java.sql.*\"%>\r\n<%\r\ntry{\r\n";
-    m_strCode += "Class.forName(\"com.mysql.jdbc.Driver\").newInstance();\r\n";
-    m_strCode += "}catch (Exception ex){\r\n\tout.println(ex.toString());\r\n}";
-    m_strCode += "String xDb_Conn_Str = \"jdbc:mysql://";
-    m_strCode += JavaLiteral(m_strServer);
-    m_strCode += ":3306/";
-    m_strCode += JavaLiteral(m_strDatabase);
-    m_strCode += "\";\r\n";
-    m_strCode += "Connection ";
-    m_strCode += m_strConn;
-    m_strCode += " = null;\r\ntry{\r\n";
-    m_strCode += m_strConn;
-    m_strCode += "= DriverManager.getConnection(xDb_Conn_Str,\"";
-    m_strCode += JavaLiteral(m_strUser);
-    m_strCode += "\",\"";
-    m_strCode += JavaLiteral(m_strPassword);
-    m_strCode += "\");\r\n";
-    m_strCode += "}catch (SQLException ex){\r\n";
-    m_strCode += "out.println(ex.toString());\r\n}\r\n%>\r\n";
+    m_strCode = FillConnection("<%@ page import=\"java.sql.*\"%>\r\n"
+                               "<%\r\n"
+                               "try{\r\n"
+                               "Class.forName(\"com.mysql.jdbc.Driver\").newInstance();\r\n"
+                               "}catch (Exception ex){\r\n"
+                               "\tout.println(ex.toString());\r\n"
+                               "}String xDb_Conn_Str = \"jdbc:mysql://{{server}}:3306/{{database}}\";\r\n"
+                               "Connection {{conn}} = null;\r\n"
+                               "try{\r\n"
+                               "{{conn}}= DriverManager.getConnection(xDb_Conn_Str,\"{{user}}\",\"{{password}}\");\r\n"
+                               "}catch (SQLException ex){\r\n"
+                               "out.println(ex.toString());\r\n"
+                               "}\r\n"
+                               "%>\r\n",
+                               &JavaLiteral);
     CDialog::OnOK();
 }
 
@@ -173,17 +145,10 @@ void CJspMySqlConnDlg::OnOK()
 void CPhpPdoConnDlg::OnOK()
 {
     UpdateData(TRUE);
-    m_strCode = "$";
-    m_strCode += m_strConn;
-    m_strCode += " = new PDO(\"mysql:host=";
-    m_strCode += PhpLiteral(m_strServer);
-    m_strCode += ";port=3306;dbname=";
-    m_strCode += PhpLiteral(m_strDatabase);
-    m_strCode += ";charset=utf8mb4\",\r\n\t\"";
-    m_strCode += PhpLiteral(m_strUser);
-    m_strCode += "\", \"";
-    m_strCode += PhpLiteral(m_strPassword);
-    m_strCode += "\",\r\n\t[PDO::ATTR_ERRMODE => PDO::ERRMODE_EXCEPTION]);\r\n";
+    m_strCode = FillConnection("${{conn}} = new PDO(\"mysql:host={{server}};port=3306;dbname={{database}};charset=utf8mb4\",\r\n"
+                               "\t\"{{user}}\", \"{{password}}\",\r\n"
+                               "\t[PDO::ATTR_ERRMODE => PDO::ERRMODE_EXCEPTION]);\r\n",
+                               &PhpLiteral);
     CDialog::OnOK();
 }
 
@@ -192,23 +157,12 @@ void CPhpPdoConnDlg::OnOK()
 void CPhpMysqliConnDlg::OnOK()
 {
     UpdateData(TRUE);
-    const CString conn = "$" + m_strConn;
-    m_strCode = conn;
-    m_strCode += " = new mysqli(\"";
-    m_strCode += PhpLiteral(m_strServer);
-    m_strCode += "\", \"";
-    m_strCode += PhpLiteral(m_strUser);
-    m_strCode += "\", \"";
-    m_strCode += PhpLiteral(m_strPassword);
-    m_strCode += "\", \"";
-    m_strCode += PhpLiteral(m_strDatabase);
-    m_strCode += "\");\r\nif (";
-    m_strCode += conn;
-    m_strCode += "->connect_errno) {\r\n\tdie(\"Connect failed: \" . ";
-    m_strCode += conn;
-    m_strCode += "->connect_error);\r\n}\r\n";
-    m_strCode += conn;
-    m_strCode += "->set_charset(\"utf8mb4\");\r\n";
+    m_strCode = FillConnection("${{conn}} = new mysqli(\"{{server}}\", \"{{user}}\", \"{{password}}\", \"{{database}}\");\r\n"
+                               "if (${{conn}}->connect_errno) {\r\n"
+                               "\tdie(\"Connect failed: \" . ${{conn}}->connect_error);\r\n"
+                               "}\r\n"
+                               "${{conn}}->set_charset(\"utf8mb4\");\r\n",
+                               &PhpLiteral);
     CDialog::OnOK();
 }
 
@@ -217,20 +171,15 @@ void CPhpMysqliConnDlg::OnOK()
 void CJspJdbc4ConnDlg::OnOK()
 {
     UpdateData(TRUE);
-    m_strCode = "<%@ page import=\"java.sql.*\"%>\r\n<%\r\n";
-    m_strCode += "String xDb_Conn_Str = \"jdbc:mysql://";
-    m_strCode += JavaLiteral(m_strServer);
-    m_strCode += ":3306/";
-    m_strCode += JavaLiteral(m_strDatabase);
-    m_strCode += "\";\r\n";
-    m_strCode += "try (Connection ";
-    m_strCode += m_strConn;
-    m_strCode += " = DriverManager.getConnection(xDb_Conn_Str, \"";
-    m_strCode += JavaLiteral(m_strUser);
-    m_strCode += "\", \"";
-    m_strCode += JavaLiteral(m_strPassword);
-    m_strCode += "\")) {\r\n\t// statements on ";
-    m_strCode += m_strConn;
-    m_strCode += "\r\n} catch (SQLException ex) {\r\n\tout.println(ex.toString());\r\n}\r\n%>\r\n";
+    m_strCode = FillConnection("<%@ page import=\"java.sql.*\"%>\r\n"
+                               "<%\r\n"
+                               "String xDb_Conn_Str = \"jdbc:mysql://{{server}}:3306/{{database}}\";\r\n"
+                               "try (Connection {{conn}} = DriverManager.getConnection(xDb_Conn_Str, \"{{user}}\", \"{{password}}\")) {\r\n"
+                               "\t// statements on {{conn}}\r\n"
+                               "} catch (SQLException ex) {\r\n"
+                               "\tout.println(ex.toString());\r\n"
+                               "}\r\n"
+                               "%>\r\n",
+                               &JavaLiteral);
     CDialog::OnOK();
 }

@@ -6,20 +6,22 @@
 #include "framework/ComposingDialog.h"
 #include "serverpages/ServerPageIds.h"
 
+#include <string_view>
+
 // The Access connection, for ASP and for VB: one template, the same fields, seeded with the
 // usual variable names; each OK composes its own text.
 class CAccessConnDlg : public CCodeDialog {
 public:
     static constexpr int IDD = server_page_ids::access::kTemplate;
 
+protected:
+    CAccessConnDlg() : CCodeDialog(IDD) {}
+    void DoDataExchange(CDataExchange* pDX) override;
+
     CString m_strDatabase;             // file name, or a path relative to the web site
     CString m_strConnStr = "connstr";  // variable holding the connection string
     CString m_strConn = "conn";        // connection object variable
     BOOL m_bRelativePath = FALSE;
-
-protected:
-    CAccessConnDlg() : CCodeDialog(IDD) {}
-    void DoDataExchange(CDataExchange* pDX) override;
 };
 
 // Three lines: the connection object, the connection string, the call of Open.
@@ -37,15 +39,20 @@ protected:
 // SQL Server, Oracle and the MySQL dialogs ask for the same four login fields,
 // exchanged in the same order; they differ in the text their OK composes.
 class CServerLoginDlg : public CCodeDialog {
-public:
+protected:
+    using CCodeDialog::CCodeDialog;
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    using Literal = CString (*)(const CString&);
+    // `pattern` with the login fields in the holes {{server}}, {{user}}, {{password}} and
+    // {{database}}, each written by `literal`; with `conn`, that name as typed in {{conn}}.
+    CString FillLogin(std::string_view pattern, Literal literal, const CString* conn = nullptr) const;
+
+private:
     CString m_strDatabase;
     CString m_strPassword;
     CString m_strServer;
     CString m_strUser;
-
-protected:
-    using CCodeDialog::CCodeDialog;
-    void DoDataExchange(CDataExchange* pDX) override;
 };
 
 class CSqlServerConnDlg : public CServerLoginDlg {
@@ -68,12 +75,18 @@ protected:
 
 // MySQL for PHP and JSP: the four login fields and the connection variable.
 class CMySqlConnDlg : public CServerLoginDlg {
-public:
-    CString m_strConn;  // for PHP without the leading "$"
-
 protected:
     using CServerLoginDlg::CServerLoginDlg;
     void DoDataExchange(CDataExchange* pDX) override;
+
+    // FillLogin with the connection variable in {{conn}}.
+    CString FillConnection(std::string_view pattern, Literal literal) const
+    {
+        return FillLogin(pattern, literal, &m_strConn);
+    }
+
+private:
+    CString m_strConn;  // for PHP without the leading "$"
 };
 
 class CPhpMySqlConnDlg : public CMySqlConnDlg {

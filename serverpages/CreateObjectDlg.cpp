@@ -1,5 +1,7 @@
 #include "serverpages/CreateObjectDlg.h"
 
+#include "framework/Pattern.h"
+
 void CCreateObjectDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
@@ -9,8 +11,6 @@ void CCreateObjectDlg::DoDataExchange(CDataExchange* pDX)
 void CCreateObjectDlg::OnOK()
 {
     UpdateData(TRUE);
-    m_strCode = "Set ";
-    m_strCode += m_strObject;
-    m_strCode += m_classPiece;
+    m_strCode = fw::Fill("Set {{object}}{{creation}}", {{"object", m_strObject}, {"creation", m_classPiece}});
     CDialog::OnOK();
 }

@@ -11,12 +11,11 @@ public:
     // `classPiece` follows the variable's name: "=Server.CreateObject(\"…\")".
     explicit CCreateObjectDlg(const char* classPiece) : CCodeDialog(IDD), m_classPiece(classPiece) {}
 
-    CString m_strObject;
-
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
 
 private:
     const char* m_classPiece;
+    CString m_strObject;
 };

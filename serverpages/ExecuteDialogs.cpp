@@ -1,5 +1,7 @@
 #include "serverpages/ExecuteDialogs.h"
 
+#include "framework/Pattern.h"
+
 namespace ids = server_page_ids::execute;
 
 void CAspExecuteDlg::DoDataExchange(CDataExchange* pDX)
@@ -22,9 +24,6 @@ const fw::MessageMap& CAspExecuteDlg::GetMessageMap() const
 void CAspExecuteDlg::OnOK()
 {
     UpdateData(TRUE);
-    m_strCode = m_strConn;
-    m_strCode += ".execute(\"";
-    m_strCode += m_strSql;
-    m_strCode += "\")";
+    m_strCode = fw::Fill("{{conn}}.execute(\"{{sql}}\")", {{"conn", m_strConn}, {"sql", m_strSql}});
     CDialog::OnOK();
 }

@@ -12,10 +12,6 @@
 
 // What the execute dialogs have in common: the fields, their exchange and OK.
 class CAspExecuteDlg : public CCodeDialog {
-public:
-    CString m_strConn;  // name of the open connection object
-    CString m_strSql;
-
 protected:
     explicit CAspExecuteDlg(int templateId) : CCodeDialog(templateId) {}
 
@@ -24,6 +20,11 @@ protected:
     const fw::MessageMap& GetMessageMap() const override;
 
     virtual void OnGenerate() = 0;
+
+    CString m_strSql;  // the generate button writes it
+
+private:
+    CString m_strConn;  // name of the open connection object
 };
 
 template <class Builder>

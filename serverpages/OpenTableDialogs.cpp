@@ -1,5 +1,6 @@
 #include "serverpages/OpenTableDialogs.h"
 
+#include "framework/Pattern.h"
 #include "sql/SelectDlg.h"
 
 namespace ids = server_page_ids::open_table;
@@ -34,15 +35,9 @@ void CAspOpenTableDlg::OnGenerate()
 void CAspOpenTableDlg::OnOK()
 {
     UpdateData(TRUE);
-    m_strCode = m_strRecordset;
-    m_strCode += ".open \"";
-    m_strCode += m_strSql;
-    m_strCode += "\",";
-    m_strCode += m_strConn;
-    if (m_nOpenMode == 0)
-        m_strCode += ",1,1";
-    else if (m_nOpenMode == 1)
-        m_strCode += ",1,3";
+    const char* mode = m_nOpenMode == 0 ? ",1,1" : m_nOpenMode == 1 ? ",1,3" : "";
+    m_strCode = fw::Fill("{{recordset}}.open \"{{sql}}\",{{conn}}{{mode}}",
+                         {{"recordset", m_strRecordset}, {"sql", m_strSql}, {"conn", m_strConn}, {"mode", mode}});
     CDialog::OnOK();
 }
 
@@ -73,16 +68,10 @@ void CJspOpenTableDlg::OnGenerate()
 void CJspOpenTableDlg::OnOK()
 {
     UpdateData(TRUE);
-    m_strCode = "Statement ";
-    m_strCode += m_strRecordset;
-    m_strCode += "=";
-    m_strCode += m_strConn;
-    m_strCode += ".createStatement(ResultSet.TYPE_SCROLL_SENSITIVE\r\n,ResultSet.CONCUR_UPDATABLE);\r\n";
-    m_strCode += "String sql=\"";
-    m_strCode += m_strSql;
-    m_strCode += "\";\r\n";
-    m_strCode += "ResultSet rs=";
-    m_strCode += m_strRecordset;
-    m_strCode += ".executeQuery(sql);\r\n";
+    m_strCode = fw::Fill("Statement {{statement}}={{conn}}.createStatement(ResultSet.TYPE_SCROLL_SENSITIVE\r\n"
+                         ",ResultSet.CONCUR_UPDATABLE);\r\n"
+                         "String sql=\"{{sql}}\";\r\n"
+                         "ResultSet rs={{statement}}.executeQuery(sql);\r\n",
+                         {{"statement", m_strRecordset}, {"conn", m_strConn}, {"sql", m_strSql}});
     CDialog::OnOK();
 }

@@ -10,17 +10,18 @@ public:
     static constexpr int IDD = server_page_ids::open_table::kAspTemplate;
     CAspOpenTableDlg() : CCodeDialog(IDD) {}
 
-    CString m_strConn;       // the open connection object
-    CString m_strRecordset;  // the record-set object
-    CString m_strSql;
-    int m_nOpenMode = -1;  // -1 none chosen, 0 read, 1 update
-
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
     const fw::MessageMap& GetMessageMap() const override;
 
+private:
     void OnGenerate();
+
+    CString m_strConn;       // the open connection object
+    CString m_strRecordset;  // the record-set object
+    CString m_strSql;
+    int m_nOpenMode = -1;  // -1 none chosen, 0 read, 1 update
 };
 
 class CJspOpenTableDlg : public CCodeDialog {
@@ -28,14 +29,15 @@ public:
     static constexpr int IDD = server_page_ids::open_table::kJspTemplate;
     CJspOpenTableDlg() : CCodeDialog(IDD) {}
 
-    CString m_strConn;       // the open connection object
-    CString m_strRecordset;  // the statement object
-    CString m_strSql;
-
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
     const fw::MessageMap& GetMessageMap() const override;
 
+private:
     void OnGenerate();
+
+    CString m_strConn;       // the open connection object
+    CString m_strRecordset;  // the statement object
+    CString m_strSql;
 };

@@ -237,7 +237,6 @@ TEST_F(DelayField, IsReadOrRefusedThroughTheDialog)
         QString message, title;
         int icon = -1;
         bool open = false, focused = false, selected = false, composed = true;
-        UINT kept = 1;
         driver.Expect(web_effect_ids::auto_refresh::kTemplate, [&](Window& w) {
             w.Type(web_effect_ids::auto_refresh::kPage, "a.html");
             w.Type(kDelay, c.typed);
@@ -249,7 +248,6 @@ TEST_F(DelayField, IsReadOrRefusedThroughTheDialog)
             auto* edit = qobject_cast<QLineEdit*>(w.Widget(kDelay));
             selected = edit && edit->selectedText() == edit->text() && edit->text() == fw::qt::ToQString(c.typed);
             composed = !dlg.Composed().IsEmpty();
-            kept = dlg.m_nDelay;
             w.Type(kDelay, "30");
             w.Ok();
         });
@@ -272,7 +270,6 @@ TEST_F(DelayField, IsReadOrRefusedThroughTheDialog)
             EXPECT_TRUE(focused);
             EXPECT_TRUE(selected);
             EXPECT_FALSE(composed);
-            EXPECT_EQ(kept, 0u);
         }
     }
 }

@@ -1,64 +1,139 @@
-// The fixed page scripts. Each writer assigns its first piece and appends the others in order.
+// The nine fixed page scripts, each written out line by line as the page gets it.
 #include "webeffects/FixedScripts.h"
-
-#include "webeffects/WebEffectIds.h"
 
 void WriteDigitalClock(CString& out)
 {
-    out = "<span id=\"liveclock\" style=\"width: 109px; height: 15px\"></span>\r\n";
-    out += "<SCRIPT language=javascript>\r\nfunction quorvex()\r\n{\r\n";
-    out += "var Digital=new Date()\r\n";
-    out += "var hours=Digital.getHours()\r\n";
-    out += "var minutes=Digital.getMinutes()\r\n";
-    out += "var seconds=Digital.getSeconds()\r\n";
-    out += "if(minutes<=9)\r\n";
-    out += "minutes=\"0\"+minutes\r\n";
-    out += "if(seconds<=9)\r\n";
-    out += "seconds=\"0\"+seconds\r\n";
-    out += "myclock=\"现在时刻：<font size='5' face='Arial black'>\"+hours+\":\"+minutes+\":\"+seconds+\"</font>\"\r\n";
-    out += "if(document.layers){document.layers.liveclock.document.write(myclock)\r\n";
-    out += "document.layers.liveclock.document.close()\r\n";
-    out += "}else if(document.all)\r\n";
-    out += "liveclock.innerHTML=myclock\r\n";
-    out += "setTimeout(\"quorvex()\",1000)\r\n}\r\nquorvex();\r\n//-->\r\n</SCRIPT>";
+    out = "<span id=\"liveclock\" style=\"width: 109px; height: 15px\"></span>\r\n"
+          "<SCRIPT language=javascript>\r\n"
+          "function quorvex()\r\n"
+          "{\r\n"
+          "var Digital=new Date()\r\n"
+          "var hours=Digital.getHours()\r\n"
+          "var minutes=Digital.getMinutes()\r\n"
+          "var seconds=Digital.getSeconds()\r\n"
+          "if(minutes<=9)\r\n"
+          "minutes=\"0\"+minutes\r\n"
+          "if(seconds<=9)\r\n"
+          "seconds=\"0\"+seconds\r\n"
+          "myclock=\"现在时刻：<font size='5' face='Arial black'>\"+hours+\":\"+minutes+\":\"+seconds+\"</font>\"\r\n"
+          "if(document.layers){document.layers.liveclock.document.write(myclock)\r\n"
+          "document.layers.liveclock.document.close()\r\n"
+          "}else if(document.all)\r\n"
+          "liveclock.innerHTML=myclock\r\n"
+          "setTimeout(\"quorvex()\",1000)\r\n"
+          "}\r\n"
+          "quorvex();\r\n"
+          "//-->\r\n"
+          "</SCRIPT>";
 }
 
 void WriteSixStyleTime(CString& out)
 {
-    out = "<SCRIPT language=\"javascript\">\r\n<!--\r\nfunction initArray()\r\n{\r\n";
-    out += "for(i=0;i<initArray.arguments.length;i++)\r\n";
-    out += "\tthis[i]=initArray.arguments[i];\r\n}\r\n";
-    out += "var isnMonths=new initArray(\"1月\",\"2月\",\"3月\",\"4月\",\"5月\",\"6月\",\"7月\",\"8月\",\"9月\",\"10月\",\"11月\",\"12月\");\r\n";
-    out += "var isnDays=new initArray(\"星期日\",\"星期一\",\"星期二\",\"星期三\",\"星期四\",\"星期五\",\"星期六\",\"星期日\");\r\n";
-    out += "today=new Date();\r\n";
-    out += "hrs=today.getHours();\r\n";
-    out += "min=today.getMinutes();\r\n";
-    out += "sec=today.getSeconds();\r\n";
-    out += "clckh=\"\"+((hrs>12)?hrs-12:hrs);\r\n";
-    out += "clckm=((min<10)?\"0\":\"\")+min;clcks=((sec<10)?\"0\":\"\")+sec;\r\n";
-    out += "clck=(hrs>=12)?\"下午\":\"上午\";\r\n";
-    out += "var stnr=\"\";\r\n";
-    out += "var ns=\"0123456789\";\r\n";
-    out += "var a=\"\";\r\n";
-    out += "function getFullYear(d)\r\n{\r\nyr=d.getYear();if(yr<1000)\r\n";
-    out += "yr+=1900;return yr;}\r\ndocument.write(\"<table>\");\r\n";
-    out += "//下面各行分别是一种风格，把不需要的删掉即可\r\n";
-    out += "document.write(\"<TR><TD>风格一:</TD><TD>\"+isnDays[today.getDay()]+\",\"+isnMonths[today.getMonth()]+\"\"+today.getDate()+\"日,\"+getFullYear(today)+\"年\");\r\n";
-    out += "document.write(\"<TR><TD>风格二:</TD><TD>\"+clckh+\":\"+clckm+\":\"+clcks+\"\"+clck+\"</TD></TR>\");\r\n";
-    out += "document.write(\"<TR><TD>风格三:</TD><TD>\"+isnDays[today.getDay()]+\",\"+isnMonths[today.getMonth()]";
-    out += "+\"\"+today.getDate()+\"日,\"+getFullYear(today)+\"年 \"+clckh+\":\"+clckm+\":\"+clcks+\"\"+clck+\"</TD></TR>\");\r\n";
-    out += "document.write(\"<TR><TD>风格四:</TD><TD>\"+";
-    out += "(today.getMonth()+1)+\"/\"+today.getDate()+\"/\"";
-    out += "+(getFullYear(today)+\"\").substring(2,4)+\"</TD></TR>\");\r\n";
-    out += "document.write(\"<TR><TD>风格五:</TD><TD>\"+hrs+\":\"+clckm+\":\"+clcks+\"</TD></TR>\");\r\n";
-    out += "document.write(\"<TR><TD VALIGN=TOP>风格六:</TD><TD>\"+today+\"</TD></TR>\");\r\n";
-    out += "document.write(\"</table>\");\r\n//-->\r\n</SCRIPT>";
+    out = "<SCRIPT language=\"javascript\">\r\n"
+          "<!--\r\n"
+          "function initArray()\r\n"
+          "{\r\n"
+          "for(i=0;i<initArray.arguments.length;i++)\r\n"
+          "\tthis[i]=initArray.arguments[i];\r\n"
+          "}\r\n"
+          "var isnMonths=new initArray(\"1月\",\"2月\",\"3月\",\"4月\",\"5月\",\"6月\",\"7月\",\"8月\",\"9月\",\"10月\",\"11月\",\"12月\");\r\n"
+          "var isnDays=new initArray(\"星期日\",\"星期一\",\"星期二\",\"星期三\",\"星期四\",\"星期五\",\"星期六\",\"星期日\");\r\n"
+          "today=new Date();\r\n"
+          "hrs=today.getHours();\r\n"
+          "min=today.getMinutes();\r\n"
+          "sec=today.getSeconds();\r\n"
+          "clckh=\"\"+((hrs>12)?hrs-12:hrs);\r\n"
+          "clckm=((min<10)?\"0\":\"\")+min;clcks=((sec<10)?\"0\":\"\")+sec;\r\n"
+          "clck=(hrs>=12)?\"下午\":\"上午\";\r\n"
+          "var stnr=\"\";\r\n"
+          "var ns=\"0123456789\";\r\n"
+          "var a=\"\";\r\n"
+          "function getFullYear(d)\r\n"
+          "{\r\n"
+          "yr=d.getYear();if(yr<1000)\r\n"
+          "yr+=1900;return yr;}\r\n"
+          "document.write(\"<table>\");\r\n"
+          "//下面各行分别是一种风格，把不需要的删掉即可\r\n"
+          "document.write(\"<TR><TD>风格一:</TD><TD>\"+isnDays[today.getDay()]+\",\"+isnMonths[today.getMonth()]+\"\"+today.getDate()+\"日,\"+getFullYear(today)+\"年\");\r\n"
+          "document.write(\"<TR><TD>风格二:</TD><TD>\"+clckh+\":\"+clckm+\":\"+clcks+\"\"+clck+\"</TD></TR>\");\r\n"
+          "document.write(\"<TR><TD>风格三:</TD><TD>\"+isnDays[today.getDay()]+\",\"+isnMonths[today.getMonth()]+\"\"+today.getDate()+\"日,\"+getFullYear(today)+\"年 \"+clckh+\":\"+clckm+\":\"+clcks+\"\"+clck+\"</TD></TR>\");\r\n"
+          "document.write(\"<TR><TD>风格四:</TD><TD>\"+(today.getMonth()+1)+\"/\"+today.getDate()+\"/\"+(getFullYear(today)+\"\").substring(2,4)+\"</TD></TR>\");\r\n"
+          "document.write(\"<TR><TD>风格五:</TD><TD>\"+hrs+\":\"+clckm+\":\"+clcks+\"</TD></TR>\");\r\n"
+          "document.write(\"<TR><TD VALIGN=TOP>风格六:</TD><TD>\"+today+\"</TD></TR>\");\r\n"
+          "document.write(\"</table>\");\r\n"
+          "//-->\r\n"
+          "</SCRIPT>";
+}
+
+void WriteStayTime(CString& out)
+{
+    out = "您在本站逗留了<input type=\"text\" name=\"bralvin\" size=\"15\" style=\"border: 0 \">\r\n"
+          "<SCRIPT language=\"javascript\">\r\n"
+          "<!--\r\n"
+          "var sec=0;\r\n"
+          "var min=0;\r\n"
+          "var hou=0;\r\n"
+          "flag=0;\r\n"
+          "idt=window.setTimeout(\"quorvex();\",1000);\r\n"
+          "function quorvex()\r\n"
+          "{\r\n"
+          "sec++;\r\n"
+          "if(sec==60){sec=0;min+=1;}\r\n"
+          "if(min==60){min=0;hou+=1;}\r\n"
+          "if((min>0)&&(flag==0))\r\n"
+          "{\r\n"
+          " window.alert(\"您刚刚来了1分钟!可别急着走开，还有好多好东东等着您呢!--站长\");\r\n"
+          " flag=1;\r\n"
+          "}\r\n"
+          "bralvin.value=hou+\"小时\"+min+\"分\"+sec+\"秒\";\r\n"
+          "idt=window.setTimeout(\"quorvex();\",1000);\r\n"
+          "}\r\n"
+          "//-->\r\n"
+          "\r\n"
+          "</SCRIPT>\r\n"
+          "   ";
+}
+
+void WriteChineseDate(CString& out)
+{
+    out = "<script language=\"JavaScript\">\r\n"
+          "<!--\r\n"
+          "function number(index1){\r\n"
+          "var numberstring=\"一二三四五六七八九十\";\r\n"
+          "if(index1 ==0) {document.write(\"十\")}\r\n"
+          "if(index1 < 10){\r\n"
+          "document.write(numberstring.substring(0+(index1-1),index1))}\r\n"
+          "else if(index1 < 20 ){\r\n"
+          "document.write(\"十\"+numberstring.substring(0+(index1-11),(index1-10)))}\r\n"
+          "else if(index1 < 30 ){\r\n"
+          "document.write(\"二十\"+numberstring.substring(0+(index1-21),(index1-20)))}\r\n"
+          "else{\r\n"
+          "document.write(\"三十\"+numberstring.substring(0+(index1-31),(index1-30)))}\r\n"
+          "}\r\n"
+          "\r\n"
+          "var today1 = new Date()\r\n"
+          "var month = today1.getMonth()+1\r\n"
+          "var date = today1.getDate()\r\n"
+          "var day = today1.getDay()\r\n"
+          "\r\n"
+          "document.write(\"公元二零零三年\")\r\n"
+          "number(month)\r\n"
+          "document.write(\"月\")\r\n"
+          "number(date)\r\n"
+          "document.write(\"日\")\r\n"
+          "//-->\r\n"
+          "</script>";
 }
 
 void WriteNoLinkUnderline(CString& out)
 {
-    out = "<style TYPE=\"text/css\">\r\n<!--\r\nA:link{text-decoration:none}\r\nA:visited{text-decoration:none}";
-    out += "\r\nA:hover {color: #ff00ff;text-decoration:underline}\r\n-->\r\n</style>";
+    out = "<style TYPE=\"text/css\">\r\n"
+          "<!--\r\n"
+          "A:link{text-decoration:none}\r\n"
+          "A:visited{text-decoration:none}\r\n"
+          "A:hover {color: #ff00ff;text-decoration:underline}\r\n"
+          "-->\r\n"
+          "</style>";
 }
 
 void WriteBackLink(CString& out)
@@ -68,27 +143,29 @@ void WriteBackLink(CString& out)
 
 void WriteProtectPage(CString& out)
 {
-    out = "<script language=\"JavaScript\">\r\n";
-    out += "function bralvin()\r\n{\r\n";
-    out += "if (event.button==2)alert(' 仅供浏览!谢谢!\\n\\n若有问题请与我联系! ')\r\n}\r\n</script>";
+    out = "<script language=\"JavaScript\">\r\n"
+          "function bralvin()\r\n"
+          "{\r\n"
+          "if (event.button==2)alert(' 仅供浏览!谢谢!\\n\\n若有问题请与我联系! ')\r\n"
+          "}\r\n"
+          "</script>";
 }
 
 void WriteFixedFontSize(CString& out)
 {
-    out = "<style type=\"text/css\">\r\n<!--\r\nbody {font-size:9pt}\r\ntd {font-size:9pt}\r\n-->\r\n</style>";
-}
-
-void WriteStayTime(CString& out)
-{
-    out.LoadString(web_effect_ids::strings::kStayTime);
-}
-
-void WriteChineseDate(CString& out)
-{
-    out.LoadString(web_effect_ids::strings::kChineseDate);
+    out = "<style type=\"text/css\">\r\n"
+          "<!--\r\n"
+          "body {font-size:9pt}\r\n"
+          "td {font-size:9pt}\r\n"
+          "-->\r\n"
+          "</style>";
 }
 
 void WriteFullScreen(CString& out)
 {
-    out.LoadString(web_effect_ids::strings::kFullScreen);
+    // Its last line ends in a bare line feed, and six blanks follow.
+    out = "<input type=\"BUTTON\" name=\"FullScreen\" \r\n"
+          "value=\"全屏显示\" onClick=\"window.open(document.location,\r\n"
+          " 'dustrel', 'fullscreen')\">\n"
+          "      ";
 }

@@ -1,6 +1,7 @@
 #include "webeffects/SnippetDialogs.h"
 
 #include "framework/NumberField.h"
+#include "framework/Pattern.h"
 #include "webeffects/WebEffectIds.h"
 
 namespace favorite = web_effect_ids::add_favorite;
@@ -23,10 +24,10 @@ void CAddFavoriteDlg::OnOK()
 {
     if (!UpdateData(TRUE))
         return;
-    m_strCode = "<span style=\"CURSOR: hand\"\r\n onClick=\"window.external.addFavorite('";
-    m_strCode += m_strSiteUrl;
-    m_strCode += "','网页特效集锦')\"\r\n";
-    m_strCode += "title=\"网页特效集锦\">收藏本站</span>";
+    m_strCode = fw::Fill("<span style=\"CURSOR: hand\"\r\n"
+                         " onClick=\"window.external.addFavorite('{{url}}','网页特效集锦')\"\r\n"
+                         "title=\"网页特效集锦\">收藏本站</span>",
+                         {{"url", m_strSiteUrl}});
     EndDialog(IDOK);
 }
 
@@ -43,12 +44,11 @@ void CSetHomePageDlg::OnOK()
 {
     if (!UpdateData(TRUE))
         return;
-    m_strCode = "<span onclick=\"var strHref=window.location.href;\r\n";
-    m_strCode += "this.style.behavior='url(#default#homepage)';\r\n";
-    m_strCode += "this.setHomePage('";
-    m_strCode += m_strSiteUrl;
-    m_strCode += "');\"\r\n";
-    m_strCode += "style=\"CURSOR: hand\">设为首页</span>";
+    m_strCode = fw::Fill("<span onclick=\"var strHref=window.location.href;\r\n"
+                         "this.style.behavior='url(#default#homepage)';\r\n"
+                         "this.setHomePage('{{url}}');\"\r\n"
+                         "style=\"CURSOR: hand\">设为首页</span>",
+                         {{"url", m_strSiteUrl}});
     EndDialog(IDOK);
 }
 
@@ -74,11 +74,8 @@ void CAutoRefreshDlg::OnOK()
     // A refused delay has shown its message and selected the field.
     if (!UpdateData(TRUE))
         return;
-    m_strCode = "<meta http-equiv=\"refresh\" content=\"";
-    m_strCode += fw::FormatUnsigned(m_nDelay);
-    m_strCode += ";url=";
-    m_strCode += m_strPage;
-    m_strCode += "\">";
+    m_strCode = fw::Fill("<meta http-equiv=\"refresh\" content=\"{{delay}};url={{page}}\">",
+                         {{"delay", fw::FormatUnsigned(m_nDelay)}, {"page", m_strPage}});
     EndDialog(IDOK);
 }
 
@@ -94,8 +91,6 @@ void CRefreshLinkDlg::OnOK()
 {
     if (!UpdateData(TRUE))
         return;
-    m_strCode = "<a href=\"javascript:location.reload()\" target=\"_self\">";
-    m_strCode += m_strLinkText;
-    m_strCode += "</a>";
+    m_strCode = fw::Fill("<a href=\"javascript:location.reload()\" target=\"_self\">{{text}}</a>", {{"text", m_strLinkText}});
     EndDialog(IDOK);
 }

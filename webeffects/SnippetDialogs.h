@@ -11,13 +11,14 @@ public:
     static constexpr int IDD = web_effect_ids::add_favorite::kTemplate;
     CAddFavoriteDlg() : CCodeDialog(IDD) {}
 
-    CString m_strFolder;
-    CString m_strSiteName;
-    CString m_strSiteUrl;
-
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
+
+private:
+    CString m_strFolder;
+    CString m_strSiteName;
+    CString m_strSiteUrl;
 };
 
 class CSetHomePageDlg : public CCodeDialog {
@@ -25,12 +26,14 @@ public:
     static constexpr int IDD = web_effect_ids::set_home_page::kTemplate;
     CSetHomePageDlg() : CCodeDialog(IDD) {}
 
-    CString m_strSiteUrl;
     CString m_strAddressLabel;  // shown as the address field's label, read back on OK
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
+
+private:
+    CString m_strSiteUrl;
 };
 
 class CAutoRefreshDlg : public CCodeDialog {
@@ -38,14 +41,15 @@ public:
     static constexpr int IDD = web_effect_ids::auto_refresh::kTemplate;
     CAutoRefreshDlg() : CCodeDialog(IDD) {}
 
-    CSpinButtonCtrl m_spinDelay;
-    CString m_strPage;
-    UINT m_nDelay = 0;  // seconds
-
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
+
+private:
+    CSpinButtonCtrl m_spinDelay;
+    CString m_strPage;
+    UINT m_nDelay = 0;  // seconds
 };
 
 class CRefreshLinkDlg : public CCodeDialog {
@@ -53,9 +57,10 @@ public:
     static constexpr int IDD = web_effect_ids::refresh_link::kTemplate;
     CRefreshLinkDlg() : CCodeDialog(IDD) {}
 
-    CString m_strLinkText;
-
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
+
+private:
+    CString m_strLinkText;
 };

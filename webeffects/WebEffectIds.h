@@ -1,5 +1,5 @@
-// The template and control ids of the page-snippet dialogs and the string ids of the fixed
-// page scripts, named once for the resources in res/, the dialog classes and the tests.
+// The template and control ids of the page-snippet dialogs, named once for the resources in
+// res/, the dialog classes and the tests.
 #pragma once
 
 namespace web_effect_ids {
@@ -35,14 +35,5 @@ enum : int {
     kLinkText = 1031,
 };
 }  // namespace refresh_link
-
-// The fixed page scripts kept in the string table.
-namespace strings {
-enum : unsigned {
-    kChineseDate = 102,
-    kFullScreen = 105,
-    kStayTime = 106,
-};
-}  // namespace strings
 
 }  // namespace web_effect_ids
