@@ -213,3 +213,18 @@ for n, name in enumerate(CONNECTIONS):
     write("fuzz_builders", "conn-" + name + "-empty", bytes([d, 5, 0]))
 write("fuzz_builders", "conn-php-long", bytes([8 + 9 * 4, 1, 3]) + text("$\\\"") + bytes([200, 3]))
 write("fuzz_builders", "conn-access-cancel", bytes([8, 0, 0]) + text("x") + bytes([6, 1]))
+
+# Typed values that name the holes of the texts' patterns, or hold a piece of the hole syntax:
+# each must stand in the text as typed.
+HOLES = ["{{conn}}", "{{connstr}}", "{{database}}", "{{server}}", "{{user}}", "{{password}}", "{{sql}}",
+         "{{recordset}}", "{{statement}}", "{{mode}}", "{{", "}}", "{{conn", "{{{{user}}}}"]
+for n, name in enumerate(CONNECTIONS):
+    count = 3 if n < 2 else 5 if n >= 4 else 4
+    fields = b"".join(t(f, HOLES[(n + f) % len(HOLES)] + HOLES[(n + f + 7) % len(HOLES)]) for f in range(count))
+    write("fuzz_builders", "conn-" + name + "-holes", bytes([8 + 9 * n]) + fields + (bytes([2]) if n == 0 else b"")
+          + bytes([3]))
+write("fuzz_builders", "execute-holes", bytes([EXE_UPD]) + t(0, "{{sql}}") + t(1, "{{conn}}{{") + bytes([3]))
+write("fuzz_builders", "open-asp-holes",
+      bytes([ASP_OPEN]) + t(0, "{{conn}}") + t(1, "{{sql}}{{mode}}") + t(2, "{{recordset}}") + bytes([9, 3]))
+write("fuzz_builders", "open-jsp-holes",
+      bytes([JSP_OPEN]) + t(0, "{{conn}}") + t(1, "{{statement}}") + t(2, "{{sql}}}}") + bytes([3]))

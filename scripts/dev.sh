@@ -71,7 +71,7 @@ build_fuzzers() {
 # milliseconds for each action, stop at 256 bytes (a few dozen actions).
 fuzz_flags() {
   case "$1" in
-    fuzz_builders) echo "-len_control=0 -max_len=256" ;;
+    fuzz_builders) echo "-len_control=0 -max_len=256 -dict=$here/fuzz/fuzz_builders.dict" ;;
     *) echo "-len_control=0" ;;
   esac
 }

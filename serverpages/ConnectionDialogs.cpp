@@ -25,24 +25,27 @@ void CAccessConnDlg::DoDataExchange(CDataExchange* pDX)
 void CAccessAspConnDlg::OnOK()
 {
     UpdateData(TRUE);
-    const char* pattern = m_bRelativePath
-        ? "Set {{conn}}=Server.CreateObject(\"ADODB.Connection\")\r\n"
-          "{{connstr}}=\"DBQ=\"+server.mappath(\"{{database}}\")+\";DefaultDir=;DRIVER={Microsoft Access Driver (*.mdb)}\"\r\n"
-          "{{conn}}.Open {{connstr}}"
-        : "Set {{conn}}=Server.CreateObject(\"ADODB.Connection\")\r\n"
-          "{{connstr}}=\"DBQ={{database}}\"+\";DefaultDir=;DRIVER={Microsoft Access Driver (*.mdb)}\"\r\n"
-          "{{conn}}.Open {{connstr}}";
-    m_strCode = fw::Fill(pattern, {{"conn", m_strConn}, {"connstr", m_strConnStr}, {"database", VbLiteral(m_strDatabase)}});
+    const char* pattern =
+        m_bRelativePath
+            ? "Set {{conn}}=Server.CreateObject(\"ADODB.Connection\")\r\n"
+              "{{connstr}}=\"DBQ=\"+server.mappath(\"{{database}}\")+\";DefaultDir=;DRIVER={Microsoft Access Driver (*.mdb)}\"\r\n"
+              "{{conn}}.Open {{connstr}}"
+            : "Set {{conn}}=Server.CreateObject(\"ADODB.Connection\")\r\n"
+              "{{connstr}}=\"DBQ={{database}}\"+\";DefaultDir=;DRIVER={Microsoft Access Driver (*.mdb)}\"\r\n"
+              "{{conn}}.Open {{connstr}}";
+    m_strCode =
+        fw::Fill(pattern, {{"conn", m_strConn}, {"connstr", m_strConnStr}, {"database", VbLiteral(m_strDatabase)}});
     CDialog::OnOK();
 }
 
 void CAccessVbConnDlg::OnOK()
 {
     UpdateData(TRUE);
-    m_strCode = fw::Fill("dim {{conn}} As ADODB.Connection\r\n"
-                         "Set {{conn}}= New ADODB.Connection\r\n"
-                         "{{conn}}.Open \"provider=Microsoft.Jet.OLEDB.4.0;\"&\"Data Source = {{database}};\"",
-                         {{"conn", m_strConn}, {"database", VbLiteral(m_strDatabase)}});
+    m_strCode = fw::Fill(
+        "dim {{conn}} As ADODB.Connection\r\n"
+        "Set {{conn}}= New ADODB.Connection\r\n"
+        "{{conn}}.Open \"provider=Microsoft.Jet.OLEDB.4.0;\"&\"Data Source = {{database}};\"",
+        {{"conn", m_strConn}, {"database", VbLiteral(m_strDatabase)}});
     CDialog::OnOK();
 }
 
@@ -77,9 +80,10 @@ CString CServerLoginDlg::FillLogin(std::string_view pattern, Literal literal, co
 void CSqlServerConnDlg::OnOK()
 {
     UpdateData(TRUE);
-    m_strCode = FillLogin("set cnn = server.createobject(\"ADODB.Connection\")\r\n"
-                          "cnn.open \"PROVIDER=SQLOLEDB;DATA SOURCE={{server}};UID={{user}};PWD={{password}};DATABASE={{database}}\"",
-                          &VbLiteral);
+    m_strCode = FillLogin(
+        "set cnn = server.createobject(\"ADODB.Connection\")\r\n"
+        "cnn.open \"PROVIDER=SQLOLEDB;DATA SOURCE={{server}};UID={{user}};PWD={{password}};DATABASE={{database}}\"",
+        &VbLiteral);
     CDialog::OnOK();
 }
 
@@ -89,9 +93,10 @@ void CSqlServerConnDlg::OnOK()
 void COracleConnDlg::OnOK()
 {
     UpdateData(TRUE);
-    m_strCode = FillLogin("set adocon=Server.Createobject(\"adodb.connection\")\r\n"
-                          "adocon.open\"Driver={microsoft odbc for oracle};server={{server}}.{{database}};uid={{user}};pwd={{password}};\"",
-                          &VbLiteral);
+    m_strCode = FillLogin(
+        "set adocon=Server.Createobject(\"adodb.connection\")\r\n"
+        "adocon.open\"Driver={microsoft odbc for oracle};server={{server}}.{{database}};uid={{user}};pwd={{password}};\"",
+        &VbLiteral);
     CDialog::OnOK();
 }
 
@@ -108,9 +113,10 @@ void CMySqlConnDlg::DoDataExchange(CDataExchange* pDX)
 void CPhpMySqlConnDlg::OnOK()
 {
     UpdateData(TRUE);
-    m_strCode = FillConnection("${{conn}}=mysql_connect (\"{{server}}\", \"{{user}}\",\"{{password}}\");\r\n"
-                               "mysql_select_db(\"{{database}}\");\r\n",
-                               &PhpLiteral);
+    m_strCode = FillConnection(
+        "${{conn}}=mysql_connect (\"{{server}}\", \"{{user}}\",\"{{password}}\");\r\n"
+        "mysql_select_db(\"{{database}}\");\r\n",
+        &PhpLiteral);
     CDialog::OnOK();
 }
 
@@ -120,21 +126,22 @@ void CPhpMySqlConnDlg::OnOK()
 void CJspMySqlConnDlg::OnOK()
 {
     UpdateData(TRUE);
-    m_strCode = FillConnection("<%@ page import=\"java.sql.*\"%>\r\n"
-                               "<%\r\n"
-                               "try{\r\n"
-                               "Class.forName(\"com.mysql.jdbc.Driver\").newInstance();\r\n"
-                               "}catch (Exception ex){\r\n"
-                               "\tout.println(ex.toString());\r\n"
-                               "}String xDb_Conn_Str = \"jdbc:mysql://{{server}}:3306/{{database}}\";\r\n"
-                               "Connection {{conn}} = null;\r\n"
-                               "try{\r\n"
-                               "{{conn}}= DriverManager.getConnection(xDb_Conn_Str,\"{{user}}\",\"{{password}}\");\r\n"
-                               "}catch (SQLException ex){\r\n"
-                               "out.println(ex.toString());\r\n"
-                               "}\r\n"
-                               "%>\r\n",
-                               &JavaLiteral);
+    m_strCode = FillConnection(
+        "<%@ page import=\"java.sql.*\"%>\r\n"
+        "<%\r\n"
+        "try{\r\n"
+        "Class.forName(\"com.mysql.jdbc.Driver\").newInstance();\r\n"
+        "}catch (Exception ex){\r\n"
+        "\tout.println(ex.toString());\r\n"
+        "}String xDb_Conn_Str = \"jdbc:mysql://{{server}}:3306/{{database}}\";\r\n"
+        "Connection {{conn}} = null;\r\n"
+        "try{\r\n"
+        "{{conn}}= DriverManager.getConnection(xDb_Conn_Str,\"{{user}}\",\"{{password}}\");\r\n"
+        "}catch (SQLException ex){\r\n"
+        "out.println(ex.toString());\r\n"
+        "}\r\n"
+        "%>\r\n",
+        &JavaLiteral);
     CDialog::OnOK();
 }
 
@@ -145,10 +152,11 @@ void CJspMySqlConnDlg::OnOK()
 void CPhpPdoConnDlg::OnOK()
 {
     UpdateData(TRUE);
-    m_strCode = FillConnection("${{conn}} = new PDO(\"mysql:host={{server}};port=3306;dbname={{database}};charset=utf8mb4\",\r\n"
-                               "\t\"{{user}}\", \"{{password}}\",\r\n"
-                               "\t[PDO::ATTR_ERRMODE => PDO::ERRMODE_EXCEPTION]);\r\n",
-                               &PhpLiteral);
+    m_strCode = FillConnection(
+        "${{conn}} = new PDO(\"mysql:host={{server}};port=3306;dbname={{database}};charset=utf8mb4\",\r\n"
+        "\t\"{{user}}\", \"{{password}}\",\r\n"
+        "\t[PDO::ATTR_ERRMODE => PDO::ERRMODE_EXCEPTION]);\r\n",
+        &PhpLiteral);
     CDialog::OnOK();
 }
 
@@ -157,12 +165,13 @@ void CPhpPdoConnDlg::OnOK()
 void CPhpMysqliConnDlg::OnOK()
 {
     UpdateData(TRUE);
-    m_strCode = FillConnection("${{conn}} = new mysqli(\"{{server}}\", \"{{user}}\", \"{{password}}\", \"{{database}}\");\r\n"
-                               "if (${{conn}}->connect_errno) {\r\n"
-                               "\tdie(\"Connect failed: \" . ${{conn}}->connect_error);\r\n"
-                               "}\r\n"
-                               "${{conn}}->set_charset(\"utf8mb4\");\r\n",
-                               &PhpLiteral);
+    m_strCode = FillConnection(
+        "${{conn}} = new mysqli(\"{{server}}\", \"{{user}}\", \"{{password}}\", \"{{database}}\");\r\n"
+        "if (${{conn}}->connect_errno) {\r\n"
+        "\tdie(\"Connect failed: \" . ${{conn}}->connect_error);\r\n"
+        "}\r\n"
+        "${{conn}}->set_charset(\"utf8mb4\");\r\n",
+        &PhpLiteral);
     CDialog::OnOK();
 }
 
@@ -171,15 +180,16 @@ void CPhpMysqliConnDlg::OnOK()
 void CJspJdbc4ConnDlg::OnOK()
 {
     UpdateData(TRUE);
-    m_strCode = FillConnection("<%@ page import=\"java.sql.*\"%>\r\n"
-                               "<%\r\n"
-                               "String xDb_Conn_Str = \"jdbc:mysql://{{server}}:3306/{{database}}\";\r\n"
-                               "try (Connection {{conn}} = DriverManager.getConnection(xDb_Conn_Str, \"{{user}}\", \"{{password}}\")) {\r\n"
-                               "\t// statements on {{conn}}\r\n"
-                               "} catch (SQLException ex) {\r\n"
-                               "\tout.println(ex.toString());\r\n"
-                               "}\r\n"
-                               "%>\r\n",
-                               &JavaLiteral);
+    m_strCode = FillConnection(
+        "<%@ page import=\"java.sql.*\"%>\r\n"
+        "<%\r\n"
+        "String xDb_Conn_Str = \"jdbc:mysql://{{server}}:3306/{{database}}\";\r\n"
+        "try (Connection {{conn}} = DriverManager.getConnection(xDb_Conn_Str, \"{{user}}\", \"{{password}}\")) {\r\n"
+        "\t// statements on {{conn}}\r\n"
+        "} catch (SQLException ex) {\r\n"
+        "\tout.println(ex.toString());\r\n"
+        "}\r\n"
+        "%>\r\n",
+        &JavaLiteral);
     CDialog::OnOK();
 }

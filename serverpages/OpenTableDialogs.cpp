@@ -68,10 +68,11 @@ void CJspOpenTableDlg::OnGenerate()
 void CJspOpenTableDlg::OnOK()
 {
     UpdateData(TRUE);
-    m_strCode = fw::Fill("Statement {{statement}}={{conn}}.createStatement(ResultSet.TYPE_SCROLL_SENSITIVE\r\n"
-                         ",ResultSet.CONCUR_UPDATABLE);\r\n"
-                         "String sql=\"{{sql}}\";\r\n"
-                         "ResultSet rs={{statement}}.executeQuery(sql);\r\n",
-                         {{"statement", m_strRecordset}, {"conn", m_strConn}, {"sql", m_strSql}});
+    m_strCode = fw::Fill(
+        "Statement {{statement}}={{conn}}.createStatement(ResultSet.TYPE_SCROLL_SENSITIVE\r\n"
+        ",ResultSet.CONCUR_UPDATABLE);\r\n"
+        "String sql=\"{{sql}}\";\r\n"
+        "ResultSet rs={{statement}}.executeQuery(sql);\r\n",
+        {{"statement", m_strRecordset}, {"conn", m_strConn}, {"sql", m_strSql}});
     CDialog::OnOK();
 }

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -120,6 +121,14 @@ const AccessCase kAccessCases[] = {
      "dim  c  As ADODB.Connection\r\n"
      "Set  c = New ADODB.Connection\r\n"
      " c .Open \"provider=Microsoft.Jet.OLEDB.4.0;\"&\"Data Source =  db.mdb ;\""},
+    {"names of the text's holes typed as values", "{{conn}}.mdb", "{{connstr}}", "{{database}}{{", true,
+     "Set {{connstr}}=Server.CreateObject(\"ADODB.Connection\")\r\n"
+     "{{database}}{{=\"DBQ=\"+server.mappath(\"{{conn}}.mdb\")+\";"
+     "DefaultDir=;DRIVER={Microsoft Access Driver (*.mdb)}\"\r\n"
+     "{{connstr}}.Open {{database}}{{",
+     "dim {{connstr}} As ADODB.Connection\r\n"
+     "Set {{connstr}}= New ADODB.Connection\r\n"
+     "{{connstr}}.Open \"provider=Microsoft.Jet.OLEDB.4.0;\"&\"Data Source = {{conn}}.mdb;\""},
 };
 
 harness::Script FillAccess(const AccessCase& c)
@@ -373,6 +382,26 @@ TEST(ConnectionCode, Texts)
         for (const std::string& t : atOpen)
             EXPECT_EQ(t, "");
     }
+}
+
+// Each field typed with the name of another field's hole in the text, and the conn hole's
+// name in the database: each stands in the text as typed.
+TEST(ConnectionCode, TypedHoleNamesStayAsTyped)
+{
+    const std::pair<int, const char*> typed[] = {{kConnName, "{{server}}"}, {kServer, "{{user}}"},
+                                                 {kUser, "{{password}}"},   {kPassword, "{{database}}"},
+                                                 {kDbName, "{{conn}}{{"}};
+    const std::string text = RunOne(kMysqli, server_page_ids::login::kPhpMySqlTemplate, [&](Window& w) {
+        for (const auto& [id, value] : typed)
+            w.Type(id, value);
+        w.Ok();
+    });
+    EXPECT_EQ(text,
+              "${{server}} = new mysqli(\"{{user}}\", \"{{password}}\", \"{{database}}\", \"{{conn}}{{\");\r\n"
+              "if (${{server}}->connect_errno) {\r\n"
+              "\tdie(\"Connect failed: \" . ${{server}}->connect_error);\r\n"
+              "}\r\n"
+              "${{server}}->set_charset(\"utf8mb4\");\r\n");
 }
 
 // Typed passwords are shown masked; the other fields show what was typed.

@@ -24,10 +24,11 @@ void CAddFavoriteDlg::OnOK()
 {
     if (!UpdateData(TRUE))
         return;
-    m_strCode = fw::Fill("<span style=\"CURSOR: hand\"\r\n"
-                         " onClick=\"window.external.addFavorite('{{url}}','网页特效集锦')\"\r\n"
-                         "title=\"网页特效集锦\">收藏本站</span>",
-                         {{"url", m_strSiteUrl}});
+    m_strCode = fw::Fill(
+        "<span style=\"CURSOR: hand\"\r\n"
+        " onClick=\"window.external.addFavorite('{{url}}','网页特效集锦')\"\r\n"
+        "title=\"网页特效集锦\">收藏本站</span>",
+        {{"url", m_strSiteUrl}});
     EndDialog(IDOK);
 }
 
@@ -44,11 +45,12 @@ void CSetHomePageDlg::OnOK()
 {
     if (!UpdateData(TRUE))
         return;
-    m_strCode = fw::Fill("<span onclick=\"var strHref=window.location.href;\r\n"
-                         "this.style.behavior='url(#default#homepage)';\r\n"
-                         "this.setHomePage('{{url}}');\"\r\n"
-                         "style=\"CURSOR: hand\">设为首页</span>",
-                         {{"url", m_strSiteUrl}});
+    m_strCode = fw::Fill(
+        "<span onclick=\"var strHref=window.location.href;\r\n"
+        "this.style.behavior='url(#default#homepage)';\r\n"
+        "this.setHomePage('{{url}}');\"\r\n"
+        "style=\"CURSOR: hand\">设为首页</span>",
+        {{"url", m_strSiteUrl}});
     EndDialog(IDOK);
 }
 
@@ -91,6 +93,7 @@ void CRefreshLinkDlg::OnOK()
 {
     if (!UpdateData(TRUE))
         return;
-    m_strCode = fw::Fill("<a href=\"javascript:location.reload()\" target=\"_self\">{{text}}</a>", {{"text", m_strLinkText}});
+    m_strCode =
+        fw::Fill("<a href=\"javascript:location.reload()\" target=\"_self\">{{text}}</a>", {{"text", m_strLinkText}});
     EndDialog(IDOK);
 }
