@@ -109,7 +109,7 @@ void CopySelectOfColumn(harness::Driver& driver, const CString& column)
 {
     CGeneratorDlg main;
     driver.Expect(shell_ids::main_window::kTemplate, [](Window& w) {
-        w.Menu({"SQL代码", "Select语句"});
+        w.MenuCommand(shell_ids::cmd::kSqlSelect);
         w.Click(shell_ids::main_window::kCopy);
         w.Close();
     });
@@ -141,12 +141,12 @@ TEST_F(Clipboard, NoneToBeHadCopiesNothingReportsNothingAndTheNextCopyWorks)
     std::string whileNone;
     driver.Expect(shell_ids::main_window::kTemplate, [&](Window& w) {
         backend.SetClipboardAvailable(false);
-        w.Menu({"JavaScript代码", "全屏显示"});
+        w.MenuCommand(shell_ids::cmd::kFullScreen);
         for (int i = 0; i < 3; ++i)
             w.Click(shell_ids::main_window::kCopy);
         whileNone = QGuiApplication::clipboard()->text().toStdString();
         backend.SetClipboardAvailable(true);
-        w.Menu({"JavaScript代码", "返回上一页"});
+        w.MenuCommand(shell_ids::cmd::kBackLink);
         w.Click(shell_ids::main_window::kCopy);
         w.Close();
     });

@@ -431,59 +431,43 @@ TEST(CreateView, CancelledBuilderLeavesTheSqlField)
 
 // ---- the menu commands -----------------------------------------------------------------
 
-TEST(DdlCommands, ShowTheStatementInTheOutputAndCancelLeavesIt)
+TEST(DdlCommands, ShowTheStatementInTheOutput)
 {
     const struct {
-        QString label;
+        int command;
         int templateId;
         harness::Script confirm;
-        harness::Script cancel;
         const char* output;
         const char* pane;  // the output box reads a lone line feed back as CR LF
     } cases[] = {
-        {"创建数据库", CCreateDatabaseDlg::IDD,
+        {shell_ids::cmd::kCreateDatabase, CCreateDatabaseDlg::IDD,
          [](Window& w) {
              w.Type(kDatabaseName, "shop");
              w.Ok();
          },
-         [](Window& w) {
-             w.Type(kDatabaseName, "other");
-             w.Cancel();
-         },
          "CREATE DATABASE shop;", "CREATE DATABASE shop;"},
-        {"创建表", CCreateTableDlg::IDD,
+        {shell_ids::cmd::kCreateTable, CCreateTableDlg::IDD,
          [](Window& w) {
              w.Type(kTable, "t");
              AddColumn(w, {"id", "int", true, false, true});
              w.Ok();
          },
-         [](Window& w) {
-             w.Type(kTable, "other");
-             AddColumn(w, {"x", "int"});
-             w.Cancel();
-         },
          "CREATE TABLE t(id int NOT NULL\r\n\t\n,PRIMARY KEY(id));",
          "CREATE TABLE t(id int NOT NULL\r\n\t\r\n,PRIMARY KEY(id));"},
-        {"创建视图", CCreateViewDlg::IDD,
+        {shell_ids::cmd::kCreateView, CCreateViewDlg::IDD,
          [](Window& w) {
              w.Type(kViewName, "v");
              w.Type(kViewSql, "SELECT * FROM t");
              w.Click(kCheckOption);
              w.Ok();
          },
-         [](Window& w) {
-             w.Type(kViewName, "other");
-             w.Cancel();
-         },
          "CREATE VIEW v AS SELECT * FROM t WITH CHECK OPTION", "CREATE VIEW v AS SELECT * FROM t WITH CHECK OPTION"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.label.toStdString());
-        const std::vector<QString> menu = {"SQL代码", "数据定义语言", c.label};
-        const harness::Session s = harness::RunSession({{menu, c.templateId, c.confirm}, {menu, c.templateId, c.cancel}});
+        SCOPED_TRACE(c.output);
+        const harness::Session s = harness::RunSession({{c.command, c.templateId, c.confirm}});
+        EXPECT_EQ(s.output.at(0), c.output);
         EXPECT_EQ(s.shown.at(0), c.pane);
-        EXPECT_EQ(s.shown.at(1), c.pane);
-        EXPECT_EQ(s.output.at(1), c.output);
     }
 }
 

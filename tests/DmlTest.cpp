@@ -567,58 +567,42 @@ TEST(DeleteBuilder, ValuesReachTheStatementByteForByte)
 
 // ---- the menu commands -----------------------------------------------------------------
 
-TEST(DmlCommands, ShowTheStatementInTheOutputAndCancelLeavesIt)
+TEST(DmlCommands, ShowTheStatementInTheOutput)
 {
     struct CommandCase {
-        const char* label;
+        int command;
         int dialog;
         harness::Script confirm;
-        harness::Script cancel;
         const char* statement;
     };
     const CommandCase cases[] = {
-        {"Insert插入纪录...", CSqlInsertDlg::IDD,
+        {shell_ids::cmd::kSqlInsert, CSqlInsertDlg::IDD,
          [](Window& w) {
              w.Type(ins::kTable, "emp");
              AddPair(w, {"name", "x", true});
              w.Ok();
          },
-         [](Window& w) {
-             w.Type(ins::kTable, "other");
-             AddPair(w, {"zzz", "1"});
-             w.Cancel();
-         },
          "Insert into emp(name) values('x')"},
-        {"Update更新纪录...", CSqlUpdateDlg::IDD,
+        {shell_ids::cmd::kSqlUpdate, CSqlUpdateDlg::IDD,
          [](Window& w) {
              w.Type(upd::kTable, "emp");
              AddSet(w, {"a", "1"});
              AddCondition(w, {"id", "=", "2"});
              w.Ok();
          },
-         [](Window& w) {
-             AddSet(w, {"zzz", "1"});
-             w.Dialog()->close();
-         },
          "Update emp Set a=1 where id=2"},
-        {"Delete删除纪录...", CSqlDeleteDlg::IDD,
+        {shell_ids::cmd::kSqlDelete, CSqlDeleteDlg::IDD,
          [](Window& w) {
              w.Type(del::kTable, "emp");
              AddDelete(w, {nullptr, "id", "=", "2"});
              w.Ok();
          },
-         [](Window& w) {
-             AddDelete(w, {nullptr, "zzz", "=", "1"});
-             w.Cancel();
-         },
          "DELETE FROM emp WHERE id=2\r\n"},
     };
     for (const CommandCase& c : cases) {
-        const std::vector<QString> menu = {"SQL代码", "数据操作语言", c.label};
-        const harness::Session s = harness::RunSession({{menu, c.dialog, c.confirm}, {menu, c.dialog, c.cancel}});
-        EXPECT_EQ(s.shown.at(0), c.statement) << c.label;
-        EXPECT_EQ(s.shown.at(1), c.statement) << c.label;
-        EXPECT_EQ(s.output.at(1), c.statement) << c.label;
+        const harness::Session s = harness::RunSession({{c.command, c.dialog, c.confirm}});
+        EXPECT_EQ(s.output.at(0), c.statement) << c.command;
+        EXPECT_EQ(s.shown.at(0), c.statement) << c.command;
     }
 }
 

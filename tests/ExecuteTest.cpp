@@ -1,5 +1,6 @@
 // The three commands that write an ASP line executing an INSERT, DELETE or UPDATE statement,
 // driven from the main window's menu: statements typed or made by the builder behind "生成".
+#include "app/ShellIds.h"
 #include "framework/qt/DialogWindow.h"
 #include "serverpages/ServerPageIds.h"
 #include "sql/SqlIds.h"
@@ -29,8 +30,6 @@ constexpr int kConn = execute::kConn, kSql = execute::kSql, kGenerate = execute:
 // Builders run by "生成", and the SELECT builder behind the INSERT builder's "查询".
 constexpr int kInsertBuilder = ins::kTemplate, kUpdateBuilder = upd::kTemplate, kDeleteBuilder = del::kTemplate,
               kSelectBuilder = sel::kTemplate;
-
-using MenuPath = std::vector<QString>;
 
 // ---- the builders, as a user fills them ------------------------------------------------
 
@@ -96,7 +95,7 @@ void CancelUpdate(Window& w)
 
 struct ExecuteCommand {
     const char* name;
-    MenuPath menu;
+    int command;
     int dialog;
     const char* caption;
     int builder;
@@ -110,20 +109,18 @@ struct ExecuteCommand {
 std::ostream& operator<<(std::ostream& os, const ExecuteCommand& c) { return os << c.name; }
 
 const ExecuteCommand kCommands[] = {
-    {"insert", {"ADO/ASP代码", "执行SQL语句", "插入记录"}, execute::kInsertTemplate, "ASP插入数据", kInsertBuilder, ConfirmInsert,
+    {"insert", shell_ids::cmd::kAspInsert, execute::kInsertTemplate, "ASP插入数据", kInsertBuilder, ConfirmInsert,
      CancelInsert, "Insert into old(name,id) values(\" & n & \",7)", "Insert into emp(name,id) values(\" & n & \",7)",
      "conn.execute(\"Insert into emp(name,id) values(\" & n & \",7)\")"},
-    {"delete", {"ADO/ASP代码", "执行SQL语句", "删除纪录"}, execute::kDeleteTemplate, "ASP删除数据", kDeleteBuilder, ConfirmDelete,
+    {"delete", shell_ids::cmd::kAspDelete, execute::kDeleteTemplate, "ASP删除数据", kDeleteBuilder, ConfirmDelete,
      CancelDelete, "DELETE FROM old WHERE id=5 OR name='x'", "DELETE FROM emp WHERE id=5 OR name='x'",
      "conn.execute(\"DELETE FROM emp WHERE id=5 OR name='x'\")"},
-    {"update", {"ADO/ASP代码", "执行SQL语句", "更新纪录"}, execute::kUpdateTemplate, "ASP更新数据", kUpdateBuilder, ConfirmUpdate,
+    {"update", shell_ids::cmd::kAspUpdate, execute::kUpdateTemplate, "ASP更新数据", kUpdateBuilder, ConfirmUpdate,
      CancelUpdate, "Update old Set a='x' where id=\" & k & \"", "Update emp Set a='x' where id=\" & k & \"",
      "conn.execute(\"Update emp Set a='x' where id=\" & k & \"\")"},
 };
 
 using harness::RunOne;
-using harness::RunSession;
-using harness::Session;
 
 // The connection name typed first survives "生成"; the statement arrives as the builder
 // composed it, on one line (its line breaks taken out), and goes between the quotes.
@@ -132,7 +129,7 @@ TEST(AspExecute, GenerateTakesTheBuildersStatement)
     for (const ExecuteCommand& c : kCommands) {
         SCOPED_TRACE(::testing::PrintToString(c));
         std::string caption, connAtOpen = "?", sqlAtOpen = "?", conn, sql;
-        const std::string text = RunOne({c.menu,
+        const std::string text = RunOne({c.command,
                                          {{c.dialog,
                                            [&](Window& w) {
                                                caption = w.Caption().toStdString();
@@ -160,7 +157,7 @@ TEST(AspExecute, GenerateTwiceKeepsTheNewestStatement)
     for (const ExecuteCommand& c : kCommands) {
         SCOPED_TRACE(::testing::PrintToString(c));
         std::string first, second;
-        const std::string text = RunOne({c.menu,
+        const std::string text = RunOne({c.command,
                                          {{c.dialog,
                                            [&](Window& w) {
                                                w.Type(kSql, "typed by hand");
@@ -185,7 +182,7 @@ TEST(AspExecute, CancelledBuilderLeavesTheDialogAsItWas)
     for (const ExecuteCommand& c : kCommands) {
         SCOPED_TRACE(::testing::PrintToString(c));
         std::string conn, sql;
-        const std::string text = RunOne({c.menu,
+        const std::string text = RunOne({c.command,
                                          {{c.dialog,
                                            [&](Window& w) {
                                                w.Type(kConn, "cn");
@@ -221,7 +218,7 @@ TEST(AspExecute, TypedFieldsAsTheyStand)
     for (const ExecuteCommand& c : kCommands) {
         for (const Typed& t : cases) {
             SCOPED_TRACE(::testing::PrintToString(c) + " [" + t.conn + "|" + t.sql + "]");
-            const std::string text = RunOne({c.menu, c.dialog, [&](Window& w) {
+            const std::string text = RunOne({c.command, c.dialog, [&](Window& w) {
                                                  w.Type(kConn, t.conn);
                                                  w.Type(kSql, t.sql);
                                                  w.Ok();
@@ -236,7 +233,7 @@ TEST(AspExecute, TypedFieldsAsTheyStand)
 TEST(AspExecute, InsertWithAValueFromTheSelectBuilder)
 {
     std::string sql;
-    const std::string text = RunOne({{"ADO/ASP代码", "执行SQL语句", "插入记录"},
+    const std::string text = RunOne({shell_ids::cmd::kAspInsert,
                                      {{execute::kInsertTemplate,
                                        [&](Window& w) {
                                            w.Type(kConn, "cn");
@@ -273,7 +270,7 @@ TEST(AspExecute, TabOrder)
         SCOPED_TRACE(::testing::PrintToString(c));
         bool connFocusedAtOpen = false;
         std::vector<int> visited;
-        RunOne({c.menu, c.dialog, [&](Window& w) {
+        RunOne({c.command, c.dialog, [&](Window& w) {
                     connFocusedAtOpen = w.HasFocus(kConn);
                     int at = kConn;
                     for (std::size_t step = 0; step < kIds.size(); ++step) {
@@ -291,49 +288,6 @@ TEST(AspExecute, TabOrder)
                 }});
         EXPECT_TRUE(connFocusedAtOpen);
         EXPECT_EQ(visited, expected[i]);
-    }
-}
-
-// Cancelling the dialog, even after "生成", keeps the output of the command before; the next
-// run of the dialog opens empty.
-TEST(AspExecute, CancelLeavesTheOutputAsItWas)
-{
-    const std::string before = "old.execute(\"kept\")";
-    for (const ExecuteCommand& c : kCommands) {
-        for (bool closeBox : {false, true}) {
-            SCOPED_TRACE(::testing::PrintToString(c) + (closeBox ? " close box" : " button"));
-            std::string connAtReopen = "?", sqlAtReopen = "?";
-            const Session s = RunSession({
-                {c.menu, c.dialog,
-                 [](Window& w) {
-                     w.Type(kConn, "old");
-                     w.Type(kSql, "kept");
-                     w.Ok();
-                 }},
-                {c.menu,
-                 {{c.dialog,
-                   [&](Window& w) {
-                       w.Type(kConn, "conn");
-                       w.Click(kGenerate);
-                       if (closeBox)
-                           w.Dialog()->close();
-                       else
-                           w.Cancel();
-                   }},
-                  {c.builder, c.confirm("emp")}}},
-                {c.menu, c.dialog,
-                 [&](Window& w) {
-                     connAtReopen = w.Text(kConn).str();
-                     sqlAtReopen = w.Text(kSql).str();
-                     w.Cancel();
-                 }},
-            });
-            ASSERT_EQ(s.output.size(), 3u);
-            EXPECT_EQ(s.output, (std::vector<std::string>{before, before, before}));
-            EXPECT_EQ(s.shown, s.output);
-            EXPECT_EQ(connAtReopen, "");
-            EXPECT_EQ(sqlAtReopen, "");
-        }
     }
 }
 

@@ -14,13 +14,12 @@ namespace cmd = shell_ids::cmd;
 
 struct FixedScript {
     int command;
-    const char* label;
     const char* text;
 };
 
 // clang-format off: each line of a script as it reads.
 const FixedScript kScripts[] = {
-    {cmd::kDigitalClock, "数字化时钟",
+    {cmd::kDigitalClock,
      "<span id=\"liveclock\" style=\"width: 109px; height: 15px\"></span>\r\n"
      "<SCRIPT language=javascript>\r\nfunction quorvex()\r\n{\r\n"
      "var Digital=new Date()\r\n"
@@ -37,7 +36,7 @@ const FixedScript kScripts[] = {
      "}else if(document.all)\r\n"
      "liveclock.innerHTML=myclock\r\n"
      "setTimeout(\"quorvex()\",1000)\r\n}\r\nquorvex();\r\n//-->\r\n</SCRIPT>"},
-    {cmd::kSixStyleTime, "六风格时间",
+    {cmd::kSixStyleTime,
      "<SCRIPT language=\"javascript\">\r\n<!--\r\nfunction initArray()\r\n{\r\n"
      "for(i=0;i<initArray.arguments.length;i++)\r\n"
      "\tthis[i]=initArray.arguments[i];\r\n}\r\n"
@@ -66,7 +65,7 @@ const FixedScript kScripts[] = {
      "document.write(\"<TR><TD>风格五:</TD><TD>\"+hrs+\":\"+clckm+\":\"+clcks+\"</TD></TR>\");\r\n"
      "document.write(\"<TR><TD VALIGN=TOP>风格六:</TD><TD>\"+today+\"</TD></TR>\");\r\n"
      "document.write(\"</table>\");\r\n//-->\r\n</SCRIPT>"},
-    {cmd::kStayTime, "停留时间",
+    {cmd::kStayTime,
      "您在本站逗留了<input type=\"text\" name=\"bralvin\" size=\"15\" style=\"border: 0 \">\r\n"
      "<SCRIPT language=\"javascript\">\r\n"
      "<!--\r\n"
@@ -92,7 +91,7 @@ const FixedScript kScripts[] = {
      "\r\n"
      "</SCRIPT>\r\n"
      "   "},
-    {cmd::kChineseDate, "全中文日期显示",
+    {cmd::kChineseDate,
      "<script language=\"JavaScript\">\r\n"
      "<!--\r\n"
      "function number(index1){\r\n"
@@ -120,18 +119,18 @@ const FixedScript kScripts[] = {
      "document.write(\"日\")\r\n"
      "//-->\r\n"
      "</script>"},
-    {cmd::kNoLinkUnderline, "去掉连接的下划线",
+    {cmd::kNoLinkUnderline,
      "<style TYPE=\"text/css\">\r\n<!--\r\nA:link{text-decoration:none}\r\nA:visited{text-decoration:none}"
      "\r\nA:hover {color: #ff00ff;text-decoration:underline}\r\n-->\r\n</style>"},
-    {cmd::kBackLink, "返回上一页",
+    {cmd::kBackLink,
      "<a href=\"javascript:history.back(-1)\">返回上一页</a>"},
-    {cmd::kProtectPage, "给网页加保护",
+    {cmd::kProtectPage,
      "<script language=\"JavaScript\">\r\n"
      "function bralvin()\r\n{\r\n"
      "if (event.button==2)alert(' 仅供浏览!谢谢!\\n\\n若有问题请与我联系! ')\r\n}\r\n</script>"},
-    {cmd::kFixedFontSize, "固定字号大小",
+    {cmd::kFixedFontSize,
      "<style type=\"text/css\">\r\n<!--\r\nbody {font-size:9pt}\r\ntd {font-size:9pt}\r\n-->\r\n</style>"},
-    {cmd::kFullScreen, "全屏显示",
+    {cmd::kFullScreen,
      "<input type=\"BUTTON\" name=\"FullScreen\" \r\n"
      "value=\"全屏显示\" onClick=\"window.open(document.location,\r\n"
      " 'dustrel', 'fullscreen')\">\n      "},
@@ -140,17 +139,7 @@ const FixedScript kScripts[] = {
 
 void PrintTo(const FixedScript& s, std::ostream* os)
 {
-    *os << s.command << " " << s.label;
-}
-
-// Where each command stands in the menu.
-std::vector<QString> MenuPath(const FixedScript& s)
-{
-    const QString label = QString::fromUtf8(s.label);
-    if (s.command == cmd::kDigitalClock || s.command == cmd::kSixStyleTime || s.command == cmd::kStayTime ||
-        s.command == cmd::kChineseDate)
-        return {"JavaScript代码", "时间日期", label};
-    return {"JavaScript代码", label};
+    *os << "command " << s.command;
 }
 
 class FixedScripts : public harness::DriverTestWithParam<FixedScript> {};
@@ -162,9 +151,9 @@ TEST_P(FixedScripts, WriteExactBytesAndReplaceTheOutput)
     std::string first, second;
     driver.Expect(shell_ids::main_window::kTemplate, [&](harness::Window& w) {
         w.Type(shell_ids::main_window::kOutput, "typed by hand");
-        ASSERT_TRUE(w.Menu(MenuPath(s)));
+        ASSERT_TRUE(w.MenuCommand(s.command));
         first = dlg.Output().str();
-        ASSERT_TRUE(w.Menu(MenuPath(s)));
+        ASSERT_TRUE(w.MenuCommand(s.command));
         second = dlg.Output().str();
         w.Close();
     });

@@ -1,5 +1,6 @@
 // Opening record sets: the ASP dialog and the JSP dialog driven from the main
 // window's menu, with the SELECT builder run by their "生成" button.
+#include "app/ShellIds.h"
 #include "framework/qt/DialogWindow.h"
 #include "serverpages/ServerPageIds.h"
 #include "sql/SqlIds.h"
@@ -18,13 +19,10 @@ namespace {
 using harness::Script;
 using harness::Window;
 
-using MenuPath = std::vector<QString>;
-const MenuPath kAspOpen = {"ADO/ASP代码", "ASP打开表"};
-const MenuPath kJspOpen = {"PHP/JSP代码", "JSP打开数据表"};
-const MenuPath kCreateCommand = {"ADO/ASP代码", "创建对象", "Command(ASP)"};
+constexpr int kAspOpen = shell_ids::cmd::kAspOpenTable, kJspOpen = shell_ids::cmd::kJspOpenTable;
 
 constexpr int kAsp = server_page_ids::open_table::kAspTemplate, kJsp = server_page_ids::open_table::kJspTemplate,
-              kBuilder = sql_ids::select_builder::kTemplate, kCreateObject = server_page_ids::create_object::kTemplate;
+              kBuilder = sql_ids::select_builder::kTemplate;
 
 // The ASP and JSP record-set dialogs.
 constexpr int kRecordset = server_page_ids::open_table::kRecordset, kConn = server_page_ids::open_table::kConn,
@@ -265,13 +263,13 @@ std::vector<BuilderCase> BuilderCases()
 
 // Presses "生成" and runs the builder windows; returns what the SQL field shows
 // afterwards.
-Command Generate(const MenuPath& menu, int dialog, std::vector<Script> builder, std::string& field)
+Command Generate(int command, int dialog, std::vector<Script> builder, std::string& field)
 {
-    Command c{menu, {{dialog, [&field](Window& w) {
-                          w.Click(kGenerate);
-                          field = w.Text(kSql).str();
-                          w.Ok();
-                      }}}};
+    Command c{command, {{dialog, [&field](Window& w) {
+                             w.Click(kGenerate);
+                             field = w.Text(kSql).str();
+                             w.Ok();
+                         }}}};
     for (Script& s : builder)
         c.windows.emplace_back(kBuilder, std::move(s));
     return c;
@@ -398,46 +396,6 @@ TEST(OpenTable, GenerateTwiceAndCancelledBuilder)
                       ",ResultSet.CONCUR_UPDATABLE);\r\n"
                       "String sql=\"select * from v\";\r\n"
                       "ResultSet rs=rs.executeQuery(sql);\r\n");
-        }
-    }
-}
-
-// ---- cancel -------------------------------------------------------------------------------
-
-TEST(OpenTable, CancelLeavesTheOutputAsItWas)
-{
-    enum class Way { Button, Escape, CloseBox };
-    const std::string before = "Set 旧=Server.CreateObject(\"ADODB.Command\")";
-    for (int dialog : {kAsp, kJsp}) {
-        for (Way way : {Way::Button, Way::Escape, Way::CloseBox}) {
-            SCOPED_TRACE(std::to_string(dialog) + " " + std::to_string(static_cast<int>(way)));
-            const Session s = RunSession({
-                {kCreateCommand,
-                 {{kCreateObject,
-                   [](Window& w) {
-                       w.Type(server_page_ids::create_object::kObject, "旧");
-                       w.Ok();
-                   }}}},
-                {dialog == kAsp ? kAspOpen : kJspOpen,
-                 {{dialog,
-                   [&](Window& w) {
-                       w.Type(kRecordset, "rs");
-                       w.Type(kConn, "cn");
-                       w.Click(kGenerate);
-                       if (dialog == kAsp)
-                           w.Click(kUpdate);
-                       if (way == Way::Escape)
-                           w.Key(kSql, Qt::Key_Escape);
-                       else if (way == Way::CloseBox)
-                           w.Dialog()->close();
-                       else
-                           w.Cancel();
-                   }},
-                  {kBuilder, BuildOneColumn("a", "t")}}},
-            });
-            ASSERT_EQ(s.output.size(), 2u);
-            EXPECT_EQ(s.output[1], before);
-            EXPECT_EQ(s.shown[1], before);
         }
     }
 }

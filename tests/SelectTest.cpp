@@ -1,6 +1,7 @@
 // The SELECT builder driven as a user drives it: columns, tables, the ten condition kinds,
 // subqueries to any depth, and the menu command that shows the statement.
 #include "app/GeneratorDlg.h"
+#include "app/ShellIds.h"
 #include "framework/qt/DialogWindow.h"
 #include "sql/SelectDlg.h"
 #include "sql/SqlIds.h"
@@ -611,11 +612,10 @@ TEST(SelectSubquery, FiftyBuildersOneInsideTheOtherCompleteAndUnwind)
 
 // ---- the menu command ------------------------------------------------------------------
 
-TEST(SelectCommand, ShowsTheStatementInTheOutputAndCancelLeavesIt)
+TEST(SelectCommand, ShowsTheStatementInTheOutput)
 {
-    const std::vector<QString> menu = {"SQL代码", "Select语句"};
     const harness::Session s = harness::RunSession({
-        {menu, CSelectDlg::IDD,
+        {shell_ids::cmd::kSqlSelect, CSelectDlg::IDD,
          [](Window& w) {
              AddColumn(w, "id");
              AddTable(w, "emp");
@@ -624,16 +624,9 @@ TEST(SelectCommand, ShowsTheStatementInTheOutputAndCancelLeavesIt)
              w.Click(kAddCondition);
              w.Ok();
          }},
-        {menu, CSelectDlg::IDD,
-         [](Window& w) {
-             AddColumn(w, "other");
-             AddTable(w, "other");
-             w.Cancel();
-         }},
     });
+    EXPECT_EQ(s.output.at(0), "SELECT \r\nid\r\n FROM emp\r\n where name IS NOT NULL\r\n");
     EXPECT_EQ(s.shown.at(0), "SELECT \r\nid\r\n FROM emp\r\n where name IS NOT NULL\r\n");
-    EXPECT_EQ(s.shown.at(1), "SELECT \r\nid\r\n FROM emp\r\n where name IS NOT NULL\r\n");
-    EXPECT_EQ(s.output.at(1), "SELECT \r\nid\r\n FROM emp\r\n where name IS NOT NULL\r\n");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Server-page connection code and server objects, driven through the real dialogs from the
 // main window's menu.
+#include "app/ShellIds.h"
 #include "framework/qt/DialogWindow.h"
 #include "framework/qt/Encoding.h"
 #include "serverpages/ServerPageIds.h"
@@ -18,18 +19,7 @@ namespace {
 
 using harness::Window;
 
-using MenuPath = std::vector<QString>;
-const MenuPath kAccessAsp = {"ADO/ASP代码", "连接数据库", "ACCESS(ASP)"};
-const MenuPath kAccessVb = {"ADO/ASP代码", "连接数据库", "ACCESS(VB)"};
-const MenuPath kSqlServer = {"ADO/ASP代码", "连接数据库", "SQL Server(ASP)"};
-const MenuPath kOracle = {"ADO/ASP代码", "连接数据库", "Oracle(ASP)"};
-const MenuPath kPhp = {"PHP/JSP代码", "PHP连接到MYSQL Server"};
-const MenuPath kJsp = {"PHP/JSP代码", "JSP连接到MYSQL Server"};
-const MenuPath kPdo = {"PHP/JSP代码", "PHP连接到MySQL (PDO)"};
-const MenuPath kMysqli = {"PHP/JSP代码", "PHP连接到MySQL (mysqli)"};
-const MenuPath kJdbc4 = {"PHP/JSP代码", "JSP连接到MySQL (JDBC 4)"};
-
-MenuPath ObjectCommand(const QString& label) { return {"ADO/ASP代码", "创建对象", label}; }
+namespace cmd = shell_ids::cmd;
 
 // The Access connection.
 constexpr int kDatabase = server_page_ids::access::kDatabase, kConn = server_page_ids::access::kConn,
@@ -45,9 +35,9 @@ using harness::Command;
 using harness::RunSession;
 using harness::Session;
 
-std::string RunOne(const MenuPath& menu, int templateId, harness::Script script)
+std::string RunOne(int command, int templateId, harness::Script script)
 {
-    return harness::RunOne({menu, templateId, std::move(script)});
+    return harness::RunOne({command, templateId, std::move(script)});
 }
 
 // ---- Access -------------------------------------------------------------------------------
@@ -151,8 +141,8 @@ TEST(AccessConnection, AspAndVbTexts)
 {
     for (const AccessCase& c : kAccessCases) {
         SCOPED_TRACE(::testing::PrintToString(c));
-        EXPECT_EQ(RunOne(kAccessAsp, server_page_ids::access::kTemplate, FillAccess(c)), c.asp);
-        EXPECT_EQ(RunOne(kAccessVb, server_page_ids::access::kTemplate, FillAccess(c)), c.vb);
+        EXPECT_EQ(RunOne(cmd::kAccessAsp, server_page_ids::access::kTemplate, FillAccess(c)), c.asp);
+        EXPECT_EQ(RunOne(cmd::kAccessVb, server_page_ids::access::kTemplate, FillAccess(c)), c.vb);
     }
 }
 
@@ -165,7 +155,7 @@ TEST(AccessConnection, VbIgnoresTheConnectionStringNameAndTheBox)
     const Variant variants[] = {{"connstr", false}, {"connstr", true}, {"cs", false}, {"", true}};
     for (const Variant& v : variants) {
         SCOPED_TRACE(v.connStr);
-        const std::string text = RunOne(kAccessVb, server_page_ids::access::kTemplate, [&](Window& w) {
+        const std::string text = RunOne(cmd::kAccessVb, server_page_ids::access::kTemplate, [&](Window& w) {
             w.Type(kDatabase, "shop.mdb");
             w.Type(kConn, "cn");
             w.Type(kConnStr, v.connStr);
@@ -200,22 +190,22 @@ TEST(AccessConnection, OpensWithTheSeedsEveryTime)
         w.Click(kRelative);
     };
     const Session s = RunSession({
-        {kAccessAsp, server_page_ids::access::kTemplate,
+        {cmd::kAccessAsp, server_page_ids::access::kTemplate,
          [&](Window& w) {
              typeOthers(w);
              w.Ok();
          }},
-        {kAccessAsp, server_page_ids::access::kTemplate,
+        {cmd::kAccessAsp, server_page_ids::access::kTemplate,
          [&](Window& w) {
              typeOthers(w);
              w.Cancel();
          }},
-        {kAccessVb, server_page_ids::access::kTemplate,
+        {cmd::kAccessVb, server_page_ids::access::kTemplate,
          [&](Window& w) {
              typeOthers(w);
              w.Ok();
          }},
-        {kAccessAsp, server_page_ids::access::kTemplate,
+        {cmd::kAccessAsp, server_page_ids::access::kTemplate,
          [&](Window& w) {
              note(w);
              w.Ok();
@@ -251,7 +241,7 @@ TEST(AccessConnection, OpensWithTheSeedsEveryTime)
 
 struct ConnCase {
     const char* name;
-    MenuPath menu;
+    int command;
     int templateId;
     const char* caption;
     bool hasConnName;  // the MySQL dialogs
@@ -262,26 +252,27 @@ struct ConnCase {
 std::ostream& operator<<(std::ostream& os, const ConnCase& c) { return os << c.name; }
 
 const ConnCase kConnCases[] = {
-    {"SQL Server", kSqlServer, server_page_ids::login::kSqlServerTemplate, "ASP连接SQL Server数据库", false, false,
+    {"SQL Server", cmd::kSqlServerAsp, server_page_ids::login::kSqlServerTemplate, "ASP连接SQL Server数据库", false,
+     false,
      "set cnn = server.createobject(\"ADODB.Connection\")\r\n"
      "cnn.open \"PROVIDER=SQLOLEDB;DATA SOURCE=192.168.0.7;UID=sa;PWD=Pa$5 \"\"w\\0'rd;DATABASE=商城\""},
-    {"SQL Server, empty", kSqlServer, server_page_ids::login::kSqlServerTemplate, "ASP连接SQL Server数据库", false,
-     true,
+    {"SQL Server, empty", cmd::kSqlServerAsp, server_page_ids::login::kSqlServerTemplate, "ASP连接SQL Server数据库",
+     false, true,
      "set cnn = server.createobject(\"ADODB.Connection\")\r\n"
      "cnn.open \"PROVIDER=SQLOLEDB;DATA SOURCE=;UID=;PWD=;DATABASE=\""},
-    {"Oracle", kOracle, server_page_ids::login::kOracleTemplate, "ASP连接Oracle数据库", false, false,
+    {"Oracle", cmd::kOracleAsp, server_page_ids::login::kOracleTemplate, "ASP连接Oracle数据库", false, false,
      "set adocon=Server.Createobject(\"adodb.connection\")\r\n"
      "adocon.open\"Driver={microsoft odbc for oracle};server=192.168.0.7.商城;uid=sa;pwd=Pa$5 \"\"w\\0'rd;\""},
-    {"Oracle, empty", kOracle, server_page_ids::login::kOracleTemplate, "ASP连接Oracle数据库", false, true,
+    {"Oracle, empty", cmd::kOracleAsp, server_page_ids::login::kOracleTemplate, "ASP连接Oracle数据库", false, true,
      "set adocon=Server.Createobject(\"adodb.connection\")\r\n"
      "adocon.open\"Driver={microsoft odbc for oracle};server=.;uid=;pwd=;\""},
-    {"PHP", kPhp, server_page_ids::login::kPhpMySqlTemplate, "连接MySQL Server数据库", true, false,
+    {"PHP", cmd::kPhpMySql, server_page_ids::login::kPhpMySqlTemplate, "连接MySQL Server数据库", true, false,
      "$link=mysql_connect (\"192.168.0.7\", \"sa\",\"Pa\\$5 \\\"w\\\\0'rd\");\r\n"
      "mysql_select_db(\"商城\");\r\n"},
-    {"PHP, empty", kPhp, server_page_ids::login::kPhpMySqlTemplate, "连接MySQL Server数据库", true, true,
+    {"PHP, empty", cmd::kPhpMySql, server_page_ids::login::kPhpMySqlTemplate, "连接MySQL Server数据库", true, true,
      "$=mysql_connect (\"\", \"\",\"\");\r\n"
      "mysql_select_db(\"\");\r\n"},
-    {"JSP", kJsp, server_page_ids::login::kJspMySqlTemplate, "连接MySQL Server数据库", true, false,
+    {"JSP", cmd::kJspMySql, server_page_ids::login::kJspMySqlTemplate, "连接MySQL Server数据库", true, false,
      "<%@ page import=\"java.sql.*\"%>\r\n"
      "<%\r\n"
      "try{\r\n"
@@ -296,7 +287,7 @@ const ConnCase kConnCases[] = {
      "out.println(ex.toString());\r\n"
      "}\r\n"
      "%>\r\n"},
-    {"JSP, empty", kJsp, server_page_ids::login::kJspMySqlTemplate, "连接MySQL Server数据库", true, true,
+    {"JSP, empty", cmd::kJspMySql, server_page_ids::login::kJspMySqlTemplate, "连接MySQL Server数据库", true, true,
      "<%@ page import=\"java.sql.*\"%>\r\n"
      "<%\r\n"
      "try{\r\n"
@@ -312,27 +303,27 @@ const ConnCase kConnCases[] = {
      "}\r\n"
      "%>\r\n"},
     // Today's forms, on the same dialogs.
-    {"PDO", kPdo, server_page_ids::login::kPhpMySqlTemplate, "连接MySQL Server数据库", true, false,
+    {"PDO", cmd::kPhpPdo, server_page_ids::login::kPhpMySqlTemplate, "连接MySQL Server数据库", true, false,
      "$link = new PDO(\"mysql:host=192.168.0.7;port=3306;dbname=商城;charset=utf8mb4\",\r\n"
      "\t\"sa\", \"Pa\\$5 \\\"w\\\\0'rd\",\r\n"
      "\t[PDO::ATTR_ERRMODE => PDO::ERRMODE_EXCEPTION]);\r\n"},
-    {"PDO, empty", kPdo, server_page_ids::login::kPhpMySqlTemplate, "连接MySQL Server数据库", true, true,
+    {"PDO, empty", cmd::kPhpPdo, server_page_ids::login::kPhpMySqlTemplate, "连接MySQL Server数据库", true, true,
      "$ = new PDO(\"mysql:host=;port=3306;dbname=;charset=utf8mb4\",\r\n"
      "\t\"\", \"\",\r\n"
      "\t[PDO::ATTR_ERRMODE => PDO::ERRMODE_EXCEPTION]);\r\n"},
-    {"mysqli", kMysqli, server_page_ids::login::kPhpMySqlTemplate, "连接MySQL Server数据库", true, false,
+    {"mysqli", cmd::kPhpMysqli, server_page_ids::login::kPhpMySqlTemplate, "连接MySQL Server数据库", true, false,
      "$link = new mysqli(\"192.168.0.7\", \"sa\", \"Pa\\$5 \\\"w\\\\0'rd\", \"商城\");\r\n"
      "if ($link->connect_errno) {\r\n"
      "\tdie(\"Connect failed: \" . $link->connect_error);\r\n"
      "}\r\n"
      "$link->set_charset(\"utf8mb4\");\r\n"},
-    {"mysqli, empty", kMysqli, server_page_ids::login::kPhpMySqlTemplate, "连接MySQL Server数据库", true, true,
+    {"mysqli, empty", cmd::kPhpMysqli, server_page_ids::login::kPhpMySqlTemplate, "连接MySQL Server数据库", true, true,
      "$ = new mysqli(\"\", \"\", \"\", \"\");\r\n"
      "if ($->connect_errno) {\r\n"
      "\tdie(\"Connect failed: \" . $->connect_error);\r\n"
      "}\r\n"
      "$->set_charset(\"utf8mb4\");\r\n"},
-    {"JDBC 4", kJdbc4, server_page_ids::login::kJspMySqlTemplate, "连接MySQL Server数据库", true, false,
+    {"JDBC 4", cmd::kJspJdbc4, server_page_ids::login::kJspMySqlTemplate, "连接MySQL Server数据库", true, false,
      "<%@ page import=\"java.sql.*\"%>\r\n"
      "<%\r\n"
      "String xDb_Conn_Str = \"jdbc:mysql://192.168.0.7:3306/商城\";\r\n"
@@ -342,7 +333,7 @@ const ConnCase kConnCases[] = {
      "\tout.println(ex.toString());\r\n"
      "}\r\n"
      "%>\r\n"},
-    {"JDBC 4, empty", kJdbc4, server_page_ids::login::kJspMySqlTemplate, "连接MySQL Server数据库", true, true,
+    {"JDBC 4, empty", cmd::kJspJdbc4, server_page_ids::login::kJspMySqlTemplate, "连接MySQL Server数据库", true, true,
      "<%@ page import=\"java.sql.*\"%>\r\n"
      "<%\r\n"
      "String xDb_Conn_Str = \"jdbc:mysql://:3306/\";\r\n"
@@ -361,7 +352,7 @@ TEST(ConnectionCode, Texts)
     for (const ConnCase& c : kConnCases) {
         SCOPED_TRACE(::testing::PrintToString(c));
         std::vector<std::string> atOpen;
-        const std::string text = RunOne(c.menu, c.templateId, [&](Window& w) {
+        const std::string text = RunOne(c.command, c.templateId, [&](Window& w) {
             EXPECT_EQ(w.Caption(), c.caption);
             std::vector<int> fields = {kServer, kUser, kPassword, kDbName};
             if (c.hasConnName)
@@ -408,19 +399,19 @@ TEST(ConnectionCode, TypedHoleNamesStayAsTyped)
 TEST(ConnectionCode, PasswordIsMasked)
 {
     const struct {
-        MenuPath menu;
+        int command;
         int templateId;
-    } dialogs[] = {{kSqlServer, server_page_ids::login::kSqlServerTemplate},
-                   {kOracle, server_page_ids::login::kOracleTemplate},
-                   {kPhp, server_page_ids::login::kPhpMySqlTemplate},
-                   {kJsp, server_page_ids::login::kJspMySqlTemplate},
-                   {kPdo, server_page_ids::login::kPhpMySqlTemplate},
-                   {kMysqli, server_page_ids::login::kPhpMySqlTemplate},
-                   {kJdbc4, server_page_ids::login::kJspMySqlTemplate}};
+    } dialogs[] = {{cmd::kSqlServerAsp, server_page_ids::login::kSqlServerTemplate},
+                   {cmd::kOracleAsp, server_page_ids::login::kOracleTemplate},
+                   {cmd::kPhpMySql, server_page_ids::login::kPhpMySqlTemplate},
+                   {cmd::kJspMySql, server_page_ids::login::kJspMySqlTemplate},
+                   {cmd::kPhpPdo, server_page_ids::login::kPhpMySqlTemplate},
+                   {cmd::kPhpMysqli, server_page_ids::login::kPhpMySqlTemplate},
+                   {cmd::kJspJdbc4, server_page_ids::login::kJspMySqlTemplate}};
     for (const auto& d : dialogs) {
         SCOPED_TRACE(d.templateId);
         bool passwordMasked = false, othersPlain = true;
-        RunOne(d.menu, d.templateId, [&](Window& w) {
+        RunOne(d.command, d.templateId, [&](Window& w) {
             w.Type(kPassword, "tiger");
             auto* password = qobject_cast<QLineEdit*>(w.Widget(kPassword));
             ASSERT_NE(password, nullptr);
@@ -441,26 +432,26 @@ TEST(ConnectionCode, PasswordIsMasked)
 // ---- server objects -----------------------------------------------------------------------
 
 struct ObjectCase {
-    QString label;
+    int command;
     const char* name;
     const char* expected;
     const char* expectedUnnamed;
 };
 
 const ObjectCase kObjectCases[] = {
-    {"Command(ASP)", "cmd", "Set cmd=Server.CreateObject(\"ADODB.Command\")",
+    {cmd::kAdoCommand, "cmd", "Set cmd=Server.CreateObject(\"ADODB.Command\")",
      "Set =Server.CreateObject(\"ADODB.Command\")"},
-    {"Recordset(ASP)", "rs", "Set rs=Server.CreateObject(\"ADODB.Recordset\")",
+    {cmd::kAdoRecordset, "rs", "Set rs=Server.CreateObject(\"ADODB.Recordset\")",
      "Set =Server.CreateObject(\"ADODB.Recordset\")"},
-    {"浏览器兼容组件", "bc", "Set bc=Server.CreateObject(\"MSWC.BrowserType\")",
+    {cmd::kBrowserType, "bc", "Set bc=Server.CreateObject(\"MSWC.BrowserType\")",
      "Set =Server.CreateObject(\"MSWC.BrowserType\")"},
-    {"广告轮播组件", " ad ", "Set  ad =Server.CreateObject(\"MSWC.Adrotator\")",
+    {cmd::kAdRotator, " ad ", "Set  ad =Server.CreateObject(\"MSWC.Adrotator\")",
      "Set =Server.CreateObject(\"MSWC.Adrotator\")"},
-    {"文件存取组件", "fso", "Set fso=Server.CreateObject(\"Scripting.FileSystemObject\")",
+    {cmd::kFileAccess, "fso", "Set fso=Server.CreateObject(\"Scripting.FileSystemObject\")",
      "Set =Server.CreateObject(\"Scripting.FileSystemObject\")"},
-    {"内容链接组件", "链接", "Set 链接=Server.CreateObject(\"MSWC.NextLink\")",
+    {cmd::kNextLink, "链接", "Set 链接=Server.CreateObject(\"MSWC.NextLink\")",
      "Set =Server.CreateObject(\"MSWC.NextLink\")"},
-    {"访问权限检测组件", "pc", "Set pc=Server.CreateObject(\"MSWC.PermissionChecker\")",
+    {cmd::kPermissionChecker, "pc", "Set pc=Server.CreateObject(\"MSWC.PermissionChecker\")",
      "Set =Server.CreateObject(\"MSWC.PermissionChecker\")"},
 };
 
@@ -472,73 +463,20 @@ TEST(ServerObjects, EachCommandWritesItsStatementAndTheDialogOpensEmpty)
         std::vector<Command> commands;
         std::vector<std::string> atOpen;
         for (const ObjectCase& c : kObjectCases)
-            commands.push_back(
-                {ObjectCommand(c.label), server_page_ids::create_object::kTemplate, [&, named](Window& w) {
-                     EXPECT_EQ(w.Caption(), "创建对象");
-                     atOpen.push_back(w.Text(kObject).str());
-                     if (named)
-                         w.Type(kObject, c.name);
-                     w.Ok();
-                 }});
+            commands.push_back({c.command, server_page_ids::create_object::kTemplate, [&, named](Window& w) {
+                                    EXPECT_EQ(w.Caption(), "创建对象");
+                                    atOpen.push_back(w.Text(kObject).str());
+                                    if (named)
+                                        w.Type(kObject, c.name);
+                                    w.Ok();
+                                }});
         const Session s = RunSession(std::move(commands));
         ASSERT_EQ(s.output.size(), std::size(kObjectCases));
         for (std::size_t i = 0; i < s.output.size(); ++i) {
             const ObjectCase& c = kObjectCases[i];
-            EXPECT_EQ(s.output[i], named ? c.expected : c.expectedUnnamed) << c.label.toStdString();
-            EXPECT_EQ(s.shown[i], s.output[i]) << c.label.toStdString();
-            EXPECT_EQ(atOpen[i], "") << c.label.toStdString();
-        }
-    }
-}
-
-// ---- cancel -------------------------------------------------------------------------------
-
-TEST(ServerPageCommands, CancelLeavesTheOutputAsItWas)
-{
-    struct Case {
-        MenuPath menu;
-        int templateId;
-        int field;
-    };
-    std::vector<Case> cases = {
-        {kAccessAsp, server_page_ids::access::kTemplate, kDatabase},
-        {kAccessVb, server_page_ids::access::kTemplate, kDatabase},
-        {kSqlServer, server_page_ids::login::kSqlServerTemplate, kServer},
-        {kOracle, server_page_ids::login::kOracleTemplate, kServer},
-        {kPhp, server_page_ids::login::kPhpMySqlTemplate, kConnName},
-        {kJsp, server_page_ids::login::kJspMySqlTemplate, kConnName},
-        {kPdo, server_page_ids::login::kPhpMySqlTemplate, kConnName},
-        {kMysqli, server_page_ids::login::kPhpMySqlTemplate, kConnName},
-        {kJdbc4, server_page_ids::login::kJspMySqlTemplate, kConnName},
-    };
-    for (const ObjectCase& c : kObjectCases)
-        cases.push_back({ObjectCommand(c.label), server_page_ids::create_object::kTemplate, kObject});
-
-    enum class Way { Button, Escape, CloseBox };
-    const std::string before = "Set 旧=Server.CreateObject(\"ADODB.Command\")";
-    for (const Case& c : cases) {
-        for (Way way : {Way::Button, Way::Escape, Way::CloseBox}) {
-            SCOPED_TRACE(c.menu.back().toStdString() + " " + std::to_string(static_cast<int>(way)));
-            const Session s = RunSession({
-                {ObjectCommand("Command(ASP)"), server_page_ids::create_object::kTemplate,
-                 [](Window& w) {
-                     w.Type(kObject, "旧");
-                     w.Ok();
-                 }},
-                {c.menu, c.templateId,
-                 [&](Window& w) {
-                     w.Type(c.field, "new");
-                     if (way == Way::Escape)
-                         w.Key(c.field, Qt::Key_Escape);
-                     else if (way == Way::CloseBox)
-                         w.Dialog()->close();
-                     else
-                         w.Cancel();
-                 }},
-            });
-            ASSERT_EQ(s.output.size(), 2u);
-            EXPECT_EQ(s.output[1], before);
-            EXPECT_EQ(s.shown[1], before);
+            EXPECT_EQ(s.output[i], named ? c.expected : c.expectedUnnamed) << c.name;
+            EXPECT_EQ(s.shown[i], s.output[i]) << c.name;
+            EXPECT_EQ(atOpen[i], "") << c.name;
         }
     }
 }

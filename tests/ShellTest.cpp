@@ -1,12 +1,17 @@
 // The main window: menu, output-pane contract, keyboard, About box and clipboard.
 #include "app/Commands.h"
 #include "app/GeneratorDlg.h"
+#include "framework/Template.h"
 #include "framework/qt/DialogWindow.h"
 #include "framework/qt/MimeTypes.h"
 #include "framework/qt/QtBackend.h"
-#include "res/Resources.h"
+#include "serverpages/ServerPageIds.h"
+#include "sql/SqlIds.h"
 #include "tests/harness/Driver.h"
 #include "tests/harness/DriverTest.h"
+#include "tests/harness/Runs.h"
+#include "tests/harness/Steps.h"
+#include "webeffects/WebEffectIds.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,10 +19,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -28,6 +37,7 @@ using MainWindow = harness::DriverTest;
 using Clipboard = harness::DriverTest;
 
 using harness::Window;
+namespace cmd = shell_ids::cmd;
 constexpr int kOutput = shell_ids::main_window::kOutput;
 constexpr int kCopy = shell_ids::main_window::kCopy;
 
@@ -138,7 +148,9 @@ void CollectCommandIds(const std::vector<fw::MenuItem>& items, std::map<int, int
 TEST_F(MainWindow, MenuAndCommandTableNameTheSameCommands)
 {
     std::map<int, int> inMenu;
-    CollectCommandIds(res::MainMenu().items, inMenu);
+    const fw::MenuTemplate* menu = fw::FindMenuTemplate(shell_ids::kMenu);
+    ASSERT_NE(menu, nullptr);
+    CollectCommandIds(menu->items, inMenu);
     EXPECT_EQ(inMenu[ID_APP_EXIT], 1);
     inMenu.erase(ID_APP_EXIT);
     std::map<int, int> inTable;
@@ -150,6 +162,160 @@ TEST_F(MainWindow, MenuAndCommandTableNameTheSameCommands)
     EXPECT_FALSE(inTable.empty());
 }
 
+// A command is picked by its id through the labels the registered menu gives it; an id the
+// menu does not have is a problem of the step, named in the test's failure.
+TEST(MenuCommands, AreFoundByIdInTheRegisteredMenu)
+{
+    using Path = std::vector<QString>;
+    EXPECT_EQ(harness::MenuPathOf(shell_ids::kMenu, ID_APP_EXIT), (Path{"文件", "退出(&X)"}));
+    EXPECT_EQ(harness::MenuPathOf(shell_ids::kMenu, cmd::kSqlInsert),
+              (Path{"SQL代码", "数据操作语言", "Insert插入纪录..."}));
+    EXPECT_EQ(harness::MenuPathOf(shell_ids::kMenu, cmd::kSqlSelect), (Path{"SQL代码", "Select语句"}));
+    EXPECT_EQ(harness::MenuPathOf(shell_ids::kMenu, cmd::kJspJdbc4), (Path{"PHP/JSP代码", "JSP连接到MySQL (JDBC 4)"}));
+    EXPECT_EQ(harness::MenuPathOf(shell_ids::kMenu, 12345), Path{});
+    EXPECT_EQ(harness::MenuPathOf(shell_ids::kMenu, 0), Path{});  // a pop-up or a separator is no command
+    EXPECT_EQ(harness::MenuPathOf(shell_ids::kMenu + 1, cmd::kSqlInsert), Path{});
+
+    CGeneratorDlg dlg;
+    harness::Driver driver;
+    bool picked = true;
+    std::string shown;
+    driver.Expect(shell_ids::main_window::kTemplate, [&](Window& w) {
+        w.MenuCommand(cmd::kBackLink);
+        picked = w.MenuCommand(12345);
+        shown = w.Text(kOutput).str();
+        w.Close();
+    });
+    dlg.DoModal();
+    EXPECT_FALSE(picked);
+    EXPECT_EQ(shown, "<a href=\"javascript:history.back(-1)\">返回上一页</a>");
+    EXPECT_EQ(driver.Problems(),
+              std::vector<std::string>{"MenuCommand: the menu 130 of window 102 has no command 12345"});
+}
+
+// ---- a cancelled dialog ---------------------------------------------------------------------
+
+// The commands that write their text at once, with no dialog.
+const int kWithoutDialog[] = {cmd::kDigitalClock, cmd::kSixStyleTime,    cmd::kStayTime,
+                              cmd::kChineseDate,  cmd::kNoLinkUnderline, cmd::kBackLink,
+                              cmd::kProtectPage,  cmd::kFixedFontSize,   cmd::kFullScreen};
+
+// The dialog's edit boxes that take typing, in template order.
+std::vector<int> Edits(const Window& w)
+{
+    std::vector<int> ids;
+    const fw::DialogTemplate* t = fw::FindDialogTemplate(w.TemplateId());
+    if (!t)
+        return ids;
+    for (const fw::ControlTemplate& c : t->controls) {
+        QWidget* widget = c.kind == fw::ControlKind::Edit ? w.Widget(c.id) : nullptr;
+        if (!widget || !widget->isEnabled())
+            continue;
+        auto* line = qobject_cast<QLineEdit*>(widget);
+        auto* multi = qobject_cast<QPlainTextEdit*>(widget);
+        if ((line && !line->isReadOnly()) || (multi && !multi->isReadOnly()))
+            ids.push_back(c.id);
+    }
+    return ids;
+}
+
+std::vector<std::string> EditTexts(const Window& w)
+{
+    std::vector<std::string> texts;
+    for (int id : Edits(w))
+        texts.push_back(w.Text(id).str());
+    return texts;
+}
+
+// A dialog with a button that fills a field from a builder has it pressed before it is
+// cancelled, and the builder confirmed: appends the builder's windows, returns the button (0:
+// the dialog has none).
+int FillFromBuilder(int command, harness::Windows& builders)
+{
+    const steps::Query query = {{{"a"}}, {{"t"}}};
+    switch (command) {
+    case cmd::kAspInsert:
+        steps::AppendInsert("t", {{"a", "1"}}, builders);
+        return server_page_ids::execute::kGenerate;
+    case cmd::kAspDelete:
+        steps::AppendDelete("t", {{"a", "=", "1"}}, builders);
+        return server_page_ids::execute::kGenerate;
+    case cmd::kAspUpdate:
+        steps::AppendUpdate("t", {{"a", "1"}}, {{"a", "=", "2"}}, builders);
+        return server_page_ids::execute::kGenerate;
+    case cmd::kAspOpenTable:
+    case cmd::kJspOpenTable:
+        steps::AppendSelect(query, builders);
+        return server_page_ids::open_table::kGenerate;
+    case cmd::kCreateView:
+        steps::AppendSelect(query, builders);
+        return sql_ids::create_view::kGenerateSql;
+    default:
+        return 0;
+    }
+}
+
+// Every command of the table that opens a dialog: its dialog, each edit box typed into (and a
+// builder's statement taken where it has one), then ended by the Cancel button, Esc or the
+// close box, leaves the output of the command before it as it was; opened again, the dialog
+// shows what it showed the first time.
+TEST(CommandTable, EveryCancelledDialogLeavesTheOutputAsItWas)
+{
+    enum class Way { Button, Escape, CloseBox };
+    const std::string before = "<a href=\"javascript:location.reload()\" target=\"_self\">旧</a>";
+    const harness::Command seed{cmd::kRefreshLink, web_effect_ids::refresh_link::kTemplate, [](Window& w) {
+                                    w.Type(web_effect_ids::refresh_link::kLinkText, "旧");
+                                    w.Ok();
+                                }};
+    for (const CommandEntry& c : Commands()) {
+        if (std::find(std::begin(kWithoutDialog), std::end(kWithoutDialog), c.id) != std::end(kWithoutDialog))
+            continue;
+        for (Way way : {Way::Button, Way::Escape, Way::CloseBox}) {
+            SCOPED_TRACE("command " + std::to_string(c.id) + " way " + std::to_string(static_cast<int>(way)));
+            int opened = -1, reopened = -1;
+            std::vector<std::string> atOpen, atReopen;
+            harness::Windows windows;
+            harness::Windows builders;
+            const int button = FillFromBuilder(c.id, builders);
+            windows.emplace_back(harness::kAnyWindow, [&, button](Window& w) {
+                opened = w.TemplateId();
+                atOpen = EditTexts(w);
+                int typed = 0;
+                for (int id : Edits(w)) {
+                    w.Type(id, "new");
+                    typed = id;
+                }
+                if (button)
+                    w.Click(button);
+                if (way == Way::Escape)
+                    w.Key(typed, Qt::Key_Escape);
+                else if (way == Way::CloseBox)
+                    w.Dialog()->close();
+                else
+                    w.Cancel();
+            });
+            for (auto& builder : builders)
+                windows.push_back(std::move(builder));
+            const harness::Session s = harness::RunSession({
+                seed,
+                {c.id, std::move(windows)},
+                {c.id, harness::kAnyWindow,
+                 [&](Window& w) {
+                     reopened = w.TemplateId();
+                     atReopen = EditTexts(w);
+                     w.Cancel();
+                 }},
+            });
+            EXPECT_EQ(s.output, (std::vector<std::string>{before, before, before}));
+            EXPECT_EQ(s.shown, s.output);
+            EXPECT_GT(opened, 0);
+            EXPECT_FALSE(atOpen.empty());
+            EXPECT_EQ(reopened, opened);
+            EXPECT_EQ(atReopen, atOpen);
+        }
+    }
+}
+
 TEST_F(MainWindow, EndsByExitTheCloseBoxAndAltF4)
 {
     for (int way = 0; way < 3; ++way) {
@@ -158,7 +324,7 @@ TEST_F(MainWindow, EndsByExitTheCloseBoxAndAltF4)
         app.m_pMainWnd = &dlg;
         const int result = RunMain(dlg, [&](Window& w) {
             if (way == 0)
-                w.Menu({"文件", "退出(&X)"});
+                w.MenuCommand(ID_APP_EXIT);
             else if (way == 1)
                 w.Close();
             else
@@ -178,12 +344,12 @@ TEST_F(MainWindow, EscapeEndsNothingAndKeepsTheOutput)
     bool open = false;
     std::string shown;
     const int result = RunMain(dlg, [&](Window& w) {
-        w.Menu({"JavaScript代码", "返回上一页"});
+        w.MenuCommand(cmd::kBackLink);
         for (int key : {0, kOutput, kCopy})
             w.Key(key, Qt::Key_Escape);
         open = w.Dialog()->isVisible();
         shown = w.Text(kOutput).str();
-        w.Menu({"文件", "退出(&X)"});
+        w.MenuCommand(ID_APP_EXIT);
     }, driver);
     EXPECT_TRUE(open);
     EXPECT_EQ(shown, "<a href=\"javascript:history.back(-1)\">返回上一页</a>");
@@ -256,7 +422,7 @@ TEST_F(MainWindow, EnterInTheOutputBoxNeitherBreaksTheLineNorEndsTheProgram)
     std::string text;
     QGuiApplication::clipboard()->setText("untouched");
     RunMain(dlg, [&](Window& w) {
-        w.Menu({"JavaScript代码", "返回上一页"});
+        w.MenuCommand(cmd::kBackLink);
         w.Widget(kOutput)->setFocus();
         w.Key(kOutput, Qt::Key_Return);
         w.Key(kOutput, Qt::Key_Enter, Qt::KeypadModifier);
@@ -292,8 +458,8 @@ TEST_F(MainWindow, EveryCommandReplacesTheWholeOutput)
     CGeneratorDlg dlg;
     std::string shown;
     RunMain(dlg, [&](Window& w) {
-        w.Menu({"JavaScript代码", "时间日期", "六风格时间"});
-        w.Menu({"JavaScript代码", "返回上一页"});
+        w.MenuCommand(cmd::kSixStyleTime);
+        w.MenuCommand(cmd::kBackLink);
         shown = w.Text(kOutput).str();
         w.Close();
     }, driver);
@@ -360,7 +526,7 @@ TEST_F(Clipboard, CopiesTheGeneratedTextNotHandEditsInBothFormats)
     QGuiApplication::clipboard()->setText("something else");
     CGeneratorDlg dlg;
     RunMain(dlg, [&](Window& w) {
-        w.Menu({"JavaScript代码", "返回上一页"});
+        w.MenuCommand(cmd::kBackLink);
         w.Type(kOutput, "edited by hand 手改");
         w.Click(kCopy);
         w.Close();
@@ -392,7 +558,7 @@ TEST_F(Clipboard, KeepsLineBreaksAndMarksWhatGbkCannotHold)
 {
     CGeneratorDlg dlg;
     RunMain(dlg, [&](Window& w) {
-        w.Menu({"JavaScript代码", "全屏显示"});
+        w.MenuCommand(cmd::kFullScreen);
         w.Click(kCopy);
         w.Close();
     }, driver);
@@ -413,7 +579,7 @@ TEST_F(Clipboard, NoClipboardMeansNothingCopiedAndNothingReported)
     backend.SetClipboardAvailable(false);
     CGeneratorDlg dlg;
     RunMain(dlg, [&](Window& w) {
-        w.Menu({"JavaScript代码", "返回上一页"});
+        w.MenuCommand(cmd::kBackLink);
         w.Click(kCopy);
         w.Close();
     }, driver);
@@ -436,7 +602,7 @@ TEST_F(Clipboard, AKeptClipboardIsTriedAgainThenReported)
         QString shown;
         CGeneratorDlg dlg;
         RunMain(dlg, [&](Window& w) {
-            w.Menu({"JavaScript代码", "返回上一页"});
+            w.MenuCommand(cmd::kBackLink);
             backend.SetClipboardRefusals(c.refusals);
             if (c.messages)
                 driver.ExpectMessageBox([&](Window& box) {
@@ -465,7 +631,7 @@ TEST_F(MainWindow, EnterOnTheFocusedCopyButtonCopies)
     QGuiApplication::clipboard()->setText("before");
     CGeneratorDlg dlg;
     RunMain(dlg, [&](Window& w) {
-        w.Menu({"JavaScript代码", "返回上一页"});
+        w.MenuCommand(cmd::kBackLink);
         w.Widget(kCopy)->setFocus();
         w.Key(kCopy, Qt::Key_Return);
         w.Close();

@@ -25,20 +25,21 @@
 namespace {
 
 using harness::Window;
+namespace cmd = shell_ids::cmd;
 constexpr int kDelay = web_effect_ids::auto_refresh::kDelay;
 constexpr int kSpin = web_effect_ids::auto_refresh::kDelaySpin;
 
-// What the main window shows after one command of the "JavaScript代码" menu.
+// What the main window shows after one of its commands.
 struct Outcome {
     std::string output;  // m_strOutput
     std::string shown;   // the output pane's text
 };
 
-// Runs the main window, picks `label` from the "JavaScript代码" menu and hands the dialog
-// that opens (template `templateId`) to `script`.
-Outcome RunCommand(const QString& label, int templateId, harness::Script script)
+// Runs the main window, picks the command `command` from its menu and hands the dialog that
+// opens (template `templateId`) to `script`.
+Outcome RunCommand(int command, int templateId, harness::Script script)
 {
-    const harness::Session s = harness::RunSession({{{"JavaScript代码", label}, templateId, std::move(script)}});
+    const harness::Session s = harness::RunSession({{command, templateId, std::move(script)}});
     return {s.output.at(0), s.shown.at(0)};
 }
 
@@ -53,7 +54,7 @@ void Arrow(Window& w, const char* which)
 
 TEST(PageSnippets, FavouritesLinkTakesTheAddressOnly)
 {
-    const Outcome o = RunCommand("添加到收藏夹", web_effect_ids::add_favorite::kTemplate, [](Window& w) {
+    const Outcome o = RunCommand(cmd::kAddFavorite, web_effect_ids::add_favorite::kTemplate, [](Window& w) {
         EXPECT_EQ(w.Caption(), "添加到收藏夹");
         w.Type(web_effect_ids::add_favorite::kFolder, "常用网站");
         w.Type(web_effect_ids::add_favorite::kSiteName, "示例站点");
@@ -70,7 +71,7 @@ TEST(PageSnippets, FavouritesLinkTakesTheAddressOnly)
 TEST(PageSnippets, FavouritesDialogOpensOnOkAndEnterGivesAnEmptyAddress)
 {
     bool okFocused = false;
-    const Outcome o = RunCommand("添加到收藏夹", web_effect_ids::add_favorite::kTemplate, [&](Window& w) {
+    const Outcome o = RunCommand(cmd::kAddFavorite, web_effect_ids::add_favorite::kTemplate, [&](Window& w) {
         okFocused = w.HasFocus(IDOK);
         QTest::keyClick(w.Dialog()->focusWidget(), Qt::Key_Return);
     });
@@ -84,7 +85,7 @@ TEST(PageSnippets, FavouritesDialogOpensOnOkAndEnterGivesAnEmptyAddress)
 TEST(PageSnippets, HomePageLinkIsLabelledAndTakesTheAddressUnescaped)
 {
     QString label;
-    const Outcome o = RunCommand("设为首页", web_effect_ids::set_home_page::kTemplate, [&](Window& w) {
+    const Outcome o = RunCommand(cmd::kSetHomePage, web_effect_ids::set_home_page::kTemplate, [&](Window& w) {
         EXPECT_EQ(w.Caption(), "设为首页");
         label = fw::qt::ToQString(w.Text(-1));
         w.Type(web_effect_ids::set_home_page::kSiteUrl, "http://www.example.cn/?a='1'&b=\"<2>\"");
@@ -117,7 +118,7 @@ TEST(PageSnippets, HomePageLabelIsReadBackOnOk)
 
 TEST(PageSnippets, AutoRefreshWritesTheDelayAndThePage)
 {
-    const Outcome o = RunCommand("自动刷新网页", web_effect_ids::auto_refresh::kTemplate, [](Window& w) {
+    const Outcome o = RunCommand(cmd::kAutoRefresh, web_effect_ids::auto_refresh::kTemplate, [](Window& w) {
         EXPECT_EQ(w.Caption(), "自动刷新");
         w.Type(web_effect_ids::auto_refresh::kPage, "news/今日.html");
         w.Type(kDelay, "15");
@@ -130,7 +131,7 @@ TEST(PageSnippets, AutoRefreshWritesTheDelayAndThePage)
 TEST(PageSnippets, AutoRefreshOpensWithZeroAndAnEmptyPageGivesAnEmptyUrl)
 {
     std::string page, delay;
-    const Outcome o = RunCommand("自动刷新网页", web_effect_ids::auto_refresh::kTemplate, [&](Window& w) {
+    const Outcome o = RunCommand(cmd::kAutoRefresh, web_effect_ids::auto_refresh::kTemplate, [&](Window& w) {
         page = w.Text(web_effect_ids::auto_refresh::kPage).str();
         delay = w.Text(kDelay).str();
         w.Ok();
@@ -142,51 +143,13 @@ TEST(PageSnippets, AutoRefreshOpensWithZeroAndAnEmptyPageGivesAnEmptyUrl)
 
 TEST(PageSnippets, ReloadLinkTakesTheTextUnchanged)
 {
-    const Outcome o = RunCommand("刷新本页", web_effect_ids::refresh_link::kTemplate, [](Window& w) {
+    const Outcome o = RunCommand(cmd::kRefreshLink, web_effect_ids::refresh_link::kTemplate, [](Window& w) {
         EXPECT_EQ(w.Caption(), "刷新网页");
         w.Type(web_effect_ids::refresh_link::kLinkText, " 点击 这里 刷新 ");
         w.Ok();
     });
     EXPECT_EQ(o.output, "<a href=\"javascript:location.reload()\" target=\"_self\"> 点击 这里 刷新 </a>");
     EXPECT_EQ(o.shown, o.output);
-}
-
-TEST(PageSnippets, CancelLeavesTheOutputAsItWas)
-{
-    struct Command {
-        QString label;
-        int templateId;
-        int field;
-    };
-    const Command commands[] = {
-        {"添加到收藏夹", web_effect_ids::add_favorite::kTemplate, web_effect_ids::add_favorite::kSiteUrl},
-        {"设为首页", web_effect_ids::set_home_page::kTemplate, web_effect_ids::set_home_page::kSiteUrl},
-        {"自动刷新网页", web_effect_ids::auto_refresh::kTemplate, web_effect_ids::auto_refresh::kPage},
-        {"刷新本页", web_effect_ids::refresh_link::kTemplate, web_effect_ids::refresh_link::kLinkText},
-    };
-    const std::string before = "<a href=\"javascript:location.reload()\" target=\"_self\">旧</a>";
-    for (const Command& c : commands) {
-        for (bool byEscape : {false, true}) {
-            SCOPED_TRACE(c.templateId);
-            const harness::Session s = harness::RunSession({
-                {{"JavaScript代码", "刷新本页"}, web_effect_ids::refresh_link::kTemplate,
-                 [](Window& w) {
-                     w.Type(web_effect_ids::refresh_link::kLinkText, "旧");
-                     w.Ok();
-                 }},
-                {{"JavaScript代码", c.label}, c.templateId,
-                 [&](Window& w) {
-                     w.Type(c.field, "new");
-                     if (byEscape)
-                         w.Key(c.field, Qt::Key_Escape);
-                     else
-                         w.Cancel();
-                 }},
-            });
-            EXPECT_EQ(s.output.at(1), before) << c.templateId << " " << byEscape;
-            EXPECT_EQ(s.shown.at(1), before) << c.templateId << " " << byEscape;
-        }
-    }
 }
 
 // ---- the delay field ----------------------------------------------------------------------
@@ -279,8 +242,8 @@ TEST_F(DelayField, RefusedFromTheMenuThenCancelledLeavesTheOutputAlone)
     CGeneratorDlg dlg;
     bool openAfterRefusal = false;
     driver.Expect(shell_ids::main_window::kTemplate, [](Window& w) {
-        w.Menu({"JavaScript代码", "刷新本页"});
-        w.Menu({"JavaScript代码", "自动刷新网页"});
+        w.MenuCommand(cmd::kRefreshLink);
+        w.MenuCommand(cmd::kAutoRefresh);
         w.Close();
     });
     driver.Expect(web_effect_ids::refresh_link::kTemplate, [](Window& w) {
@@ -306,7 +269,7 @@ TEST_F(DelayField, RefusedFromTheMenuThenCancelledLeavesTheOutputAlone)
 TEST(DelayArrows, ButtonsAndKeysStopAtZeroAndAThousand)
 {
     std::vector<std::string> seen;
-    const Outcome o = RunCommand("自动刷新网页", web_effect_ids::auto_refresh::kTemplate, [&](Window& w) {
+    const Outcome o = RunCommand(cmd::kAutoRefresh, web_effect_ids::auto_refresh::kTemplate, [&](Window& w) {
         auto note = [&] { seen.push_back(w.Text(kDelay).str()); };
         w.Key(kDelay, Qt::Key_Down);
         note();

@@ -61,7 +61,7 @@ TEST_F(X11Clipboard, TenMegabytesCopiedAndReadBackByAnotherProgram)
     CGeneratorDlg main;
     QByteArray utf8, gbk;
     driver.Expect(shell_ids::main_window::kTemplate, [&](Window& w) {
-        w.Menu({"SQL代码", "Select语句"});
+        w.MenuCommand(shell_ids::cmd::kSqlSelect);
         w.Click(shell_ids::main_window::kCopy);
         std::printf("[ timing   ] statement composed and copied: %lld ms\n", static_cast<long long>(timer.elapsed()));
         utf8 = ReadWithXclip(QStringLiteral("UTF8_STRING"));

@@ -6,6 +6,7 @@
 // connection or a record set is then run in SQLite and PostgreSQL and judged by its effect.
 // VBScript runs nothing of a page it cannot parse and stops at a run-time error without a
 // word, so every page ends by printing "end" and a test judges all that the page printed.
+#include "app/ShellIds.h"
 #include "serverpages/ServerPageIds.h"
 #include "tests/engines/Engines.h"
 #include "tests/engines/ServerSuite.h"
@@ -24,6 +25,7 @@ namespace {
 using namespace steps;
 using engines::Rows;
 using harness::Window;
+namespace cmd = shell_ids::cmd;
 using Lines = std::vector<std::string>;
 
 // ---- pages ----------------------------------------------------------------------------------
@@ -78,7 +80,7 @@ protected:
 
 // ---- the ASP dialogs, as a user fills them --------------------------------------------------
 
-std::string Access(const char* command, const std::string& database, bool relative, const std::string& conn = "conn",
+std::string Access(int command, const std::string& database, bool relative, const std::string& conn = "conn",
                    const std::string& connStr = "connstr")
 {
     enum : int {
@@ -95,7 +97,7 @@ std::string Access(const char* command, const std::string& database, bool relati
         w.SetCheck(kRelative, relative);
         w.Ok();
     });
-    return FromMenu({"ADO/ASP代码", "连接数据库", command}, std::move(windows));
+    return FromMenu(command, std::move(windows));
 }
 
 struct Login {
@@ -103,7 +105,7 @@ struct Login {
 };
 
 // SQL Server(ASP) or Oracle(ASP).
-std::string ServerLogin(const char* command, int dialog, const Login& login)
+std::string ServerLogin(int command, int dialog, const Login& login)
 {
     enum : int {
         kServer = server_page_ids::login::kServer,
@@ -119,17 +121,17 @@ std::string ServerLogin(const char* command, int dialog, const Login& login)
         w.Type(kDatabase, login.database);
         w.Ok();
     });
-    return FromMenu({"ADO/ASP代码", "连接数据库", command}, std::move(windows));
+    return FromMenu(command, std::move(windows));
 }
 
-std::string CreateObject(const char* command, const std::string& name)
+std::string CreateObject(int command, const std::string& name)
 {
     Windows windows;
     windows.emplace_back(server_page_ids::create_object::kTemplate, [=](Window& w) {
         w.Type(server_page_ids::create_object::kObject, name);
         w.Ok();
     });
-    return FromMenu({"ADO/ASP代码", "创建对象", command}, std::move(windows));
+    return FromMenu(command, std::move(windows));
 }
 
 enum class Mode { Read, Update };  // "读取模式打开", "改写模式打开"
@@ -153,12 +155,12 @@ std::string OpenTable(const Query& q, Mode mode)
         w.Ok();
     });
     AppendSelect(q, windows);
-    return FromMenu({"ADO/ASP代码", "ASP打开表"}, std::move(windows));
+    return FromMenu(cmd::kAspOpenTable, std::move(windows));
 }
 
 // "执行SQL语句": the line for the connection `cnn`, the statement made with "生成" in the
 // builder that `append` fills.
-std::string Execute(const char* command, int dialog, const std::function<void(Windows&)>& append)
+std::string Execute(int command, int dialog, const std::function<void(Windows&)>& append)
 {
     enum : int { kConn = server_page_ids::execute::kConn, kGenerate = server_page_ids::execute::kGenerate };
     Windows windows;
@@ -168,25 +170,25 @@ std::string Execute(const char* command, int dialog, const std::function<void(Wi
         w.Ok();
     });
     append(windows);
-    return FromMenu({"ADO/ASP代码", "执行SQL语句", command}, std::move(windows));
+    return FromMenu(command, std::move(windows));
 }
 
 std::string ExecuteInsert(const std::string& table, const std::vector<Value>& values)
 {
-    return Execute("插入记录", server_page_ids::execute::kInsertTemplate,
+    return Execute(cmd::kAspInsert, server_page_ids::execute::kInsertTemplate,
                    [&](Windows& w) { AppendInsert(table, values, w); });
 }
 
 std::string ExecuteUpdate(const std::string& table, const std::vector<Value>& sets,
                           const std::vector<Where>& conditions)
 {
-    return Execute("更新纪录", server_page_ids::execute::kUpdateTemplate,
+    return Execute(cmd::kAspUpdate, server_page_ids::execute::kUpdateTemplate,
                    [&](Windows& w) { AppendUpdate(table, sets, conditions, w); });
 }
 
 std::string ExecuteDelete(const std::string& table, const std::vector<Where>& conditions)
 {
-    return Execute("删除纪录", server_page_ids::execute::kDeleteTemplate,
+    return Execute(cmd::kAspDelete, server_page_ids::execute::kDeleteTemplate,
                    [&](Windows& w) { AppendDelete(table, conditions, w); });
 }
 
@@ -230,7 +232,7 @@ TEST_F(VbScript, ConnectionsOpenWithTheTypedValues)
         {.name = "ACCESS(ASP), a path relative to the site",
          .page =
              [] {
-                 return Page({Access("ACCESS(ASP)", "db/a.mdb", true), Show("conn")});
+                 return Page({Access(cmd::kAccessAsp, "db/a.mdb", true), Show("conn")});
              },
          .printed = {"Server.CreateObject [ADODB.Connection] #1", "Server.MapPath [db/a.mdb]",
                      R"(#1.Open [DBQ=D:\\www\\db/a.mdb;DefaultDir=;DRIVER={Microsoft Access Driver (*.mdb)}])",
@@ -238,14 +240,14 @@ TEST_F(VbScript, ConnectionsOpenWithTheTypedValues)
         {.name = "ACCESS(ASP), a path as typed holding double quotes",
          .page =
              [] {
-                 return Page({Access("ACCESS(ASP)", "db/\"a\".mdb", false), Show("conn")});
+                 return Page({Access(cmd::kAccessAsp, "db/\"a\".mdb", false), Show("conn")});
              },
          .printed = {"Server.CreateObject [ADODB.Connection] #1",
                      R"(#1.Open [DBQ=db/"a".mdb;DefaultDir=;DRIVER={Microsoft Access Driver (*.mdb)}])", "conn = #1"}},
         {.name = "ACCESS(ASP), names of its own, a relative path holding a double quote",
          .page =
              [] {
-                 return Page({Access("ACCESS(ASP)", "x\"y.mdb", true, "cn", "cs"), Show("cn"), Show("cs")});
+                 return Page({Access(cmd::kAccessAsp, "x\"y.mdb", true, "cn", "cs"), Show("cn"), Show("cs")});
              },
          .printed = {"Server.CreateObject [ADODB.Connection] #1", R"(Server.MapPath [x"y.mdb])",
                      R"(#1.Open [DBQ=D:\\www\\x"y.mdb;DefaultDir=;DRIVER={Microsoft Access Driver (*.mdb)}])",
@@ -253,8 +255,8 @@ TEST_F(VbScript, ConnectionsOpenWithTheTypedValues)
         {.name = "SQL Server(ASP), a password with $, \", \\ and '",
          .page =
              [] {
-                 return Page(
-                     {ServerLogin("SQL Server(ASP)", server_page_ids::login::kSqlServerTemplate, kLogin), Show("cnn")});
+                 return Page({ServerLogin(cmd::kSqlServerAsp, server_page_ids::login::kSqlServerTemplate, kLogin),
+                              Show("cnn")});
              },
          .printed = {"Server.CreateObject [ADODB.Connection] #1",
                      R"(#1.Open [PROVIDER=SQLOLEDB;DATA SOURCE=db.example.cn;UID=web;PWD=pa$"w\\'d;DATABASE=shop])",
@@ -262,7 +264,7 @@ TEST_F(VbScript, ConnectionsOpenWithTheTypedValues)
         {.name = "SQL Server(ASP), a double quote in every field",
          .page =
              [] {
-                 return Page({ServerLogin("SQL Server(ASP)", server_page_ids::login::kSqlServerTemplate, kQuotedLogin),
+                 return Page({ServerLogin(cmd::kSqlServerAsp, server_page_ids::login::kSqlServerTemplate, kQuotedLogin),
                               Show("cnn")});
              },
          .printed = {"Server.CreateObject [ADODB.Connection] #1",
@@ -271,7 +273,7 @@ TEST_F(VbScript, ConnectionsOpenWithTheTypedValues)
          .page =
              [] {
                  return Page(
-                     {ServerLogin("Oracle(ASP)", server_page_ids::login::kOracleTemplate, kLogin), Show("adocon")});
+                     {ServerLogin(cmd::kOracleAsp, server_page_ids::login::kOracleTemplate, kLogin), Show("adocon")});
              },
          .printed = {"Server.CreateObject [adodb.connection] #1",
                      R"(#1.Open [Driver={microsoft odbc for oracle};server=db.example.cn.shop;uid=web;pwd=pa$"w\\'d;])",
@@ -279,7 +281,7 @@ TEST_F(VbScript, ConnectionsOpenWithTheTypedValues)
         {.name = "Oracle(ASP), a double quote in every field",
          .page =
              [] {
-                 return Page({ServerLogin("Oracle(ASP)", server_page_ids::login::kOracleTemplate, kQuotedLogin),
+                 return Page({ServerLogin(cmd::kOracleAsp, server_page_ids::login::kOracleTemplate, kQuotedLogin),
                               Show("adocon")});
              },
          .printed = {"Server.CreateObject [adodb.connection] #1",
@@ -297,7 +299,7 @@ TEST_F(VbScript, AccessVbOpensWithTheTypedDatabase)
         {.name = "ACCESS(VB), a path holding a backslash and a double quote",
          .page =
              [] {
-                 const Lines vb = SplitLines(Access("ACCESS(VB)", "D:\\data\\a\"b.mdb", false));
+                 const Lines vb = SplitLines(Access(cmd::kAccessVb, "D:\\data\\a\"b.mdb", false));
                  EXPECT_EQ(vb.size(), 3u);
                  return Page({"Set conn = Server.CreateObject(\"ADODB.Connection\")", vb.size() == 3 ? vb[2] : ""});
              },
@@ -311,19 +313,19 @@ TEST_F(VbScript, AccessVbOpensWithTheTypedDatabase)
 TEST_F(VbScript, ServerObjectsAreCreatedWithTheirClassAndKeptInTheNamedVariable)
 {
     const struct {
-        const char* command;
+        int command;
         const char* progId;
     } objects[] = {
-        {"Command(ASP)", "ADODB.Command"},
-        {"Recordset(ASP)", "ADODB.Recordset"},
-        {"浏览器兼容组件", "MSWC.BrowserType"},
-        {"广告轮播组件", "MSWC.Adrotator"},
-        {"文件存取组件", "Scripting.FileSystemObject"},
-        {"内容链接组件", "MSWC.NextLink"},
-        {"访问权限检测组件", "MSWC.PermissionChecker"},
+        {cmd::kAdoCommand, "ADODB.Command"},
+        {cmd::kAdoRecordset, "ADODB.Recordset"},
+        {cmd::kBrowserType, "MSWC.BrowserType"},
+        {cmd::kAdRotator, "MSWC.Adrotator"},
+        {cmd::kFileAccess, "Scripting.FileSystemObject"},
+        {cmd::kNextLink, "MSWC.NextLink"},
+        {cmd::kPermissionChecker, "MSWC.PermissionChecker"},
     };
     for (const auto& o : objects) {
-        SCOPED_TRACE(o.command);
+        SCOPED_TRACE(o.progId);
         const std::string page = Page({CreateObject(o.command, "obj"), Show("obj")});
         SCOPED_TRACE("page:\n" + page);
         EXPECT_EQ(RunPage(page), (Lines{"Server.CreateObject [" + std::string(o.progId) + "] #1", "obj = #1", "end"}));

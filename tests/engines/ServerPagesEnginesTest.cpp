@@ -5,8 +5,9 @@
 // javac and run against a stand-in driver that prints what the page asks of it. Then every
 // text against a MariaDB server of the test's own, with PHP's mysqli and PDO drivers and
 // MariaDB Connector/J: each connects with the typed values and runs its queries.
-#include "tests/harness/Commands.h"
+#include "app/ShellIds.h"
 #include "serverpages/ServerPageIds.h"
+#include "tests/harness/Commands.h"
 #include "tests/engines/Engines.h"
 #include "tests/engines/ServerSuite.h"
 
@@ -24,6 +25,7 @@ using steps::FromMenu;
 using engines::RunProgram;
 using engines::WriteFile;
 using harness::Window;
+namespace cmd = shell_ids::cmd;
 
 // The MySQL connection dialogs.
 enum : int {
@@ -54,8 +56,7 @@ harness::Script FillConnection(const std::string& conn, const std::string& passw
 
 std::string PhpConnection(const char* conn, const char* password = "s3cret")
 {
-    return FromMenu({"PHP/JSP代码", "PHP连接到MYSQL Server"},
-                    {{server_page_ids::login::kPhpMySqlTemplate, FillConnection(conn, password)}});
+    return FromMenu(cmd::kPhpMySql, {{server_page_ids::login::kPhpMySqlTemplate, FillConnection(conn, password)}});
 }
 
 // Runs php with no ini file, every diagnostic on standard error.
@@ -132,8 +133,7 @@ TEST(Php, EmptyConnectionNameIsNotPhp)
 
 std::string JspConnection(const char* password = "s3cret")
 {
-    return FromMenu({"PHP/JSP代码", "JSP连接到MYSQL Server"},
-                    {{server_page_ids::login::kJspMySqlTemplate, FillConnection("conn", password)}});
+    return FromMenu(cmd::kJspMySql, {{server_page_ids::login::kJspMySqlTemplate, FillConnection("conn", password)}});
 }
 
 // The record-set lines for statement stmt over conn, the SQL made with "生成".
@@ -153,7 +153,7 @@ std::string JspRecordSet(const std::string& conn = "conn",
         w.Ok();
     });
     steps::AppendSelect(query, windows);
-    return FromMenu({"PHP/JSP代码", "JSP打开数据表"}, std::move(windows));
+    return FromMenu(cmd::kJspOpenTable, std::move(windows));
 }
 
 std::string JavaString(const std::string& text)
@@ -297,11 +297,10 @@ protected:
 
     // The connection dialog of `command` filled with the server's address, the user web, the
     // awkward password (or `password`) and the database shop.
-    std::string Connection(const QString& command, int templateId, const std::string& conn,
+    std::string Connection(int command, int templateId, const std::string& conn,
                            const std::string& password = kAwkwardPassword) const
     {
-        return FromMenu({"PHP/JSP代码", command},
-                        {{templateId, FillConnection(conn, password, Server().Address())}});
+        return FromMenu(command, {{templateId, FillConnection(conn, password, Server().Address())}});
     }
 };
 
@@ -326,7 +325,7 @@ constexpr const char* kPhpNoteTable =
 
 TEST_F(OnMariaDb, PhpPdoConnectsAndReadsBackARow)
 {
-    const std::string text = Connection("PHP连接到MySQL (PDO)", server_page_ids::login::kPhpMySqlTemplate, "db");
+    const std::string text = Connection(cmd::kPhpPdo, server_page_ids::login::kPhpMySqlTemplate, "db");
     const engines::Run run = PhpWithMySql("<?php\r\n" + text + kPhpNoteTable + "?>\r\n");
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, "1 张三 2\n");
@@ -334,8 +333,7 @@ TEST_F(OnMariaDb, PhpPdoConnectsAndReadsBackARow)
 
     // Errors are exceptions: a wrong password, and a query on a table that is not there.
     const engines::Run refused = PhpWithMySql(
-        "<?php\r\n" + Connection("PHP连接到MySQL (PDO)", server_page_ids::login::kPhpMySqlTemplate, "db", "wrong") +
-        "?>\r\n");
+        "<?php\r\n" + Connection(cmd::kPhpPdo, server_page_ids::login::kPhpMySqlTemplate, "db", "wrong") + "?>\r\n");
     EXPECT_NE(refused.err.find("Uncaught PDOException: SQLSTATE[HY000] [1045] Access denied for user 'web'"),
               std::string::npos)
         << refused.err;
@@ -346,8 +344,7 @@ TEST_F(OnMariaDb, PhpPdoConnectsAndReadsBackARow)
 
 TEST_F(OnMariaDb, PhpMysqliConnectsAndReadsBackARow)
 {
-    const std::string text =
-        Connection("PHP连接到MySQL (mysqli)", server_page_ids::login::kPhpMySqlTemplate, "db");
+    const std::string text = Connection(cmd::kPhpMysqli, server_page_ids::login::kPhpMySqlTemplate, "db");
     const engines::Run run = PhpWithMySql("<?php\r\n" + text + kPhpNoteTable + "?>\r\n");
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, "1 张三 2\n");
@@ -355,8 +352,7 @@ TEST_F(OnMariaDb, PhpMysqliConnectsAndReadsBackARow)
 
     // A refused login: PHP 8.1 and later throw from the constructor; where errors are not
     // reported (PHP 8.0's default), the text's own check ends the page with the reason.
-    const std::string wrong =
-        Connection("PHP连接到MySQL (mysqli)", server_page_ids::login::kPhpMySqlTemplate, "db", "wrong");
+    const std::string wrong = Connection(cmd::kPhpMysqli, server_page_ids::login::kPhpMySqlTemplate, "db", "wrong");
     const engines::Run thrown = PhpWithMySql("<?php\r\n" + wrong + "echo 'carried on';\r\n");
     EXPECT_NE(thrown.err.find("Uncaught mysqli_sql_exception: Access denied for user 'web'"), std::string::npos)
         << thrown.err;
@@ -371,7 +367,7 @@ TEST_F(OnMariaDb, PhpMysqliConnectsAndReadsBackARow)
 // The legacy text's functions are gone from PHP 7 on, drivers loaded or not.
 TEST_F(OnMariaDb, PhpLegacyTextStopsAtItsFirstCall)
 {
-    const std::string text = Connection("PHP连接到MYSQL Server", server_page_ids::login::kPhpMySqlTemplate, "db");
+    const std::string text = Connection(cmd::kPhpMySql, server_page_ids::login::kPhpMySqlTemplate, "db");
     const engines::Run run = PhpWithMySql("<?php\r\n" + text + "echo 'carried on';\r\n");
     EXPECT_NE(run.err.find("Call to undefined function mysql_connect()"), std::string::npos) << run.err;
     EXPECT_EQ(run.out, "");
@@ -398,7 +394,7 @@ std::string JspNoteTable(const std::string& conn)
 TEST_F(OnMariaDb, JspJdbc4ConnectsAndItsRecordSetLinesRunTheQuery)
 {
     ASSERT_FALSE(ConnectorJ().isEmpty()) << "no MariaDB Connector/J (Debian package libmariadb-java)";
-    std::string page = Connection("JSP连接到MySQL (JDBC 4)", server_page_ids::login::kJspMySqlTemplate, "db");
+    std::string page = Connection(cmd::kJspJdbc4, server_page_ids::login::kJspMySqlTemplate, "db");
     // The page's statements go where the text marks their place, inside the block.
     const std::string mark = "\t// statements on db\r\n";
     const std::size_t at = page.find(mark);
@@ -411,7 +407,7 @@ TEST_F(OnMariaDb, JspJdbc4ConnectsAndItsRecordSetLinesRunTheQuery)
 
     // A refused login reaches the page's catch block.
     const Compiled refused = CompileAndRun(
-        Connection("JSP连接到MySQL (JDBC 4)", server_page_ids::login::kJspMySqlTemplate, "db", "wrong"), ConnectorJ());
+        Connection(cmd::kJspJdbc4, server_page_ids::login::kJspMySqlTemplate, "db", "wrong"), ConnectorJ());
     ASSERT_EQ(refused.javac.exitCode, 0) << refused.javac.err;
     EXPECT_EQ(refused.java.exitCode, 0);
     EXPECT_NE(refused.java.out.find("java.sql.SQLInvalidAuthorizationSpecException"), std::string::npos)
@@ -424,7 +420,7 @@ TEST_F(OnMariaDb, JspJdbc4ConnectsAndItsRecordSetLinesRunTheQuery)
 TEST_F(OnMariaDb, JspLegacyTextPrintsTheMissingDriverClassAndConnectsAnyway)
 {
     ASSERT_FALSE(ConnectorJ().isEmpty()) << "no MariaDB Connector/J (Debian package libmariadb-java)";
-    const std::string page = Connection("JSP连接到MYSQL Server", server_page_ids::login::kJspMySqlTemplate, "db") +
+    const std::string page = Connection(cmd::kJspMySql, server_page_ids::login::kJspMySqlTemplate, "db") +
                              "<%\r\ntry{\r\n" + JspNoteTable("db") +
                              "}catch (SQLException ex){\r\nout.println(ex.toString());\r\n}\r\n%>\r\n";
     const Compiled c = CompileAndRun(page, ConnectorJ());

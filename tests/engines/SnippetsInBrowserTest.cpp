@@ -5,8 +5,9 @@
 // must raise no error and show their result; those written for browsers of their time (IE's
 // document.all, window.external, style.behavior, the global event, form fields reached by
 // name) are checked for their syntax, and that their scripts ran.
-#include "tests/harness/Commands.h"
+#include "app/ShellIds.h"
 #include "tests/engines/Engines.h"
+#include "tests/harness/Commands.h"
 #include "webeffects/WebEffectIds.h"
 
 #include <QJsonArray>
@@ -28,6 +29,7 @@ namespace {
 
 using steps::FromMenu;
 using harness::Window;
+namespace cmd = shell_ids::cmd;
 
 // ---- loading a page -------------------------------------------------------------------------
 
@@ -128,16 +130,14 @@ struct Snippet {
     std::vector<const char*> syntaxErrors = {};  // known syntax errors of the text, each a part
 };
 
-std::string Fixed(const QString& label, bool dated = false)
+std::string Fixed(int command)
 {
-    if (dated)
-        return FromMenu({"JavaScript代码", "时间日期", label}, {});
-    return FromMenu({"JavaScript代码", label}, {});
+    return FromMenu(command, {});
 }
 
-std::string WithDialog(const QString& label, int templateId, harness::Script script)
+std::string WithDialog(int command, int templateId, harness::Script script)
 {
-    return FromMenu({"JavaScript代码", label}, {{templateId, std::move(script)}});
+    return FromMenu(command, {{templateId, std::move(script)}});
 }
 
 constexpr const char* kSnippetText = "document.getElementById('snippet').innerText.trim()";
@@ -147,11 +147,11 @@ const std::vector<Snippet>& Snippets()
     static const std::vector<Snippet> snippets = {
         // Draws only where document.layers or document.all is truthy; in current browsers neither is.
         {.name = "digital clock",
-         .generate = [] { return Fixed("数字化时钟", true); },
+         .generate = [] { return Fixed(cmd::kDigitalClock); },
          .current = false,
          .probes = {{"typeof quorvex", "function"}, {"document.querySelectorAll('#liveclock').length", "1"}}},
         {.name = "six-style time",
-         .generate = [] { return Fixed("六风格时间", true); },
+         .generate = [] { return Fixed(cmd::kSixStyleTime); },
          .probes = {{"document.querySelectorAll('#snippet tr').length", "6"},
                     {"Array.from(document.querySelectorAll('#snippet tr td:first-child'), td => td.textContent)"
                      ".join('|')",
@@ -163,40 +163,40 @@ const std::vector<Snippet>& Snippets()
         // Counts in a field it reaches by its name alone, as a global; current browsers have no
         // such global ("bralvin is not defined" once the first second is up).
         {.name = "stay time",
-         .generate = [] { return Fixed("停留时间", true); },
+         .generate = [] { return Fixed(cmd::kStayTime); },
          .current = false,
          .probes = {{"typeof quorvex", "function"}, {"document.getElementsByName('bralvin').length", "1"}}},
         {.name = "Chinese date",
-         .generate = [] { return Fixed("全中文日期显示", true); },
+         .generate = [] { return Fixed(cmd::kChineseDate); },
          .probes = {{.expression = kSnippetText,
                      .matches = "公元二零零三年[一二三四五六七八九十]+月[一二三四五六七八九十]+日"}}},
         {.name = "no link underline",
-         .generate = [] { return Fixed("去掉连接的下划线"); },
+         .generate = [] { return Fixed(cmd::kNoLinkUnderline); },
          .probes = {{"getComputedStyle(document.getElementById('quenlar-link')).textDecorationLine", "none"}}},
         // Goes back from a second history entry to the first.
         {.name = "back link",
-         .generate = [] { return Fixed("返回上一页"); },
+         .generate = [] { return Fixed(cmd::kBackLink); },
          .probes = {{kSnippetText, "返回上一页"}, {"location.hash", ""}},
          .action = "history.pushState({}, '', '#later'); document.querySelector('#snippet a').click();"},
         // Defines a right-button check on the global event object, attached to nothing.
         {.name = "page protection",
-         .generate = [] { return Fixed("给网页加保护"); },
+         .generate = [] { return Fixed(cmd::kProtectPage); },
          .current = false,
          .probes = {{"typeof bralvin", "function"}}},
         {.name = "fixed font size",
-         .generate = [] { return Fixed("固定字号大小"); },
+         .generate = [] { return Fixed(cmd::kFixedFontSize); },
          .probes = {{"getComputedStyle(document.body).fontSize", "12px"},
                     {"getComputedStyle(document.getElementById('quenlar-cell')).fontSize", "12px"}}},
         // A click would open a window, which a page may not do on its own: the button is checked.
         {.name = "full screen",
-         .generate = [] { return Fixed("全屏显示"); },
+         .generate = [] { return Fixed(cmd::kFullScreen); },
          .probes = {{"document.querySelector('#snippet input').type", "button"},
                     {"document.querySelector('#snippet input').value", "全屏显示"}}},
         // window.external.addFavorite was IE's: a stand-in takes the click's arguments.
         {.name = "favourites link",
          .generate =
              [] {
-                 return WithDialog("添加到收藏夹", web_effect_ids::add_favorite::kTemplate, [](Window& w) {
+                 return WithDialog(cmd::kAddFavorite, web_effect_ids::add_favorite::kTemplate, [](Window& w) {
                      w.Type(web_effect_ids::add_favorite::kSiteName, "示例站点");
                      w.Type(web_effect_ids::add_favorite::kSiteUrl, "http://www.example.cn/");
                      w.Type(web_effect_ids::add_favorite::kFolder, "常用网站");
@@ -213,7 +213,7 @@ const std::vector<Snippet>& Snippets()
         {.name = "home-page link",
          .generate =
              [] {
-                 return WithDialog("设为首页", web_effect_ids::set_home_page::kTemplate, [](Window& w) {
+                 return WithDialog(cmd::kSetHomePage, web_effect_ids::set_home_page::kTemplate, [](Window& w) {
                      w.Type(web_effect_ids::set_home_page::kSiteUrl, "http://www.example.cn/");
                      w.Ok();
                  });
@@ -223,7 +223,7 @@ const std::vector<Snippet>& Snippets()
         {.name = "automatic refresh",
          .generate =
              [] {
-                 return WithDialog("自动刷新网页", web_effect_ids::auto_refresh::kTemplate, [](Window& w) {
+                 return WithDialog(cmd::kAutoRefresh, web_effect_ids::auto_refresh::kTemplate, [](Window& w) {
                      w.Type(web_effect_ids::auto_refresh::kPage, "target.html");
                      w.Type(web_effect_ids::auto_refresh::kDelay, "1");
                      w.Ok();
@@ -233,7 +233,7 @@ const std::vector<Snippet>& Snippets()
         {.name = "reload link",
          .generate =
              [] {
-                 return WithDialog("刷新本页", web_effect_ids::refresh_link::kTemplate, [](Window& w) {
+                 return WithDialog(cmd::kRefreshLink, web_effect_ids::refresh_link::kTemplate, [](Window& w) {
                      w.Type(web_effect_ids::refresh_link::kLinkText, "再看一遍");
                      w.Ok();
                  });

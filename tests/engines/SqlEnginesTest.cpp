@@ -6,13 +6,15 @@
 // engine answers.
 #include "tests/harness/Commands.h"
 #include "tests/engines/Engines.h"
-#include "tests/engines/ServerSuite.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -541,157 +543,113 @@ const std::vector<Case>& CreateViewCases()
     return cases;
 }
 
-// ---- PostgreSQL -----------------------------------------------------------------------------
+// ---- the engines ---------------------------------------------------------------------------
 
-class PostgreSql : public engines::WithPostgresServer<> {
+std::unique_ptr<engines::PostgresServer> g_postgres;
+std::unique_ptr<engines::MariaDbServer> g_mariadb;
+
+// A connection to `database` on `server`, which is started at its first use and stopped after
+// the suite's last test; nullptr, with the reason in `error`, where either fails.
+template <class Connection, class ServerType>
+std::unique_ptr<SqlEngine> Connect(std::unique_ptr<ServerType>& server, const std::string& database, std::string* error)
+{
+    if (!server) {
+        server = std::make_unique<ServerType>();
+        if (!server->Start(error))
+            server->Stop();
+    }
+    if (!server->Running()) {
+        if (error->empty())
+            *error = "the server did not start";
+        return nullptr;
+    }
+    auto db = std::make_unique<Connection>(*server, database);
+    if (!db->Connected(error))
+        return nullptr;
+    return db;
+}
+
+// One engine: a connection to `database` (empty: where the cases run), nullptr with the
+// reason in `error`; and the query naming the connected database, nullptr for an engine with
+// no CREATE DATABASE.
+struct Engine {
+    const char* name;
+    std::unique_ptr<SqlEngine> (*connect)(const std::string& database, std::string* error);
+    const char* currentDatabase;
+};
+
+const Engine kEngines[] = {
+    // The cases in the maintenance database, each with an empty schema of its own.
+    {"PostgreSql",
+     [](const std::string& database, std::string* error) {
+         return Connect<engines::Postgres>(g_postgres, database.empty() ? "postgres" : database, error);
+     },
+     "SELECT current_database()"},
+    // The cases in the database "quenlar", made empty for each case.
+    {"MariaDb",
+     [](const std::string& database, std::string* error) {
+         return Connect<engines::MariaDb>(g_mariadb, database, error);
+     },
+     "SELECT database()"},
+    // In memory; no CREATE DATABASE: a database is a file, or memory.
+    {"Sqlite",
+     [](const std::string&, std::string*) -> std::unique_ptr<SqlEngine> { return std::make_unique<engines::Sqlite>(); },
+     nullptr},
+};
+
+void PrintTo(const Engine& e, std::ostream* os)
+{
+    *os << e.name;
+}
+
+class OnEngine : public ::testing::TestWithParam<Engine> {
 protected:
-    // A connection to the maintenance database, with an empty schema of its own.
-    void Run(const std::vector<Case>& cases)
+    static void TearDownTestSuite()
     {
-        engines::Postgres db(Server(), "postgres");
-        std::string error;
-        ASSERT_TRUE(db.Connected(&error)) << error;
-        RunCases(db, cases);
+        g_postgres.reset();
+        g_mariadb.reset();
     }
 };
 
-TEST_F(PostgreSql, CreateDatabase)
+// Every builder's cases on the engine; CREATE DATABASE, where the engine has it, by the
+// database it makes, connected to afterwards.
+TEST_P(OnEngine, BuildersStatementsHaveTheirEffect)
 {
-    for (const char* name : {"shop", "商店"}) {
-        SCOPED_TRACE(name);
-        const std::string statement = CreateDatabase(name);
-        {
-            engines::Postgres maintenance(Server(), "postgres");
+    const Engine& engine = GetParam();
+    SCOPED_TRACE(engine.name);
+    if (engine.currentDatabase) {
+        for (const char* name : {"shop", "商店"}) {
+            SCOPED_TRACE(std::string("CREATE DATABASE ") + name);
+            const std::string statement = CreateDatabase(name);
             std::string error;
-            ASSERT_TRUE(maintenance.Connected(&error)) << error;
-            ExpectVerdict(maintenance, maintenance.Execute(statement), nullptr);
+            {
+                const std::unique_ptr<SqlEngine> server = engine.connect({}, &error);
+                ASSERT_NE(server, nullptr) << error;
+                ExpectVerdict(*server, server->Execute(statement), nullptr);
+            }
+            const std::unique_ptr<SqlEngine> created = engine.connect(name, &error);
+            ASSERT_NE(created, nullptr) << error;
+            EXPECT_EQ(created->Execute(engine.currentDatabase).rows, (Rows{{name}}));
         }
-        engines::Postgres created(Server(), name);
+    }
+    const std::pair<const char*, const std::vector<Case>& (*)()> builders[] = {
+        {"CREATE TABLE", &CreateTableCases},
+        {"INSERT", &InsertCases},
+        {"UPDATE", &UpdateCases},
+        {"DELETE", &DeleteCases},
+        {"SELECT", &SelectCases},
+        {"CREATE VIEW", &CreateViewCases},
+    };
+    for (const auto& [builder, cases] : builders) {
+        SCOPED_TRACE(builder);
         std::string error;
-        ASSERT_TRUE(created.Connected(&error)) << error;
-        const Outcome o = created.Execute("SELECT current_database()");
-        EXPECT_EQ(o.rows, (Rows{{name}}));
+        const std::unique_ptr<SqlEngine> db = engine.connect({}, &error);
+        ASSERT_NE(db, nullptr) << error;
+        RunCases(*db, cases());
     }
 }
 
-TEST_F(PostgreSql, CreateTable)
-{
-    Run(CreateTableCases());
-}
-TEST_F(PostgreSql, Insert)
-{
-    Run(InsertCases());
-}
-TEST_F(PostgreSql, Update)
-{
-    Run(UpdateCases());
-}
-TEST_F(PostgreSql, Delete)
-{
-    Run(DeleteCases());
-}
-TEST_F(PostgreSql, Select)
-{
-    Run(SelectCases());
-}
-TEST_F(PostgreSql, CreateView)
-{
-    Run(CreateViewCases());
-}
-
-// ---- MariaDB --------------------------------------------------------------------------------
-
-class MariaDb : public engines::WithMariaDbServer<> {
-protected:
-    // The database "quenlar", made empty for each case.
-    void Run(const std::vector<Case>& cases)
-    {
-        engines::MariaDb db(Server());
-        std::string error;
-        ASSERT_TRUE(db.Connected(&error)) << error;
-        RunCases(db, cases);
-    }
-};
-
-TEST_F(MariaDb, CreateDatabase)
-{
-    for (const char* name : {"shop", "商店"}) {
-        SCOPED_TRACE(name);
-        {
-            engines::MariaDb server(Server());
-            std::string error;
-            ASSERT_TRUE(server.Connected(&error)) << error;
-            ExpectVerdict(server, server.Execute(CreateDatabase(name)), nullptr);
-        }
-        engines::MariaDb created(Server(), name);
-        std::string error;
-        ASSERT_TRUE(created.Connected(&error)) << error;
-        const Outcome o = created.Execute("SELECT database()");
-        EXPECT_EQ(o.rows, (Rows{{name}}));
-    }
-}
-
-TEST_F(MariaDb, CreateTable)
-{
-    Run(CreateTableCases());
-}
-TEST_F(MariaDb, Insert)
-{
-    Run(InsertCases());
-}
-TEST_F(MariaDb, Update)
-{
-    Run(UpdateCases());
-}
-TEST_F(MariaDb, Delete)
-{
-    Run(DeleteCases());
-}
-TEST_F(MariaDb, Select)
-{
-    Run(SelectCases());
-}
-TEST_F(MariaDb, CreateView)
-{
-    Run(CreateViewCases());
-}
-
-// ---- SQLite (it has no CREATE DATABASE: a database is a file, or memory) ------------------
-
-TEST(Sqlite, CreateTable)
-{
-    engines::Sqlite db;
-    RunCases(db, CreateTableCases());
-}
-
-TEST(Sqlite, Insert)
-{
-    engines::Sqlite db;
-    RunCases(db, InsertCases());
-}
-
-TEST(Sqlite, Update)
-{
-    engines::Sqlite db;
-    RunCases(db, UpdateCases());
-}
-
-TEST(Sqlite, Delete)
-{
-    engines::Sqlite db;
-    RunCases(db, DeleteCases());
-}
-
-TEST(Sqlite, Select)
-{
-    engines::Sqlite db;
-    RunCases(db, SelectCases());
-}
-
-TEST(Sqlite, CreateView)
-{
-    engines::Sqlite db;
-    RunCases(db, CreateViewCases());
-}
+INSTANTIATE_TEST_SUITE_P(Sql, OnEngine, ::testing::ValuesIn(kEngines),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -48,16 +48,16 @@ private:
     void Photograph(harness::Window& w)
     {
         auto* main = static_cast<CGeneratorDlg*>(m_pMainWnd);
-        const std::pair<const char*, std::vector<QString>> snippets[] = {
-            {"six-style-time", {"JavaScript代码", "时间日期", "六风格时间"}},
-            {"chinese-date", {"JavaScript代码", "时间日期", "全中文日期显示"}},
-            {"full-screen", {"JavaScript代码", "全屏显示"}},
+        const std::pair<const char*, int> snippets[] = {
+            {"six-style-time", shell_ids::cmd::kSixStyleTime},
+            {"chinese-date", shell_ids::cmd::kChineseDate},
+            {"full-screen", shell_ids::cmd::kFullScreen},
         };
-        for (const auto& [name, menu] : snippets) {
-            m_ok = m_ok && w.Menu(menu);
+        for (const auto& [name, command] : snippets) {
+            m_ok = m_ok && w.MenuCommand(command);
             engines::WriteFile(m_out + "/" + name + ".txt", main->Output().str());
         }
-        m_ok = m_ok && w.Menu({"SQL代码", "Select语句"});
+        m_ok = m_ok && w.MenuCommand(shell_ids::cmd::kSqlSelect);
         QTest::qWait(500);  // the pane repainted
         const engines::Run shot = engines::RunProgram(
             "import", {"-window", QString::number(w.Dialog()->winId()), m_out + "/main-window.png"});

@@ -5,18 +5,15 @@
 
 #include "tests/harness/Steps.h"
 
-#include <QString>
-
 #include <string>
 #include <vector>
 
 namespace steps {
 
-using MenuPath = std::vector<QString>;
-
-// Runs the main window, picks `menu`, hands each window that opens to the next entry of
-// `windows`, and returns the main window's output text.
-std::string FromMenu(const MenuPath& menu, Windows windows);
+// Runs the main window, picks the command `commandId` (shell_ids::cmd) from its menu, hands
+// each window that opens to the next entry of `windows`, and returns the main window's output
+// text.
+std::string FromMenu(int commandId, Windows windows);
 
 std::string Select(const Query& q);
 std::string Insert(const std::string& table, const std::vector<Value>& values);

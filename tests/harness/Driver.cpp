@@ -1,5 +1,6 @@
 #include "tests/harness/Driver.h"
 
+#include "framework/Template.h"
 #include "framework/qt/DialogWindow.h"
 #include "framework/qt/Encoding.h"
 
@@ -24,6 +25,33 @@ namespace harness {
 
 using fw::qt::FromQString;
 using fw::qt::ToQString;
+
+// ---- menus ------------------------------------------------------------------------------
+
+namespace {
+
+// Appends to `path` the labels down to the command and says whether it was found.
+bool FindCommand(const std::vector<fw::MenuItem>& items, int commandId, std::vector<QString>& path)
+{
+    for (const fw::MenuItem& item : items) {
+        path.push_back(QString::fromUtf8(item.label.data(), static_cast<qsizetype>(item.label.size())));
+        if (item.children.empty() ? item.id == commandId : FindCommand(item.children, commandId, path))
+            return true;
+        path.pop_back();
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<QString> MenuPathOf(int menuId, int commandId)
+{
+    std::vector<QString> path;
+    const fw::MenuTemplate* menu = menuId ? fw::FindMenuTemplate(menuId) : nullptr;
+    if (!menu || commandId == 0 || !FindCommand(menu->items, commandId, path))
+        return {};
+    return path;
+}
 
 // ---- Window -----------------------------------------------------------------------------
 
@@ -132,6 +160,20 @@ bool Window::Menu(const std::vector<QString>& path)
         actions = found->menu()->actions();
     }
     return false;
+}
+
+bool Window::MenuCommand(int commandId)
+{
+    auto* d = Dialog();
+    const int menuId = d ? d->Template().menuId : 0;
+    const std::vector<QString> path = MenuPathOf(menuId, commandId);
+    if (path.empty()) {
+        if (m_problems)
+            m_problems->push_back("MenuCommand: the menu " + std::to_string(menuId) + " of window " +
+                                  std::to_string(TemplateId()) + " has no command " + std::to_string(commandId));
+        return false;
+    }
+    return Menu(path);
 }
 
 bool Window::SystemMenu(const QString& label)

@@ -51,6 +51,9 @@ public:
     void Choose(int id, const CString& item);
     // Picks a menu command by its labels, from the menu bar down.
     bool Menu(const std::vector<QString>& path);
+    // Picks the command `commandId` from the menu bar by the labels its registered menu gives
+    // it; a command that menu does not have is a problem of the step.
+    bool MenuCommand(int commandId);
     // Picks an entry of the window's system menu by its label.
     bool SystemMenu(const QString& label);
     // Closes the window as its close box does (the main window ends the program so).
@@ -82,6 +85,10 @@ private:
     QPointer<QWidget> m_window;
     std::vector<std::string>* m_problems;
 };
+
+// The labels from the menu bar down to the command `commandId` in the menu `menuId` as
+// registered with the framework; empty when that menu has no such command.
+std::vector<QString> MenuPathOf(int menuId, int commandId);
 
 using Script = std::function<void(Window&)>;
 

@@ -27,7 +27,7 @@ Session RunSession(std::vector<Command> commands)
     Session s;
     driver.Expect(shell_ids::main_window::kTemplate, [&](Window& w) {
         for (const Command& c : commands) {
-            EXPECT_TRUE(w.Menu(c.menu)) << c.menu.back().toStdString();
+            EXPECT_TRUE(w.MenuCommand(c.id)) << "command " << c.id;
             s.output.push_back(dlg.Output().str());
             s.shown.push_back(w.Text(kOutput).str());
         }

@@ -4,8 +4,6 @@
 
 #include "tests/harness/Driver.h"
 
-#include <QString>
-
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,16 +16,16 @@ namespace harness {
 // DoModal's result.
 int RunDialog(CDialog& dlg, Windows windows);
 
-// One menu command of the main window and the windows it opens (its dialog, then nested
-// builders).
+// One menu command of the main window, named by its id (shell_ids::cmd), and the windows it
+// opens (its dialog, then nested builders).
 struct Command {
-    Command(std::vector<QString> path, Windows opened) : menu(std::move(path)), windows(std::move(opened)) {}
-    Command(std::vector<QString> path, int templateId, Script script) : menu(std::move(path))
+    Command(int commandId, Windows opened) : id(commandId), windows(std::move(opened)) {}
+    Command(int commandId, int templateId, Script script) : id(commandId)
     {
         windows.emplace_back(templateId, std::move(script));
     }
 
-    std::vector<QString> menu;
+    int id;
     Windows windows;
 };
 
@@ -37,7 +35,7 @@ struct Session {
     std::vector<std::string> shown;
 };
 
-// Runs the main window, picks the commands one after the other and ends it with Esc.
+// Runs the main window, picks the commands one after the other from its menu and closes it.
 Session RunSession(std::vector<Command> commands);
 
 // Runs one command; returns the output text, checking that the pane shows it.

@@ -5,14 +5,11 @@
 // Exit status 0 when every window opened as expected.
 #include "app/GeneratorApp.h"
 #include "app/GeneratorDlg.h"
+#include "framework/Template.h"
 #include "framework/qt/Application.h"
 #include "framework/qt/DialogWindow.h"
-#include "res/Resources.h"
 #include "tests/harness/Driver.h"
 
-#include <QAction>
-#include <QMenu>
-#include <QMenuBar>
 #include <QString>
 
 #include <cstdio>
@@ -22,18 +19,13 @@ namespace {
 
 using harness::Window;
 
-// Every leaf of the menu bar but the exit command, in menu order.
-void Leaves(const QList<QAction*>& actions, std::vector<QString> path, std::vector<std::vector<QString>>& out)
+// Every command of the registered menu but the exit command, in menu order.
+void Commands(const std::vector<fw::MenuItem>& items, std::vector<int>& out)
 {
-    for (QAction* a : actions) {
-        if (a->isSeparator())
-            continue;
-        path.push_back(a->text());
-        if (a->menu())
-            Leaves(a->menu()->actions(), path, out);
-        else if (path.back() != QStringLiteral("退出(&X)"))
-            out.push_back(path);
-        path.pop_back();
+    for (const fw::MenuItem& item : items) {
+        Commands(item.children, out);
+        if (item.id != 0 && item.id != ID_APP_EXIT)
+            out.push_back(item.id);
     }
 }
 
@@ -52,19 +44,20 @@ public:
             w.Key(0, Qt::Key_Escape);
         };
         driver.Expect(shell_ids::main_window::kTemplate, [&](Window& w) {
-            std::vector<std::vector<QString>> leaves;
-            Leaves(w.Dialog()->MenuBar()->actions(), {}, leaves);
-            commands = leaves.size();
-            for (const auto& path : leaves) {
+            std::vector<int> ids;
+            if (const fw::MenuTemplate* menu = fw::FindMenuTemplate(w.Dialog()->Template().menuId))
+                Commands(menu->items, ids);
+            commands = ids.size();
+            for (int id : ids) {
                 if (driver.Pending() == 0)
                     driver.Expect(harness::kAnyWindow, escape);
-                picked = w.Menu(path) && picked;
+                picked = w.MenuCommand(id) && picked;
             }
             w.Click(shell_ids::main_window::kCopy);
             if (driver.Pending() == 0)
                 driver.Expect(harness::kAnyWindow, escape);
             picked = w.SystemMenu(QStringLiteral("关于 Quenlar(&A)...")) && picked;
-            picked = w.Menu({"文件", "退出(&X)"}) && picked;
+            picked = w.MenuCommand(ID_APP_EXIT) && picked;
         });
 
         const BOOL result = CGeneratorApp::InitInstance();
