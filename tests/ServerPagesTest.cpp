@@ -382,7 +382,7 @@ TEST(ConnectionCode, TypedHoleNamesStayAsTyped)
     const std::pair<int, const char*> typed[] = {{kConnName, "{{server}}"}, {kServer, "{{user}}"},
                                                  {kUser, "{{password}}"},   {kPassword, "{{database}}"},
                                                  {kDbName, "{{conn}}{{"}};
-    const std::string text = RunOne(kMysqli, server_page_ids::login::kPhpMySqlTemplate, [&](Window& w) {
+    const std::string text = RunOne(cmd::kPhpMysqli, server_page_ids::login::kPhpMySqlTemplate, [&](Window& w) {
         for (const auto& [id, value] : typed)
             w.Type(id, value);
         w.Ok();
