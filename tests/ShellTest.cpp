@@ -4,7 +4,6 @@
 #include "framework/qt/DialogWindow.h"
 #include "framework/qt/MimeTypes.h"
 #include "framework/qt/QtBackend.h"
-#include "res/Resources.h"
 #include "tests/harness/Driver.h"
 #include "tests/harness/DriverTest.h"
 
@@ -138,7 +137,7 @@ void CollectCommandIds(const std::vector<fw::MenuItem>& items, std::map<int, int
 TEST_F(MainWindow, MenuAndCommandTableNameTheSameCommands)
 {
     std::map<int, int> inMenu;
-    CollectCommandIds(res::MainMenu().items, inMenu);
+    CollectCommandIds(MainMenu().items, inMenu);
     EXPECT_EQ(inMenu[ID_APP_EXIT], 1);
     inMenu.erase(ID_APP_EXIT);
     std::map<int, int> inTable;

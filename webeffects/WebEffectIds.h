@@ -1,5 +1,6 @@
 // The template and control ids of the page-snippet dialogs and the string ids of the fixed
-// page scripts, named once for the resources in res/, the dialog classes and the tests.
+// page scripts, named once for the templates, the string table, the dialog classes and the
+// tests.
 #pragma once
 
 namespace web_effect_ids {

@@ -5,9 +5,9 @@
 // Exit status 0 when every window opened as expected.
 #include "app/GeneratorApp.h"
 #include "app/GeneratorDlg.h"
+#include "app/Resources.h"
 #include "framework/qt/Application.h"
 #include "framework/qt/DialogWindow.h"
-#include "res/Resources.h"
 #include "tests/harness/Driver.h"
 
 #include <QAction>
