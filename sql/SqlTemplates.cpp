@@ -122,7 +122,7 @@ const std::vector<DialogTemplate>& SqlTemplates()
              Radio(sel::kNotBetween, "不在", {46, 181, 32, 10}),
              Radio(sel::kLike, "Link", {191, 175, 30, 10}),
              Radio(sel::kIn, "In", {14, 194, 22, 10}),
-             Radio(sel::kNotIn, "Not In", {14, 208, 29, 10}, kNone),
+             Radio(sel::kNotIn, "Not In", {14, 208, 29, 10}, kNone),  // no tab stop
              Radio(sel::kExists, "存在", {131, 202, 32, 10}),
              Radio(sel::kNotExists, "不存在", {168, 202, 40, 10}),
              Label("列名", {16, 21, 17, 8}, kGroup),
