@@ -1,6 +1,8 @@
 #include "app/Commands.h"
 
 #include "app/ShellIds.h"
+#include "framework/Dialog.h"
+#include "framework/TemplateBuilders.h"
 #include "serverpages/ConnectionDialogs.h"
 #include "serverpages/CreateObjectDlg.h"
 #include "serverpages/ExecuteDialogs.h"
@@ -117,4 +119,83 @@ const std::vector<CommandEntry>& Commands()
         {cmd::kJspJdbc4, Composed<CJspJdbc4ConnDlg>()},
     };
     return commands;
+}
+
+// The main window's menu: each command's id leads to its entry in Commands() above, and so to
+// its dialog.
+const fw::MenuTemplate& MainMenu()
+{
+    using fw::tpl::MenuCommand;
+    using fw::tpl::MenuPopup;
+    using fw::tpl::MenuSeparator;
+    namespace cmd = shell_ids::cmd;
+    static const fw::MenuTemplate menu = {
+        .id = shell_ids::kMenu,
+        .items = {
+            MenuPopup("文件", {MenuCommand("退出(&X)", ID_APP_EXIT)}),
+            MenuPopup("SQL代码", {
+                MenuPopup("数据定义语言", {
+                    MenuCommand("创建数据库", cmd::kCreateDatabase),
+                    MenuCommand("创建表", cmd::kCreateTable),
+                    MenuCommand("创建视图", cmd::kCreateView),
+                }),
+                MenuPopup("数据操作语言", {
+                    MenuCommand("Insert插入纪录...", cmd::kSqlInsert),
+                    MenuCommand("Update更新纪录...", cmd::kSqlUpdate),
+                    MenuCommand("Delete删除纪录...", cmd::kSqlDelete),
+                }),
+                MenuCommand("Select语句", cmd::kSqlSelect),
+            }),
+            MenuPopup("JavaScript代码", {
+                MenuPopup("时间日期", {
+                    MenuCommand("数字化时钟", cmd::kDigitalClock),
+                    MenuCommand("六风格时间", cmd::kSixStyleTime),
+                    MenuCommand("停留时间", cmd::kStayTime),
+                    MenuCommand("全中文日期显示", cmd::kChineseDate),
+                }),
+                MenuCommand("添加到收藏夹", cmd::kAddFavorite),
+                MenuCommand("设为首页", cmd::kSetHomePage),
+                MenuCommand("去掉连接的下划线", cmd::kNoLinkUnderline),
+                MenuCommand("自动刷新网页", cmd::kAutoRefresh),
+                MenuCommand("刷新本页", cmd::kRefreshLink),
+                MenuCommand("返回上一页", cmd::kBackLink),
+                MenuCommand("给网页加保护", cmd::kProtectPage),
+                MenuCommand("固定字号大小", cmd::kFixedFontSize),
+                MenuCommand("全屏显示", cmd::kFullScreen),
+            }),
+            MenuPopup("ADO/ASP代码", {
+                MenuPopup("连接数据库", {
+                    MenuCommand("ACCESS(ASP)", cmd::kAccessAsp),
+                    MenuCommand("ACCESS(VB)", cmd::kAccessVb),
+                    MenuCommand("SQL Server(ASP)", cmd::kSqlServerAsp),
+                    MenuCommand("Oracle(ASP)", cmd::kOracleAsp),
+                }),
+                MenuPopup("创建对象", {
+                    MenuCommand("Command(ASP)", cmd::kAdoCommand),
+                    MenuCommand("Recordset(ASP)", cmd::kAdoRecordset),
+                    MenuCommand("浏览器兼容组件", cmd::kBrowserType),
+                    MenuCommand("广告轮播组件", cmd::kAdRotator),
+                    MenuCommand("文件存取组件", cmd::kFileAccess),
+                    MenuCommand("内容链接组件", cmd::kNextLink),
+                    MenuCommand("访问权限检测组件", cmd::kPermissionChecker),
+                }),
+                MenuCommand("ASP打开表", cmd::kAspOpenTable),
+                MenuPopup("执行SQL语句", {
+                    MenuCommand("插入记录", cmd::kAspInsert),
+                    MenuCommand("删除纪录", cmd::kAspDelete),
+                    MenuCommand("更新纪录", cmd::kAspUpdate),
+                }),
+            }),
+            MenuPopup("PHP/JSP代码", {
+                MenuCommand("PHP连接到MYSQL Server", cmd::kPhpMySql),
+                MenuCommand("JSP连接到MYSQL Server", cmd::kJspMySql),
+                MenuCommand("JSP打开数据表", cmd::kJspOpenTable),
+                MenuSeparator(),
+                MenuCommand("PHP连接到MySQL (PDO)", cmd::kPhpPdo),
+                MenuCommand("PHP连接到MySQL (mysqli)", cmd::kPhpMysqli),
+                MenuCommand("JSP连接到MySQL (JDBC 4)", cmd::kJspJdbc4),
+            }),
+        },
+    };
+    return menu;
 }

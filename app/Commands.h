@@ -1,8 +1,10 @@
-// The main window's commands: one entry per menu command, its id and what it does. The
-// window's dispatch is built from this table, and a test holds it and the menu to each other.
+// The main window's commands and its menu: one entry per menu command, its id and what it
+// does. The window's dispatch is built from this table, and a test holds it and the menu to
+// each other.
 #pragma once
 
 #include "framework/CString.h"
+#include "framework/Template.h"
 
 #include <functional>
 #include <optional>
@@ -17,3 +19,6 @@ struct CommandEntry {
 };
 
 const std::vector<CommandEntry>& Commands();
+
+// The main window's menu; each command in it has its entry in Commands().
+const fw::MenuTemplate& MainMenu();

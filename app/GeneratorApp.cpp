@@ -1,9 +1,10 @@
 #include "app/GeneratorApp.h"
 
+#include "app/Commands.h"
 #include "app/GeneratorDlg.h"
+#include "app/Resources.h"
 #include "app/ShellIds.h"
 #include "framework/Platform.h"
-#include "res/Resources.h"
 
 namespace {
 
@@ -20,11 +21,11 @@ CString MenuLabels(const std::vector<fw::MenuItem>& items)
 
 BOOL CGeneratorApp::InitInstance()
 {
-    res::Register();
+    resources::Register();
     fw::SkinStart(0, 0, kSkinFile);
 
     // Told once, and the program goes on: without a font for its texts it still works.
-    if (!fw::FontsCanShow(MenuLabels(res::MainMenu().items))) {
+    if (!fw::FontsCanShow(MenuLabels(MainMenu().items))) {
         CString noFont;
         noFont.LoadString(shell_ids::strings::kNoFont);
         AfxMessageBox(noFont, MB_ICONEXCLAMATION);

@@ -1,5 +1,5 @@
 // The ids of the shell: the About box, the main window with its controls, menu and icon,
-// the string table and every command of the menu. Named once for the templates in res/,
+// the string table and every command of the menu. Named once for the templates and the menu,
 // the application and the tests.
 #pragma once
 

@@ -7,13 +7,13 @@
 // QUENLAR_BENCH_LARGE sets the large number of entries (100000 by default); with
 // QUENLAR_BENCH_NO_SKIN set the windows are not skinned.
 #include "app/GeneratorDlg.h"
+#include "app/Resources.h"
 #include "app/ShellIds.h"
 #include "framework/Platform.h"
 #include "framework/qt/Application.h"
 #include "framework/qt/DialogWindow.h"
 #include "framework/qt/Encoding.h"
 #include "framework/qt/MimeTypes.h"
-#include "res/Resources.h"
 #include "sql/DeleteDlg.h"
 #include "sql/InsertDlg.h"
 #include "sql/SelectDlg.h"
@@ -560,7 +560,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     fw::qt::Toolkit toolkit(argc, argv);
-    res::Register();
+    resources::Register();
     // Skinned, as the program's windows are, unless asked to measure without the skin.
     const bool skinned = !qEnvironmentVariableIsSet("QUENLAR_BENCH_NO_SKIN");
     if (skinned)

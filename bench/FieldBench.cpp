@@ -5,10 +5,10 @@
 // is idle. The floor is a copy of the same text (a QString copy; a memcpy of its UTF-8 bytes
 // is printed beside it), into new memory as each step finds it. Medians of QUENLAR_BENCH_RUNS
 // runs (5 by default).
+#include "app/Resources.h"
 #include "framework/Platform.h"
 #include "framework/qt/Application.h"
 #include "framework/qt/Encoding.h"
-#include "res/Resources.h"
 #include "sql/CreateDatabaseDlg.h"
 #include "sql/SqlIds.h"
 #include "tests/harness/Driver.h"
@@ -102,7 +102,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     fw::qt::Toolkit toolkit(argc, argv);
-    res::Register();
+    resources::Register();
     if (!qEnvironmentVariableIsSet("QUENLAR_BENCH_NO_SKIN"))
         fw::SkinStart(0, 0, "corona.uskn");
     const int runs = std::max(

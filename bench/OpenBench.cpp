@@ -11,11 +11,11 @@
 // (the skin file is beside it).
 #include "app/Commands.h"
 #include "app/GeneratorDlg.h"
+#include "app/Resources.h"
 #include "framework/Platform.h"
 #include "framework/Template.h"
 #include "framework/qt/Application.h"
 #include "framework/qt/DialogWindow.h"
-#include "res/Resources.h"
 #include "sql/SqlIds.h"
 #include "tests/harness/Driver.h"
 #include "bench/BenchCommon.h"
@@ -210,7 +210,7 @@ std::vector<QAction*> MenuActions(QWidget* window)
 int RunOurs(int argc, char** argv, int opens)
 {
     fw::qt::Toolkit toolkit(argc, argv);
-    res::Register();
+    resources::Register();
     fw::SkinStart(0, 0, "corona.uskn");
     FirstFrame probe;
     qApp->installEventFilter(&probe);
@@ -344,7 +344,7 @@ QDialog* FloorDialog(const fw::DialogTemplate& t, QSize size, QWidget* parent, Q
 int RunFloor(int argc, char** argv, int opens, QSize mainSize, const std::vector<Opener>& list)
 {
     QApplication app(argc, argv);
-    res::Register();  // the templates' data only
+    resources::Register();  // the templates' data only
     FirstFrame probe;
     app.installEventFilter(&probe);
 

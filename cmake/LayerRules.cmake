@@ -3,14 +3,15 @@
 #   cmake -DROOT=<source folder> -P cmake/LayerRules.cmake
 # A file whose include reaches past its layer fails the build with the file, line and rule.
 #
-#   layer        files                                      may include
+#   layer        folders                                    may include
 #   framework    framework/ (not framework/qt/)             framework/ (not framework/qt/)
 #   toolkit      framework/qt/                              framework/
-#   generators   sql/ serverpages/ webeffects/ res/         framework/ (not qt), res/, its own
-#                (but the shell's resources)                family; serverpages/ also sql/
-#   application  app/, res/ShellResources.cpp,              framework/ (not qt), res/, the
-#                res/Resources.cpp                          generators, app/; app/main.cpp
+#   generators   sql/ serverpages/ webeffects/, each        framework/ (not qt), its own
+#                family with its templates                  family; serverpages/ also sql/
+#   application  app/: the shell, its templates, menu,      framework/ (not qt), the
+#                string table and the registration          generators, app/; app/main.cpp
 #                                                           also framework/qt/
+# res/ holds data files only (the skin file, the icons): a source there fails the check.
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT ROOT)
@@ -18,20 +19,17 @@ if(NOT ROOT)
 endif()
 
 set(_fw "framework/[A-Za-z0-9_]+\\.h$")
-set(_gen_common "${_fw}|res/[A-Za-z0-9_]+\\.h$")
 set(_generators "sql/|serverpages/|webeffects/")
 
 # Rules, first match wins: a path pattern, then the pattern of what it may include.
 set(_rules
   "^framework/qt/"                          "^framework/"
   "^framework/"                             "^${_fw}"
-  "^sql/"                                   "^(${_gen_common}|sql/)"
-  "^serverpages/"                           "^(${_gen_common}|serverpages/|sql/)"
-  "^webeffects/"                            "^(${_gen_common}|webeffects/)"
-  "^res/(ShellResources|Resources)\\.(cpp|h)$" "^(${_gen_common}|${_generators}|app/)"
-  "^res/"                                   "^(${_gen_common}|${_generators})"
+  "^sql/"                                   "^(${_fw}|sql/)"
+  "^serverpages/"                           "^(${_fw}|serverpages/|sql/)"
+  "^webeffects/"                            "^(${_fw}|webeffects/)"
   "^app/main\\.cpp$"                        "^(${_fw}|framework/qt/|app/)"
-  "^app/"                                   "^(${_gen_common}|${_generators}|app/)"
+  "^app/"                                   "^(${_fw}|${_generators}|app/)"
 )
 
 file(GLOB_RECURSE _files RELATIVE "${ROOT}"
@@ -39,12 +37,15 @@ file(GLOB_RECURSE _files RELATIVE "${ROOT}"
   "${ROOT}/sql/*.h" "${ROOT}/sql/*.cpp"
   "${ROOT}/serverpages/*.h" "${ROOT}/serverpages/*.cpp"
   "${ROOT}/webeffects/*.h" "${ROOT}/webeffects/*.cpp"
-  "${ROOT}/res/*.h" "${ROOT}/res/*.cpp"
   "${ROOT}/app/*.h" "${ROOT}/app/*.cpp")
+file(GLOB_RECURSE _data_only RELATIVE "${ROOT}" "${ROOT}/res/*.h" "${ROOT}/res/*.cpp")
 
 list(LENGTH _rules _n)
 math(EXPR _last "${_n} - 1")
 set(_broken "")
+foreach(_file IN LISTS _data_only)
+  string(APPEND _broken "  ${_file} is a source in res/, which holds data files only\n")
+endforeach()
 foreach(_file IN LISTS _files)
   set(_allowed "")
   foreach(_i RANGE 0 ${_last} 2)
@@ -65,5 +66,5 @@ foreach(_file IN LISTS _files)
 endforeach()
 
 if(_broken)
-  message(FATAL_ERROR "Includes that reach past their layer:\n${_broken}")
+  message(FATAL_ERROR "Files that break the layers:\n${_broken}")
 endif()

@@ -1,5 +1,7 @@
 // Resources as data: dialog templates, menus and the string table.
 // A dialog template lists its controls in template order, which is also the tab order.
+// Every field has a default, so that a table names the fields it sets
+// (`{.id = ..., .caption = ..., .controls = {...}}`) and leaves the others out.
 // Positions and sizes are in dialog units; the toolkit layer converts them with the dialog
 // font's base units.
 #pragma once
@@ -58,37 +60,37 @@ inline constexpr int kStaticId = -1;  // id of labels, group boxes and icons
 struct ControlTemplate {
     int id = kStaticId;
     ControlKind kind = ControlKind::Static;
-    std::string_view text;
-    Rect rect;
+    std::string_view text = {};
+    Rect rect = {};
     unsigned style = 0;
-    std::vector<std::string_view> items;  // combo-box initialisation data
+    std::vector<std::string_view> items = {};  // combo-box initialisation data
     // What a screen reader calls the control where no label in the template names it.
     std::string_view name = {};
 };
 
 struct DialogTemplate {
     int id = 0;
-    std::string_view caption;
+    std::string_view caption = {};
     int cx = 0, cy = 0;  // client size in dialog units
-    std::string_view fontFace;
+    std::string_view fontFace = {};
     int fontPointSize = 9;
     int menuId = 0;  // 0: no menu
     bool appWindow = false;  // has a taskbar button of its own (the main window)
-    std::vector<ControlTemplate> controls;
+    std::vector<ControlTemplate> controls = {};
 };
 
 // A command, a pop-up (with children), or a separator line (no label, no id, no children).
 struct MenuItem {
-    std::string_view label;
-    int id = 0;                     // command id; 0 for a pop-up
-    std::vector<MenuItem> children;  // a pop-up's items
+    std::string_view label = {};
+    int id = 0;                           // command id; 0 for a pop-up
+    std::vector<MenuItem> children = {};  // a pop-up's items
 
     bool IsSeparator() const { return label.empty() && id == 0 && children.empty(); }
 };
 
 struct MenuTemplate {
     int id = 0;
-    std::vector<MenuItem> items;
+    std::vector<MenuItem> items = {};
 };
 
 struct StringEntry {

@@ -23,9 +23,9 @@
 // nested builder (subquery, query, "生成") takes the actions that follow until its own OK or
 // Cancel. When the input ends, or the bytes typed before each action summed over the actions
 // pass kMaxWork, every open window is confirmed with OK.
+#include "app/Resources.h"
 #include "framework/qt/Application.h"
 #include "fuzz/FuzzCheck.h"
-#include "res/Resources.h"
 #include "serverpages/ConnectionDialogs.h"
 #include "serverpages/ExecuteDialogs.h"
 #include "serverpages/OpenTableDialogs.h"
@@ -1127,7 +1127,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     static char name[] = "fuzz_builders";
     static char* argv[] = {name, nullptr};
     static auto* toolkit = new fw::qt::Toolkit(argc, argv);  // lives as long as the process
-    res::Register();
+    resources::Register();
     (void)toolkit;
     return 0;
 }

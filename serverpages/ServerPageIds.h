@@ -1,5 +1,5 @@
 // The template and control ids of the server-page code dialogs, named once for the templates
-// in res/, the dialog classes and the tests.
+// (serverpages/ServerPageTemplates.cpp), the dialog classes and the tests.
 #pragma once
 
 namespace server_page_ids {

@@ -1,5 +1,5 @@
-// The template and control ids of the SQL builders, named once for the templates in res/,
-// the dialog classes, the tests, the fuzz targets and the benches.
+// The template and control ids of the SQL builders, named once for the templates
+// (sql/SqlTemplates.cpp), the dialog classes, the tests, the fuzz targets and the benches.
 #pragma once
 
 namespace sql_ids {

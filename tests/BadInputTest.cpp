@@ -1,11 +1,11 @@
 // Bad and extreme input: characters of every kind typed into the builders, text that GBK
 // cannot hold, no clipboard, 100,000 entries in one builder, builders nested deep.
 #include "app/GeneratorDlg.h"
+#include "app/Resources.h"
 #include "app/ShellIds.h"
 #include "framework/qt/DialogWindow.h"
 #include "framework/qt/MimeTypes.h"
 #include "framework/qt/QtBackend.h"
-#include "res/Resources.h"
 #include "sql/SelectDlg.h"
 #include "sql/SqlIds.h"
 #include "tests/harness/Driver.h"

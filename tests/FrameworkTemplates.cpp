@@ -18,15 +18,17 @@ ControlTemplate Cancel(Rect r) { return Button(IDCANCEL, "取消", r); }
 const std::vector<DialogTemplate>& Templates()
 {
     static const std::vector<DialogTemplate> templates = {
-        {obj::kTemplate, "对象", 200, 54, "宋体", 10, 0, false,
-         {
+        {.id = obj::kTemplate, .caption = "对象", .cx = 200, .cy = 54,
+         .fontFace = "宋体", .fontPointSize = 10,
+         .controls = {
              Edit(obj::kObject, {70, 14, 110, 14}),
              Ok({40, 33, 50, 14}),
              Cancel({110, 33, 50, 14}),
              Label("对象名称", {20, 17, 40, 8}),
          }},
-        {view::kTemplate, "外层", 190, 100, "宋体", 10, 0, false,
-         {
+        {.id = view::kTemplate, .caption = "外层", .cx = 190, .cy = 100,
+         .fontFace = "宋体", .fontPointSize = 10,
+         .controls = {
              Edit(view::kViewName, {50, 12, 128, 12}),
              Edit(view::kViewSql, {50, 26, 128, 12}),
              Button(view::kGenerateSql, "生成", {60, 40, 50, 14}),
@@ -35,23 +37,26 @@ const std::vector<DialogTemplate>& Templates()
              Label("名称", {10, 15, 30, 8}),
              Label("语句", {10, 28, 30, 8}),
          }},
-        {execute::kInsertTemplate, "中层", 190, 70, "宋体", 10, 0, false,
-         {
+        {.id = execute::kInsertTemplate, .caption = "中层", .cx = 190, .cy = 70,
+         .fontFace = "宋体", .fontPointSize = 10,
+         .controls = {
              Edit(execute::kConn, {60, 13, 97, 12}),
              Edit(execute::kSql, {40, 32, 117, 12}),
              Button(execute::kGenerate, "生成", {157, 31, 23, 14}),
              Ok({25, 50, 50, 14}),
              Cancel({110, 50, 50, 14}),
          }},
-        {login::kSqlServerTemplate, "登录", 200, 60, "宋体", 10, 0, false,
-         {
+        {.id = login::kSqlServerTemplate, .caption = "登录", .cx = 200, .cy = 60,
+         .fontFace = "宋体", .fontPointSize = 10,
+         .controls = {
              Edit(login::kServer, {60, 13, 130, 12}),
              Ok({40, 40, 50, 14}),
              Cancel({110, 40, 50, 14}),
              Label("服务器", {14, 15, 40, 8}),
          }},
-        {open_table::kAspTemplate, "模式", 190, 80, "宋体", 10, 0, false,
-         {
+        {.id = open_table::kAspTemplate, .caption = "模式", .cx = 190, .cy = 80,
+         .fontFace = "宋体", .fontPointSize = 10,
+         .controls = {
              Radio(open_table::kReadMode, "读取", {30, 20, 60, 10}, kGroup | kTabStop),
              Radio(open_table::kWriteMode, "改写", {100, 20, 60, 10}),
              Button(open_table::kGenerate, "读出", {70, 38, 40, 14}, kGroup),
@@ -61,8 +66,9 @@ const std::vector<DialogTemplate>& Templates()
         // The kinds: one group from the first radio button to the label after the last; the
         // eighth carries no tab stop. The frame of "选择表" runs through its title; the box
         // "以添加条件" starts on the line where "添加条件" ends.
-        {sel::kTemplate, "条件", 300, 220, "宋体", 10, 0, false,
-         {
+        {.id = sel::kTemplate, .caption = "条件", .cx = 300, .cy = 220,
+         .fontFace = "宋体", .fontPointSize = 10,
+         .controls = {
              Radio(sel::kCompare, "比较", {14, 100, 40, 10}, kGroup | kTabStop),
              Radio(sel::kIsNotNull, "非空", {14, 112, 32, 10}),
              Radio(sel::kIsNull, "空", {14, 124, 24, 10}),
@@ -85,8 +91,9 @@ const std::vector<DialogTemplate>& Templates()
              Button(sel::kAddCondition, "添加", {200, 124, 50, 14}),
              GroupBox("以添加条件", {7, 146, 284, 40}),
          }},
-        {del::kTemplate, "无序", 200, 80, "宋体", 10, 0, false,
-         {
+        {.id = del::kTemplate, .caption = "无序", .cx = 200, .cy = 80,
+         .fontFace = "宋体", .fontPointSize = 10,
+         .controls = {
              ComboList(del::kOperator, {20, 17, 60, 45},
                        {"=", ">", "<", ">=", "<=", "IS NULL", "IS NOT NULL", "IN", "NOT IN"}, kVScroll),
              ComboList(del::kConnector, {90, 17, 60, 56}, {"无", "AND", "OR"}, kVScroll),
@@ -94,36 +101,41 @@ const std::vector<DialogTemplate>& Templates()
              Ok({30, 60, 50, 14}),
              Cancel({110, 60, 50, 14}),
          }},
-        {upd::kTemplate, "有序", 200, 80, "宋体", 10, 0, false,
-         {
+        {.id = upd::kTemplate, .caption = "有序", .cx = 200, .cy = 80,
+         .fontFace = "宋体", .fontPointSize = 10,
+         .controls = {
              ComboList(upd::kOperator, {20, 17, 60, 45},
                        {"=", ">", "<", ">=", "<=", "IS NULL", "IS NOT NULL"}, kVScroll | kSorted),
              ComboList(upd::kConnector, {90, 17, 60, 56}, {"无", "AND", "OR"}, kVScroll | kSorted),
              Ok({30, 60, 50, 14}),
              Cancel({110, 60, 50, 14}),
          }},
-        {ins::kTemplate, "列表", 280, 120, "宋体", 10, 0, false,
-         {
+        {.id = ins::kTemplate, .caption = "列表", .cx = 280, .cy = 120,
+         .fontFace = "宋体", .fontPointSize = 10,
+         .controls = {
              ListView(ins::kList, {18, 10, 246, 74}),
              Ok({70, 100, 50, 14}),
              Cancel({160, 100, 50, 14}),
          }},
-        {tbl::kTemplate, "外键", 200, 60, "宋体", 10, 0, false,
-         {
+        {.id = tbl::kTemplate, .caption = "外键", .cx = 200, .cy = 60,
+         .fontFace = "宋体", .fontPointSize = 10,
+         .controls = {
              Check(tbl::kForeignKey, "外键", {14, 14, 40, 10}),
              Edit(tbl::kRefTable, {60, 12, 60, 12}),
              Ok({30, 40, 50, 14}),
              Cancel({110, 40, 50, 14}),
          }},
-        {home::kTemplate, "标签", 187, 54, "宋体", 10, 0, false,
-         {
+        {.id = home::kTemplate, .caption = "标签", .cx = 187, .cy = 54,
+         .fontFace = "宋体", .fontPointSize = 10,
+         .controls = {
              Edit(home::kSiteUrl, {63, 15, 107, 12}),
              Ok({28, 33, 50, 14}),
              Cancel({111, 33, 50, 14}),
              Label("地址", {21, 17, 33, 8}),
          }},
-        {refresh::kTemplate, "数字", 187, 72, "宋体", 10, 0, false,
-         {
+        {.id = refresh::kTemplate, .caption = "数字", .cx = 187, .cy = 72,
+         .fontFace = "宋体", .fontPointSize = 10,
+         .controls = {
              Edit(refresh::kPage, {63, 15, 107, 12}),
              Edit(refresh::kDelay, {108, 30, 42, 14}),
              UpDown(refresh::kDelaySpin, "", {150, 30, 8, 14}, kAutoBuddy | kSetBuddyInt | kArrowKeys),

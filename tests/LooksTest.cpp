@@ -1,10 +1,10 @@
 // How every dialog is laid out when it is built from its template: the texts that still do
 // not fit their controls after widening, and no control widened over another.
+#include "app/Resources.h"
 #include "app/ShellIds.h"
 #include "framework/ControlNames.h"
 #include "framework/Dialog.h"
 #include "framework/qt/DialogWindow.h"
-#include "res/Resources.h"
 #include "tests/harness/Driver.h"
 #include "tests/harness/DriverTest.h"
 
@@ -31,7 +31,7 @@ using fw::ControlKind;
 std::vector<const fw::DialogTemplate*> AllTemplates()
 {
     std::vector<const fw::DialogTemplate*> all;
-    for (const auto* list : res::AllDialogs())
+    for (const auto* list : resources::AllDialogs())
         for (const fw::DialogTemplate& t : *list)
             all.push_back(&t);
     return all;

@@ -148,9 +148,7 @@ void CollectCommandIds(const std::vector<fw::MenuItem>& items, std::map<int, int
 TEST_F(MainWindow, MenuAndCommandTableNameTheSameCommands)
 {
     std::map<int, int> inMenu;
-    const fw::MenuTemplate* menu = fw::FindMenuTemplate(shell_ids::kMenu);
-    ASSERT_NE(menu, nullptr);
-    CollectCommandIds(menu->items, inMenu);
+    CollectCommandIds(MainMenu().items, inMenu);
     EXPECT_EQ(inMenu[ID_APP_EXIT], 1);
     inMenu.erase(ID_APP_EXIT);
     std::map<int, int> inTable;

@@ -1,9 +1,9 @@
 // A 10 MB output copied to the X clipboard and read back byte for byte by another program,
 // in both formats. Runs on the X11 platform under its own X server (tests/e2e/under_xvfb.sh).
 #include "app/GeneratorDlg.h"
+#include "app/Resources.h"
 #include "app/ShellIds.h"
 #include "framework/qt/MimeTypes.h"
-#include "res/Resources.h"
 #include "sql/SelectDlg.h"
 #include "sql/SqlIds.h"
 #include "tests/harness/Driver.h"

@@ -1,5 +1,5 @@
-// The template and control ids of the page-snippet dialogs, named once for the resources in
-// res/, the dialog classes and the tests.
+// The template and control ids of the page-snippet dialogs, named once for the templates,
+// the dialog classes and the tests.
 #pragma once
 
 namespace web_effect_ids {

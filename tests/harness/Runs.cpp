@@ -1,7 +1,7 @@
 #include "tests/harness/Runs.h"
 
 #include "app/GeneratorDlg.h"
-#include "res/Resources.h"
+#include "app/Resources.h"
 
 #include "tests/harness/DriverTest.h"
 

@@ -1,10 +1,10 @@
-// Page snippet dialogs: favourites link, home-page link, automatic refresh and reload link.
+// The page snippet dialogs' templates: favourites link, home-page link, automatic refresh and
+// reload link.
+#include "webeffects/WebEffectTemplates.h"
+
 #include "framework/TemplateBuilders.h"
 #include "framework/Types.h"
-#include "res/Resources.h"
 #include "webeffects/WebEffectIds.h"
-
-namespace res {
 
 using namespace fw;
 using namespace fw::tpl;
@@ -14,12 +14,13 @@ namespace home = web_effect_ids::set_home_page;
 namespace refresh = web_effect_ids::auto_refresh;
 namespace reload = web_effect_ids::refresh_link;
 
-const std::vector<DialogTemplate>& WebEffectDialogs()
+const std::vector<DialogTemplate>& WebEffectTemplates()
 {
     static const std::vector<DialogTemplate> dialogs = {
         // The buttons come first, so the dialog opens with the focus on "确定".
-        {favorite::kTemplate, "添加到收藏夹", 187, 98, "宋体", 10, 0, false,
-         {
+        {.id = favorite::kTemplate, .caption = "添加到收藏夹", .cx = 187, .cy = 98,
+         .fontFace = "宋体", .fontPointSize = 10,
+         .controls = {
              DefButton(IDOK, "确定", {28, 77, 50, 14}),
              Button(IDCANCEL, "取消", {111, 77, 50, 14}),
              Label("网站名称", {32, 15, 33, 8}),
@@ -30,15 +31,17 @@ const std::vector<DialogTemplate>& WebEffectDialogs()
              Edit(favorite::kFolder, {72, 58, 108, 12}),
          }},
         // The label (id -1, the only one) is replaced by the dialog's data exchange.
-        {home::kTemplate, "设为首页", 187, 54, "宋体", 10, 0, false,
-         {
+        {.id = home::kTemplate, .caption = "设为首页", .cx = 187, .cy = 54,
+         .fontFace = "宋体", .fontPointSize = 10,
+         .controls = {
              Edit(home::kSiteUrl, {63, 15, 107, 12}),
              DefButton(IDOK, "确定", {28, 33, 50, 14}),
              Button(IDCANCEL, "取消", {111, 33, 50, 14}),
              Label("网站地址", {21, 17, 33, 8}),
          }},
-        {refresh::kTemplate, "自动刷新", 187, 72, "宋体", 10, 0, false,
-         {
+        {.id = refresh::kTemplate, .caption = "自动刷新", .cx = 187, .cy = 72,
+         .fontFace = "宋体", .fontPointSize = 10,
+         .controls = {
              Edit(refresh::kPage, {63, 15, 107, 12}),
              Edit(refresh::kDelay, {108, 30, 42, 14}),
              UpDown(refresh::kDelaySpin, "Spin1", {150, 30, 8, 14}, kAutoBuddy | kSetBuddyInt | kArrowKeys),
@@ -47,8 +50,9 @@ const std::vector<DialogTemplate>& WebEffectDialogs()
              Label("刷新的延迟时间（秒）", {23, 33, 84, 12}),
              Label("网页名称", {24, 17, 33, 8}),
          }},
-        {reload::kTemplate, "刷新网页", 189, 58, "宋体", 10, 0, false,
-         {
+        {.id = reload::kTemplate, .caption = "刷新网页", .cx = 189, .cy = 58,
+         .fontFace = "宋体", .fontPointSize = 10,
+         .controls = {
              Edit(reload::kLinkText, {63, 15, 107, 12}),
              DefButton(IDOK, "确定", {28, 37, 50, 14}),
              Button(IDCANCEL, "取消", {111, 37, 50, 14}),
@@ -57,5 +61,3 @@ const std::vector<DialogTemplate>& WebEffectDialogs()
     };
     return dialogs;
 }
-
-}  // namespace res

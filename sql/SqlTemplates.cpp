@@ -1,11 +1,10 @@
-// SQL builder dialogs: INSERT, UPDATE, CREATE DATABASE, CREATE TABLE, SELECT, DELETE and
-// CREATE VIEW.
+// The SQL builders' templates: INSERT, UPDATE, CREATE DATABASE, CREATE TABLE, SELECT, DELETE
+// and CREATE VIEW.
+#include "sql/SqlTemplates.h"
+
 #include "framework/TemplateBuilders.h"
 #include "framework/Types.h"
-#include "res/Resources.h"
 #include "sql/SqlIds.h"
-
-namespace res {
 
 using namespace fw;
 using namespace fw::tpl;
@@ -18,12 +17,13 @@ namespace sel = sql_ids::select_builder;
 namespace del = sql_ids::delete_builder;
 namespace view = sql_ids::create_view;
 
-const std::vector<DialogTemplate>& SqlDialogs()
+const std::vector<DialogTemplate>& SqlTemplates()
 {
     static const std::vector<DialogTemplate> dialogs = {
         // INSERT builder.
-        {ins::kTemplate, "SQL插入数据", 287, 186, "宋体", 10, 0, false,
-         {
+        {.id = ins::kTemplate, .caption = "SQL插入数据", .cx = 287, .cy = 186,
+         .fontFace = "宋体", .fontPointSize = 10,
+         .controls = {
              Edit(ins::kField, {59, 7, 40, 12}),
              Edit(ins::kValue, {58, 25, 58, 13}),
              Check(ins::kIsString, "值为字符串", {141, 25, 47, 10}),
@@ -39,8 +39,9 @@ const std::vector<DialogTemplate>& SqlDialogs()
              Button(ins::kQuery, "查询", {118, 24, 20, 14}),
          }},
         // UPDATE builder.
-        {upd::kTemplate, "SQL数据更新", 293, 322, "宋体", 10, 0, false,
-         {
+        {.id = upd::kTemplate, .caption = "SQL数据更新", .cx = 293, .cy = 322,
+         .fontFace = "宋体", .fontPointSize = 10,
+         .controls = {
              Named(Edit(upd::kCondField, {56, 18, 40, 12}), "条件字段名"),
              Named(Edit(upd::kCondValue, {39, 32, 58, 13}), "条件值"),
              Check(upd::kCondIsString, "值为字符串", {138, 34, 53, 10}),
@@ -72,16 +73,18 @@ const std::vector<DialogTemplate>& SqlDialogs()
              Button(upd::kQuerySet, "查询", {123, 159, 20, 14}),
          }},
         // CREATE DATABASE.
-        {db::kTemplate, "创建数据库", 208, 54, "宋体", 10, 0, false,
-         {
+        {.id = db::kTemplate, .caption = "创建数据库", .cx = 208, .cy = 54,
+         .fontFace = "宋体", .fontPointSize = 10,
+         .controls = {
              Edit(db::kDatabaseName, {78, 14, 113, 14}),
              DefButton(IDOK, "确定", {42, 33, 50, 14}),
              Button(IDCANCEL, "取消", {111, 33, 50, 14}),
              Label("数据库名称", {14, 16, 41, 8}),
          }},
         // CREATE TABLE.
-        {tbl::kTemplate, "创建表", 328, 235, "宋体", 10, 0, false,
-         {
+        {.id = tbl::kTemplate, .caption = "创建表", .cx = 328, .cy = 235,
+         .fontFace = "宋体", .fontPointSize = 10,
+         .controls = {
              Edit(tbl::kTable, {63, 10, 103, 12}),
              Edit(tbl::kField, {47, 34, 61, 12}),
              Edit(tbl::kType, {238, 34, 43, 12}),
@@ -109,8 +112,9 @@ const std::vector<DialogTemplate>& SqlDialogs()
                    "ON DELETE"),
          }},
         // SELECT builder.
-        {sel::kTemplate, "查询语句", 380, 356, "宋体", 10, 0, false,
-         {
+        {.id = sel::kTemplate, .caption = "查询语句", .cx = 380, .cy = 356,
+         .fontFace = "宋体", .fontPointSize = 10,
+         .controls = {
              Radio(sel::kCompare, "算术运算", {114, 154, 48, 10}, kGroup | kTabStop),
              Radio(sel::kIsNotNull, "非空", {14, 170, 32, 10}),
              Radio(sel::kIsNull, "空", {14, 180, 24, 10}),
@@ -118,7 +122,7 @@ const std::vector<DialogTemplate>& SqlDialogs()
              Radio(sel::kNotBetween, "不在", {46, 181, 32, 10}),
              Radio(sel::kLike, "Link", {191, 175, 30, 10}),
              Radio(sel::kIn, "In", {14, 194, 22, 10}),
-             Radio(sel::kNotIn, "Not In", {14, 208, 29, 10}, kNone),
+             Radio(sel::kNotIn, "Not In", {14, 208, 29, 10}, kNone),  // no tab stop
              Radio(sel::kExists, "存在", {131, 202, 32, 10}),
              Radio(sel::kNotExists, "不存在", {168, 202, 40, 10}),
              Label("列名", {16, 21, 17, 8}, kGroup),
@@ -159,8 +163,9 @@ const std::vector<DialogTemplate>& SqlDialogs()
              Label("别名", {16, 35, 16, 8}),
          }},
         // DELETE builder.
-        {del::kTemplate, "删除纪录", 287, 172, "宋体", 10, 0, false,
-         {
+        {.id = del::kTemplate, .caption = "删除纪录", .cx = 287, .cy = 172,
+         .fontFace = "宋体", .fontPointSize = 10,
+         .controls = {
              Edit(del::kField, {62, 18, 40, 12}),
              Named(ComboList(del::kOperator, {108, 17, 41, 45},
                              {"=", ">", "<", ">=", "<=", "IS NULL", "IS NOT NULL", "IN", "NOT IN"}, kVScroll),
@@ -181,8 +186,9 @@ const std::vector<DialogTemplate>& SqlDialogs()
              Label("表名", {83, 131, 16, 8}),
          }},
         // CREATE VIEW.
-        {view::kTemplate, "创建视图", 187, 106, "宋体", 10, 0, false,
-         {
+        {.id = view::kTemplate, .caption = "创建视图", .cx = 187, .cy = 106,
+         .fontFace = "宋体", .fontPointSize = 10,
+         .controls = {
              Edit(view::kViewName, {52, 12, 128, 12}),
              Edit(view::kViewSql, {52, 26, 128, 12}),
              Button(view::kGenerateSql, "生成SQL语句", {61, 40, 50, 14}),
@@ -195,5 +201,3 @@ const std::vector<DialogTemplate>& SqlDialogs()
     };
     return dialogs;
 }
-
-}  // namespace res

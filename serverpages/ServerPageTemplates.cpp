@@ -1,11 +1,10 @@
-// Server-page code dialogs: database connections, object creation, opening record sets and
-// executing statements.
+// The server-page code dialogs' templates: database connections, object creation, opening
+// record sets and executing statements.
+#include "serverpages/ServerPageTemplates.h"
+
 #include "framework/TemplateBuilders.h"
 #include "framework/Types.h"
-#include "res/Resources.h"
 #include "serverpages/ServerPageIds.h"
-
-namespace res {
 
 using namespace fw;
 using namespace fw::tpl;
@@ -54,8 +53,11 @@ std::vector<ControlTemplate> MySqlConnControls()
     };
 }
 
+// Where "生成" stands in an execute dialog's tab order.
+enum class Generate { BeforeOk, Last };
+
 // The three execute dialogs share their controls; UPDATE puts "生成" last in the tab order.
-std::vector<ControlTemplate> AspExecuteControls(bool generateLast)
+std::vector<ControlTemplate> AspExecuteControls(Generate place)
 {
     const ControlTemplate generate = Button(execute::kGenerate, "生成", {157, 31, 23, 14});
     std::vector<ControlTemplate> controls = {
@@ -64,23 +66,24 @@ std::vector<ControlTemplate> AspExecuteControls(bool generateLast)
         Edit(execute::kSql, {40, 32, 117, 12}),
         Label("SQL语句", {8, 34, 31, 8}),
     };
-    if (!generateLast)
+    if (place == Generate::BeforeOk)
         controls.push_back(generate);
     controls.push_back(DefButton(IDOK, "确定", {25, 48, 50, 14}));
     controls.push_back(Button(IDCANCEL, "取消", {111, 48, 50, 14}));
-    if (generateLast)
+    if (place == Generate::Last)
         controls.push_back(generate);
     return controls;
 }
 
 }  // namespace
 
-const std::vector<DialogTemplate>& ServerPageDialogs()
+const std::vector<DialogTemplate>& ServerPageTemplates()
 {
     static const std::vector<DialogTemplate> dialogs = {
         // Access connection (ASP and VB).
-        {acc::kTemplate, "连接到ACCESS数据库", 208, 104, "宋体", 10, 0, false,
-         {
+        {.id = acc::kTemplate, .caption = "连接到ACCESS数据库", .cx = 208, .cy = 104,
+         .fontFace = "宋体", .fontPointSize = 10,
+         .controls = {
              Edit(acc::kDatabase, {78, 14, 113, 14}),
              Label("数据库名称", {14, 16, 41, 8}),
              Edit(acc::kConn, {78, 33, 113, 14}),
@@ -92,16 +95,18 @@ const std::vector<DialogTemplate>& ServerPageDialogs()
              Button(IDCANCEL, "取消", {111, 83, 50, 14}),
          }},
         // Name of a server object to create.
-        {object::kTemplate, "创建对象", 208, 54, "宋体", 10, 0, false,
-         {
+        {.id = object::kTemplate, .caption = "创建对象", .cx = 208, .cy = 54,
+         .fontFace = "宋体", .fontPointSize = 10,
+         .controls = {
              Edit(object::kObject, {78, 14, 113, 14}),
              Label("对象名称", {29, 17, 33, 8}),
              DefButton(IDOK, "确定", {42, 33, 50, 14}),
              Button(IDCANCEL, "取消", {111, 33, 50, 14}),
          }},
         // ASP record set.
-        {open_table::kAspTemplate, "ASP打开数据表", 187, 98, "宋体", 10, 0, false,
-         {
+        {.id = open_table::kAspTemplate, .caption = "ASP打开数据表", .cx = 187, .cy = 98,
+         .fontFace = "宋体", .fontPointSize = 10,
+         .controls = {
              Edit(open_table::kRecordset, {69, 10, 102, 12}),
              Label("数据集对象名称", {12, 12, 54, 8}),
              Edit(open_table::kConn, {90, 25, 81, 12}),
@@ -115,20 +120,33 @@ const std::vector<DialogTemplate>& ServerPageDialogs()
              Button(IDCANCEL, "取消", {105, 77, 50, 14}),
          }},
         // ASP execute INSERT.
-        {execute::kInsertTemplate, "ASP插入数据", 187, 69, "宋体", 10, 0, false, AspExecuteControls(false)},
+        {.id = execute::kInsertTemplate, .caption = "ASP插入数据", .cx = 187, .cy = 69,
+         .fontFace = "宋体", .fontPointSize = 10,
+         .controls = AspExecuteControls(Generate::BeforeOk)},
         // SQL Server connection (ASP).
-        {login::kSqlServerTemplate, "ASP连接SQL Server数据库", 219, 117, "宋体", 10, 0, false, AspConnControls()},
+        {.id = login::kSqlServerTemplate, .caption = "ASP连接SQL Server数据库", .cx = 219, .cy = 117,
+         .fontFace = "宋体", .fontPointSize = 10,
+         .controls = AspConnControls()},
         // ASP execute DELETE.
-        {execute::kDeleteTemplate, "ASP删除数据", 187, 69, "宋体", 10, 0, false, AspExecuteControls(false)},
+        {.id = execute::kDeleteTemplate, .caption = "ASP删除数据", .cx = 187, .cy = 69,
+         .fontFace = "宋体", .fontPointSize = 10,
+         .controls = AspExecuteControls(Generate::BeforeOk)},
         // ASP execute UPDATE.
-        {execute::kUpdateTemplate, "ASP更新数据", 187, 69, "宋体", 10, 0, false, AspExecuteControls(true)},
+        {.id = execute::kUpdateTemplate, .caption = "ASP更新数据", .cx = 187, .cy = 69,
+         .fontFace = "宋体", .fontPointSize = 10,
+         .controls = AspExecuteControls(Generate::Last)},
         // PHP connection to MySQL.
-        {login::kPhpMySqlTemplate, "连接MySQL Server数据库", 219, 129, "宋体", 10, 0, false, MySqlConnControls()},
+        {.id = login::kPhpMySqlTemplate, .caption = "连接MySQL Server数据库", .cx = 219, .cy = 129,
+         .fontFace = "宋体", .fontPointSize = 10,
+         .controls = MySqlConnControls()},
         // JSP connection to MySQL.
-        {login::kJspMySqlTemplate, "连接MySQL Server数据库", 219, 129, "宋体", 10, 0, false, MySqlConnControls()},
+        {.id = login::kJspMySqlTemplate, .caption = "连接MySQL Server数据库", .cx = 219, .cy = 129,
+         .fontFace = "宋体", .fontPointSize = 10,
+         .controls = MySqlConnControls()},
         // JSP result set: the ASP record set's controls without the open mode, buttons moved up.
-        {open_table::kJspTemplate, "JSP打开表", 187, 79, "宋体", 10, 0, false,
-         {
+        {.id = open_table::kJspTemplate, .caption = "JSP打开表", .cx = 187, .cy = 79,
+         .fontFace = "宋体", .fontPointSize = 10,
+         .controls = {
              Edit(open_table::kRecordset, {69, 10, 102, 12}),
              Label("数据集对象名称", {12, 12, 54, 8}),
              Edit(open_table::kConn, {90, 25, 81, 12}),
@@ -140,9 +158,9 @@ const std::vector<DialogTemplate>& ServerPageDialogs()
              Button(IDCANCEL, "取消", {105, 58, 50, 14}),
          }},
         // Oracle connection (ASP).
-        {login::kOracleTemplate, "ASP连接Oracle数据库", 219, 117, "宋体", 10, 0, false, AspConnControls()},
+        {.id = login::kOracleTemplate, .caption = "ASP连接Oracle数据库", .cx = 219, .cy = 117,
+         .fontFace = "宋体", .fontPointSize = 10,
+         .controls = AspConnControls()},
     };
     return dialogs;
 }
-
-}  // namespace res

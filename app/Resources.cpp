@@ -1,12 +1,18 @@
 // Hands every subsystem's templates, the menu and the string table to the framework.
-#include "res/Resources.h"
+#include "app/Resources.h"
 
-namespace res {
+#include "app/Commands.h"
+#include "app/ShellResources.h"
+#include "serverpages/ServerPageTemplates.h"
+#include "sql/SqlTemplates.h"
+#include "webeffects/WebEffectTemplates.h"
+
+namespace resources {
 
 const std::vector<const std::vector<fw::DialogTemplate>*>& AllDialogs()
 {
     static const std::vector<const std::vector<fw::DialogTemplate>*> all = {
-        &ShellDialogs(), &SqlDialogs(), &ServerPageDialogs(), &WebEffectDialogs()};
+        &ShellTemplates(), &SqlTemplates(), &ServerPageTemplates(), &WebEffectTemplates()};
     return all;
 }
 
@@ -22,4 +28,4 @@ void Register()
     fw::RegisterStrings(StringTable());
 }
 
-}  // namespace res
+}  // namespace resources

@@ -1,0 +1,51 @@
+// Shell resources: the About box, the main window and the string table (the main window's
+// menu is beside the command table, in app/Commands.cpp).
+#include "app/ShellResources.h"
+
+#include "app/ShellIds.h"
+#include "framework/TemplateBuilders.h"
+#include "framework/Types.h"
+
+using namespace fw;
+using namespace fw::tpl;
+
+namespace main_window = shell_ids::main_window;
+namespace strings = shell_ids::strings;
+
+const std::vector<DialogTemplate>& ShellTemplates()
+{
+    static const std::vector<DialogTemplate> dialogs = {
+        {.id = shell_ids::kAboutBox, .caption = "关于 Quenlar", .cx = 235, .cy = 55,
+         .fontFace = "宋体",
+         .controls = {
+             IconCtl({11, 17, 20, 20}),
+             Label("Quenlar 1.0 版", {40, 10, 119, 8}, kNoPrefix),
+             Label("网页与数据库代码生成工具", {40, 25, 119, 8}),
+             DefButton(IDOK, "确定", {178, 7, 50, 14}),
+         }},
+        {.id = main_window::kTemplate, .caption = "Quenlar", .cx = 320, .cy = 200,
+         .fontFace = "宋体", .menuId = shell_ids::kMenu, .appWindow = true,
+         .controls = {
+             Named(Edit(main_window::kOutput, {7, 13, 306, 145}, kMultiLine | kVScroll | kNoHideSel), "生成的代码"),
+             Button(main_window::kCopy, "拷贝到剪贴版", {96, 169, 107, 16}),
+         }},
+    };
+    return dialogs;
+}
+
+const std::vector<StringEntry>& StringTable()
+{
+    static const std::vector<StringEntry> table = {
+        {strings::kAboutMenu, "关于 Quenlar(&A)..."},
+        {strings::kCopied, "已拷贝到剪贴版"},
+        {strings::kNotCopied, "没有拷贝到剪贴版：另一个程序占着剪贴版。请再拷贝一次。"},
+        // Said in English too: without such a font the Chinese lines show as boxes.
+        {strings::kNoFont,
+         "没有能显示中文的字体：界面上的文字会显示为方框。请安装一个中文字体，例如 Debian 的 fonts-arphic-uming 软件包。\n\n"
+         "No installed font can show Chinese: the program's texts show as boxes. Install one, such as "
+         "Debian's package fonts-arphic-uming."},
+        {AFX_IDS_SCCLOSE, "关闭(&C)"},
+        {AFX_IDP_PARSE_UINT, "“请填入一个正整数。”"},
+    };
+    return table;
+}

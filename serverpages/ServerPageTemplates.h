@@ -1,0 +1,8 @@
+// The server-page dialogs' templates; their ids are in serverpages/ServerPageIds.h.
+#pragma once
+
+#include "framework/Template.h"
+
+#include <vector>
+
+const std::vector<fw::DialogTemplate>& ServerPageTemplates();
