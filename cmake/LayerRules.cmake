@@ -10,6 +10,7 @@
 #                (but the shell's resources)                family; serverpages/ also sql/
 #   application  app/, res/ShellResources.cpp,              framework/ (not qt), res/, the
 #                res/Resources.cpp                          generators, app/; app/main.cpp
+#                                                           and app/ToolkitSettings.cpp
 #                                                           also framework/qt/
 cmake_minimum_required(VERSION 3.25)
 
@@ -30,7 +31,7 @@ set(_rules
   "^webeffects/"                            "^(${_gen_common}|webeffects/)"
   "^res/(ShellResources|Resources)\\.(cpp|h)$" "^(${_gen_common}|${_generators}|app/)"
   "^res/"                                   "^(${_gen_common}|${_generators})"
-  "^app/main\\.cpp$"                        "^(${_fw}|framework/qt/|app/)"
+  "^app/(main|ToolkitSettings)\\.cpp$"      "^(${_fw}|framework/qt/|app/)"
   "^app/"                                   "^(${_gen_common}|${_generators}|app/)"
 )
 

@@ -23,6 +23,7 @@
 // nested builder (subquery, query, "生成") takes the actions that follow until its own OK or
 // Cancel. When the input ends, or the bytes typed before each action summed over the actions
 // pass kMaxWork, every open window is confirmed with OK.
+#include "app/ToolkitSettings.h"
 #include "framework/qt/Application.h"
 #include "fuzz/FuzzCheck.h"
 #include "res/Resources.h"
@@ -1126,7 +1127,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     static int argc = 1;
     static char name[] = "fuzz_builders";
     static char* argv[] = {name, nullptr};
-    static auto* toolkit = new fw::qt::Toolkit(argc, argv);  // lives as long as the process
+    static auto* toolkit = new fw::qt::Toolkit(argc, argv, ProgramToolkitSettings());  // lives as long as the process
     res::Register();
     (void)toolkit;
     return 0;
