@@ -203,7 +203,7 @@ void DialogWindow::MoveInRadioGroup(std::size_t from, bool forward)
     }
 }
 
-// Esc, through the toolkit's dialog, ends it as "Cancel" does.
+// Esc, through the toolkit's dialog, ends the dialog as its cancel button does.
 void DialogWindow::reject()
 {
     Command(IDCANCEL);

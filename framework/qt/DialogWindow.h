@@ -70,11 +70,12 @@ public:
 
 protected:
     bool event(QEvent* e) override;
-    bool focusNextPrevChild(bool next) override;
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
-    void reject() override;
     void closeEvent(QCloseEvent* e) override;
+    // Tab, Esc and Enter (DialogKeys.cpp).
+    bool focusNextPrevChild(bool next) override;
+    void reject() override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
