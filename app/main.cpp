@@ -1,9 +1,10 @@
 #include "app/GeneratorApp.h"
+#include "app/ToolkitSettings.h"
 #include "framework/qt/Application.h"
 
 CGeneratorApp theApp;
 
 int main(int argc, char** argv)
 {
-    return fw::qt::RunApplication(theApp, argc, argv);
+    return fw::qt::RunApplication(theApp, argc, argv, ProgramToolkitSettings());
 }

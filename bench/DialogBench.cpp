@@ -9,6 +9,7 @@
 #include "app/GeneratorDlg.h"
 #include "app/Resources.h"
 #include "app/ShellIds.h"
+#include "app/ToolkitSettings.h"
 #include "framework/Platform.h"
 #include "framework/qt/Application.h"
 #include "framework/qt/DialogWindow.h"
@@ -559,7 +560,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    fw::qt::Toolkit toolkit(argc, argv);
+    fw::qt::Toolkit toolkit(argc, argv, ProgramToolkitSettings());
     resources::Register();
     // Skinned, as the program's windows are, unless asked to measure without the skin.
     const bool skinned = !qEnvironmentVariableIsSet("QUENLAR_BENCH_NO_SKIN");

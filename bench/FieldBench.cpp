@@ -6,6 +6,7 @@
 // is printed beside it), into new memory as each step finds it. Medians of QUENLAR_BENCH_RUNS
 // runs (5 by default).
 #include "app/Resources.h"
+#include "app/ToolkitSettings.h"
 #include "framework/Platform.h"
 #include "framework/qt/Application.h"
 #include "framework/qt/Encoding.h"
@@ -101,7 +102,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    fw::qt::Toolkit toolkit(argc, argv);
+    fw::qt::Toolkit toolkit(argc, argv, ProgramToolkitSettings());
     resources::Register();
     if (!qEnvironmentVariableIsSet("QUENLAR_BENCH_NO_SKIN"))
         fw::SkinStart(0, 0, "corona.uskn");

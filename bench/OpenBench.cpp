@@ -12,6 +12,7 @@
 #include "app/Commands.h"
 #include "app/GeneratorDlg.h"
 #include "app/Resources.h"
+#include "app/ToolkitSettings.h"
 #include "framework/Platform.h"
 #include "framework/Template.h"
 #include "framework/qt/Application.h"
@@ -209,7 +210,7 @@ std::vector<QAction*> MenuActions(QWidget* window)
 
 int RunOurs(int argc, char** argv, int opens)
 {
-    fw::qt::Toolkit toolkit(argc, argv);
+    fw::qt::Toolkit toolkit(argc, argv, ProgramToolkitSettings());
     resources::Register();
     fw::SkinStart(0, 0, "corona.uskn");
     FirstFrame probe;

@@ -24,6 +24,7 @@
 // Cancel. When the input ends, or the bytes typed before each action summed over the actions
 // pass kMaxWork, every open window is confirmed with OK.
 #include "app/Resources.h"
+#include "app/ToolkitSettings.h"
 #include "framework/qt/Application.h"
 #include "fuzz/FuzzCheck.h"
 #include "serverpages/ConnectionDialogs.h"
@@ -1126,7 +1127,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     static int argc = 1;
     static char name[] = "fuzz_builders";
     static char* argv[] = {name, nullptr};
-    static auto* toolkit = new fw::qt::Toolkit(argc, argv);  // lives as long as the process
+    static auto* toolkit = new fw::qt::Toolkit(argc, argv, ProgramToolkitSettings());  // lives as long as the process
     resources::Register();
     (void)toolkit;
     return 0;

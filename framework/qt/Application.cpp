@@ -15,39 +15,49 @@ namespace fw::qt {
 
 namespace {
 
-// Maps the template font faces to installed fonts.
-void InstallFontSubstitutes()
+ToolkitSettings& Started()
 {
-    // Song/Ming-style CJK faces first, then any CJK face.
-    static const QStringList song = {QStringLiteral("AR PL UMing CN"),  QStringLiteral("AR PL SungtiL GB"),
-                                     QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Source Han Serif SC"),
-                                     QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("Noto Sans CJK SC"),
-                                     QStringLiteral("Droid Sans Fallback")};
+    static ToolkitSettings settings;
+    return settings;
+}
+
+// Maps the templates' face to the first of its substitutes that are installed.
+void InstallFontSubstitutes(const ToolkitSettings& settings)
+{
     QStringList installed;
     const QStringList families = QFontDatabase::families();
-    for (const QString& f : song)
+    for (const QString& f : settings.faceSubstitutes)
         if (families.contains(f))
             installed << f;
     if (installed.isEmpty())
         return;
-    QFont::insertSubstitutions(QStringLiteral("宋体"), installed);
+    QFont::insertSubstitutions(settings.face, installed);
     // Menus and message boxes in the dialogs' face, at the size the templates' desktop gives
     // them: one face throughout, and starting does not look up a second face's fallbacks.
-    QFont system(QStringLiteral("宋体"), 9);
+    QFont system(settings.face, settings.pointSize);
     system.setHintingPreference(QFont::PreferNoHinting);
     QApplication::setFont(system);
 }
 
-void InstallTranslations()
+void InstallTranslations(const QString& language)
 {
     // The toolkit's own texts (standard buttons, an edit box's context menu) in the
     // interface's language, whatever the user's locale.
     static QTranslator* translator = nullptr;
-    if (translator)
+    if (translator || language.isEmpty())
         return;
     translator = new QTranslator(qApp);
-    if (translator->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (translator->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
+}
+
+void InstallNames(const ToolkitSettings& settings)
+{
+    if (!settings.name.isEmpty())
+        QApplication::setApplicationName(settings.name);
+    QApplication::setApplicationVersion(settings.version);
+    // Ties the windows to the installed desktop entry (window icon and name on Wayland).
+    QGuiApplication::setDesktopFileName(settings.applicationId);
 }
 
 // The backend, installed for the life of the toolkit.
@@ -59,25 +69,30 @@ void InstallBackend()
 
 }  // namespace
 
-Toolkit::Toolkit(int& argc, char** argv) : m_app(std::make_unique<QApplication>(argc, argv))
+const ToolkitSettings& Settings()
 {
-    QApplication::setApplicationVersion(QStringLiteral(QUENLAR_VERSION));
-    // Ties the windows to the installed desktop entry (window icon and name on Wayland).
-    QGuiApplication::setDesktopFileName(QStringLiteral(QUENLAR_APP_ID));
+    return Started();
+}
+
+Toolkit::Toolkit(int& argc, char** argv, const ToolkitSettings& settings)
+    : m_app(std::make_unique<QApplication>(argc, argv))
+{
+    Started() = settings;
+    InstallNames(settings);
     // Windows come and go inside modal loops; the application ends when its object says so.
     QApplication::setQuitOnLastWindowClosed(false);
-    InstallFontSubstitutes();
+    InstallFontSubstitutes(settings);
     InstallDialogStyle();
-    InstallTranslations();
+    InstallTranslations(settings.language);
     InstallAccessibility();
     InstallBackend();
 }
 
 Toolkit::~Toolkit() = default;
 
-int RunApplication(CWinApp& app, int argc, char** argv)
+int RunApplication(CWinApp& app, int argc, char** argv, const ToolkitSettings& settings)
 {
-    Toolkit toolkit(argc, argv);
+    Toolkit toolkit(argc, argv, settings);
     if (app.InitInstance())
         QApplication::exec();
     return app.ExitInstance();

@@ -1,6 +1,7 @@
 // A dialog window built from its template: the Qt side of a CDialog.
 #pragma once
 
+#include "framework/ControlNames.h"
 #include "framework/Peer.h"
 #include "framework/qt/Controls.h"
 
@@ -69,27 +70,48 @@ public:
 
 protected:
     bool event(QEvent* e) override;
-    bool focusNextPrevChild(bool next) override;
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
-    void reject() override;
     void closeEvent(QCloseEvent* e) override;
+    // Tab, Esc and Enter (DialogKeys.cpp).
+    bool focusNextPrevChild(bool next) override;
+    void reject() override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // Building from the template (DialogWindow.cpp): each control through the same steps.
+    struct Building;
     void BuildControls();
+    std::unique_ptr<ControlBase> CreateControl(const ControlTemplate& t);
+    void PlaceControl(ControlBase& control, int top);
+    void NameControl(ControlBase& control, const ControlNaming& naming, ControlBase* previous);
+    void JoinRadioGroup(ControlBase& control, Building& building);
+    void SetFocusRules(ControlBase& control, Building& building);
+    void LayerGroupBoxes();
+    void GroundLabelsOnFrames();
     void DescribeByTexts();
-    void FitTexts();
-    void ShowCut(ButtonControl& control, int missing);
     void BuildMenu();
+    void PlaceOverOwner();
+    void ReleasePixels();
+
+    // The keyboard (DialogKeys.cpp).
+    void InstallKeys();
+    void FocusFirstTabStop();
+    bool MoveByArrowKey(QObject* watched, QEvent* e);
+    void PressEnter();
     int IndexOf(const QWidget* w) const;
     void MarkDefaultButton(QWidget* focus);
     bool CanTakeFocus(std::size_t i) const;
+    bool GroupHasTabStop(int group) const;
     // The control of a radio group that Tab stops at: the checked one, else the first.
     int GroupStop(int group) const;
+    bool TakeTabFocus(std::size_t at, int fromGroup, bool next);
     void MoveInRadioGroup(std::size_t from, bool forward);
-    void PlaceOverOwner();
-    void ReleasePixels();
+
+    // The texts fitted to their controls (DialogTexts.cpp).
+    void FitTexts();
+    int RoomRightOf(std::size_t i, int gap) const;
+    void ShowCut(ButtonControl& control, int missing);
 
     CDialog& m_dialog;
     const DialogTemplate& m_template;

@@ -20,6 +20,12 @@ inline QString ToQString(const CString& s)
     return decode(QByteArrayView(s.str().data(), static_cast<qsizetype>(s.str().size())));
 }
 
+// A template's text (UTF-8, as the templates hold it).
+inline QString FromUtf8(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
 inline CString FromQString(const QString& s)
 {
     const QByteArray utf8 = s.toUtf8();

@@ -1,16 +1,23 @@
 #include "framework/qt/Icons.h"
 
+#include "framework/qt/ToolkitSettings.h"
+
+#include <map>
+
 namespace fw::qt {
 
-QIcon ProgramIcon()
+QIcon IconOf(int id)
 {
-    static const QIcon icon = [] {
-        QIcon i;
-        i.addFile(QStringLiteral(":/quenlar/icons/quenlar-16.png"), QSize(16, 16));
-        i.addFile(QStringLiteral(":/quenlar/icons/quenlar-32.png"), QSize(32, 32));
-        return i;
-    }();
-    return icon;
+    static std::map<int, QIcon> made;
+    auto it = made.find(id);
+    if (it != made.end())
+        return it->second;
+    QIcon icon;
+    const auto listed = Settings().icons.find(id);
+    if (listed != Settings().icons.end())
+        for (const IconFile& file : listed->second)
+            icon.addFile(file.path, QSize(file.size, file.size));
+    return made.emplace(id, icon).first->second;
 }
 
 }  // namespace fw::qt

@@ -4,6 +4,7 @@
 #include "framework/qt/Encoding.h"
 #include "framework/qt/MimeTypes.h"
 #include "framework/qt/Skin.h"
+#include "framework/qt/ToolkitSettings.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -116,7 +117,10 @@ bool QtBackend::CloseClipboard()
 QStringList QtBackend::SkinSearchPaths(const QString& fileName) const
 {
     const QString dir = QCoreApplication::applicationDirPath();
-    return {QDir(dir).filePath(fileName), QDir(dir).filePath(QStringLiteral("../share/quenlar/") + fileName)};
+    const QString name = Settings().name;
+    if (name.isEmpty())
+        return {QDir(dir).filePath(fileName)};
+    return {QDir(dir).filePath(fileName), QDir(dir).filePath(QStringLiteral("../share/") + name + u'/' + fileName)};
 }
 
 void QtBackend::StartSkin(const char* skinFile)

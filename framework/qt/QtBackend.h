@@ -33,7 +33,8 @@ public:
     void StopSkin() override;
     bool FontsCanShow(const CString& text) const override;
 
-    // Where the skin file is looked for: beside the program, then in its data folder.
+    // Where the skin file is looked for: beside the program, then in its data folder
+    // (ToolkitSettings::name).
     QStringList SkinSearchPaths(const QString& fileName) const;
 
     // For tests: make the clipboard unavailable.

@@ -5,6 +5,7 @@
 //   quenlar-gallery OUTDIR   writes OUTDIR/main-window.png and OUTDIR/<snippet>.txt
 #include "app/GeneratorApp.h"
 #include "app/GeneratorDlg.h"
+#include "app/ToolkitSettings.h"
 #include "framework/qt/Application.h"
 #include "framework/qt/DialogWindow.h"
 #include "tests/harness/Commands.h"
@@ -81,5 +82,5 @@ int main(int argc, char** argv)
         return 2;
     }
     GalleryApp app(QString::fromLocal8Bit(argv[1]));
-    return fw::qt::RunApplication(app, argc, argv);
+    return fw::qt::RunApplication(app, argc, argv, ProgramToolkitSettings());
 }

@@ -3,6 +3,7 @@
 // program defines once), then every test.
 #include "tests/harness/TestMain.h"
 
+#include "app/ToolkitSettings.h"
 #include "framework/qt/Application.h"
 
 #include <QByteArray>
@@ -13,7 +14,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    fw::qt::Toolkit toolkit(argc, argv);
+    fw::qt::Toolkit toolkit(argc, argv, ProgramToolkitSettings());
     harness::RegisterResources();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

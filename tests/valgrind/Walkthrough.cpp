@@ -5,6 +5,7 @@
 // Exit status 0 when every window opened as expected.
 #include "app/GeneratorApp.h"
 #include "app/GeneratorDlg.h"
+#include "app/ToolkitSettings.h"
 #include "framework/Template.h"
 #include "framework/qt/Application.h"
 #include "framework/qt/DialogWindow.h"
@@ -81,6 +82,6 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     Walkthrough app;
-    const int code = fw::qt::RunApplication(app, argc, argv);
+    const int code = fw::qt::RunApplication(app, argc, argv, ProgramToolkitSettings());
     return app.m_ok ? code : 1;
 }

@@ -1,0 +1,27 @@
+#include "app/ToolkitSettings.h"
+
+#include "app/ShellIds.h"
+#include "framework/qt/ToolkitSettings.h"
+
+const fw::qt::ToolkitSettings& ProgramToolkitSettings()
+{
+    static const fw::qt::ToolkitSettings settings = [] {
+        fw::qt::ToolkitSettings s;
+        // The templates' face, drawn by a Song/Ming-style CJK face, else by any CJK face.
+        s.face = QStringLiteral("宋体");
+        s.faceSubstitutes = {QStringLiteral("AR PL UMing CN"),    QStringLiteral("AR PL SungtiL GB"),
+                             QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Source Han Serif SC"),
+                             QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("Noto Sans CJK SC"),
+                             QStringLiteral("Droid Sans Fallback")};
+        s.pointSize = 9;
+        s.icons[shell_ids::kIcon] = {{QStringLiteral(":/quenlar/icons/quenlar-16.png"), 16},
+                                     {QStringLiteral(":/quenlar/icons/quenlar-32.png"), 32}};
+        s.programIcon = shell_ids::kIcon;
+        s.applicationId = QStringLiteral(QUENLAR_APP_ID);
+        s.name = QStringLiteral("quenlar");
+        s.version = QStringLiteral(QUENLAR_VERSION);
+        s.language = QStringLiteral("zh_CN");
+        return s;
+    }();
+    return settings;
+}
