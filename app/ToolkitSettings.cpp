@@ -21,6 +21,8 @@ const fw::qt::ToolkitSettings& ProgramToolkitSettings()
         s.name = QStringLiteral("quenlar");
         s.version = QStringLiteral(QUENLAR_VERSION);
         s.language = QStringLiteral("zh_CN");
+        s.stepUpName = QStringLiteral("增加");
+        s.stepDownName = QStringLiteral("减少");
         return s;
     }();
     return settings;

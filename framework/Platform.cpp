@@ -15,7 +15,7 @@ Backend* g_backend = nullptr;
 Backend& GetBackend()
 {
     if (!g_backend) {
-        std::fputs("quenlar: no toolkit backend installed\n", stderr);
+        std::fputs("no toolkit backend installed\n", stderr);
         std::abort();
     }
     return *g_backend;

@@ -4,6 +4,7 @@
 #include "framework/Wnd.h"
 #include "framework/qt/DialogWindow.h"
 #include "framework/qt/Encoding.h"
+#include "framework/qt/ToolkitSettings.h"
 
 #include <QAccessible>
 #include <QButtonGroup>
@@ -1082,7 +1083,7 @@ QWidget* MakeArrows(UpDownControl& control, QWidget* parent)
         b->setFocusPolicy(Qt::NoFocus);
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         b->setObjectName(arrow == Qt::UpArrow ? QStringLiteral("up") : QStringLiteral("down"));
-        b->setAccessibleName(arrow == Qt::UpArrow ? QStringLiteral("增加") : QStringLiteral("减少"));
+        b->setAccessibleName(arrow == Qt::UpArrow ? Settings().stepUpName : Settings().stepDownName);
         layout->addWidget(b);
     }
     return box;

@@ -36,6 +36,9 @@ struct ToolkitSettings {
     // The language of the toolkit's own texts (its catalogue qtbase_<language>, e.g. zh_CN);
     // empty: the toolkit's built-in texts.
     QString language;
+    // What a screen reader calls the two arrows of an up-down control.
+    QString stepUpName = QStringLiteral("Up");
+    QString stepDownName = QStringLiteral("Down");
 };
 
 // The settings the toolkit was started with (all empty before it starts).
