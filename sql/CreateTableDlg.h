@@ -9,7 +9,22 @@ class CCreateTableDlg : public CStatementDialog {
 public:
     static constexpr int IDD = sql_ids::create_table::kTemplate;
 
-    CCreateTableDlg();
+    CCreateTableDlg() : CStatementDialog(IDD) {}
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    const fw::MessageMap& GetMessageMap() const override;
+
+private:
+    // The initial ON DELETE choice, which writes no clause.
+    static constexpr char kRestrict[] = "RESTRICT";
+
+    void OnAdd();
+    void OnForeignKey();
+    // The reference controls are enabled while the FOREIGN KEY box is ticked.
+    void EnableReference();
 
     CComboBox m_comboOnDelete;
     CEdit m_editRefField;
@@ -18,25 +33,17 @@ public:
     CString m_strCheck;
     CString m_strType;  // data type with its length, e.g. char(10)
     CString m_strDefault;
-    BOOL m_bForeignKey;
-    BOOL m_bNotNull;
-    BOOL m_bPrimaryKey;
+    BOOL m_bForeignKey = FALSE;
+    BOOL m_bNotNull = FALSE;
+    BOOL m_bPrimaryKey = FALSE;
     CString m_strRefTable;
     CString m_strTable;
-    BOOL m_bUnique;
+    BOOL m_bUnique = FALSE;
     CString m_strField;
     CString m_strRefField;
-    CString m_strOnDelete;
+    CString m_strOnDelete = kRestrict;
+    CString m_strDefinitions;  // running column definitions, each ending in CR LF
     CString m_strUniqueKeys;   // running UNIQUE column list
     CString m_strPrimaryKeys;  // running PRIMARY KEY column list
     CString m_strForeignKeys;  // running FOREIGN KEY constraints
-
-protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnInitDialog() override;
-    void OnOK() override;
-    const fw::MessageMap& GetMessageMap() const override;
-
-    void OnAdd();
-    void OnForeignKey();
 };

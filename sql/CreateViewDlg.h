@@ -9,16 +9,17 @@ class CCreateViewDlg : public CStatementDialog {
 public:
     static constexpr int IDD = sql_ids::create_view::kTemplate;
 
-    CCreateViewDlg();
-
-    CString m_strViewSql;
-    CString m_strViewName;
-    BOOL m_bCheckOption;
+    CCreateViewDlg() : CStatementDialog(IDD) {}
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
     const fw::MessageMap& GetMessageMap() const override;
 
+private:
     void OnGenerateSql();
+
+    CString m_strViewSql;
+    CString m_strViewName;
+    BOOL m_bCheckOption = FALSE;
 };

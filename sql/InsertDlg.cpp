@@ -7,16 +7,6 @@ namespace ids = sql_ids::insert_builder;
 
 using D = CSqlInsertDlg;
 
-CSqlInsertDlg::CSqlInsertDlg() : CStatementDialog(IDD)
-{
-    m_bHostVariable = FALSE;
-    m_bIsString = FALSE;
-    m_strField = "";
-    m_strValue = "";
-    m_strTable = "";
-    m_strStatement = "";
-}
-
 void CSqlInsertDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);

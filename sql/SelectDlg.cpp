@@ -6,32 +6,6 @@ namespace ids = sql_ids::select_builder;
 
 using D = CSelectDlg;
 
-CSelectDlg::CSelectDlg() : CStatementDialog(IDD)
-{
-    m_strTable = "";
-    m_strTableAlias = "";
-    m_bDistinct = FALSE;
-    m_strColumn = "";
-    m_strColumnAlias = "";
-    m_strBetweenLow = "";
-    m_strBetweenHigh = "";
-    m_strSubquery = "";
-    m_strInValue = "";
-    m_strLikePattern = "";
-    m_strCondColumn = "";
-    m_nOperator = -1;
-    m_strCompareValue = "";
-    m_bOrWithOthers = FALSE;
-    m_bHostVariable = FALSE;
-    m_strOperator = "";
-    m_strStatement = "";
-    m_strTables = "";
-    m_strColumns = "";
-    m_strWhere = "";
-    m_strInList = "";
-    m_nConditionKind = -1;
-}
-
 void CSelectDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
