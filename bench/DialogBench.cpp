@@ -170,6 +170,15 @@ std::unique_ptr<CComposingDialog> Make()
     return std::make_unique<Composer<Dlg>>();
 }
 
+// Types the table the INSERT and DELETE cases name into the box `id`.
+std::function<void(Window&, Typed&)> TypeTable(int id)
+{
+    return [id](Window& w, Typed& t) {
+        t.table = "emp";
+        w.Type(id, CString(t.table));
+    };
+}
+
 const std::vector<EntryCase>& EntryCases()
 {
     namespace sel = sql_ids::select_builder;
@@ -203,11 +212,7 @@ const std::vector<EntryCase>& EntryCases()
         {"select_in_values", CSelectDlg::IDD, Make<CSelectDlg>, nullptr,
          [](Window& w, int i, int n, Typed&) { steps::AddInValue(w, Name("v", i, n)); }, sel::kInValueList, SelectBare,
          Compose<CSelectDlg>},
-        {"insert_pairs", CSqlInsertDlg::IDD, Make<CSqlInsertDlg>,
-         [](Window& w, Typed& t) {
-             t.table = "emp";
-             w.Type(sql_ids::insert_builder::kTable, CString(t.table));
-         },
+        {"insert_pairs", CSqlInsertDlg::IDD, Make<CSqlInsertDlg>, TypeTable(sql_ids::insert_builder::kTable),
          [](Window& w, int i, int n, Typed& t) {
              const CString field = Name("f", i, n), value(std::to_string(i));
              steps::AddPair(w, field, value);
@@ -215,11 +220,7 @@ const std::vector<EntryCase>& EntryCases()
              t.values.push_back(value.str());
          },
          sql_ids::insert_builder::kList, InsertBare, Compose<CSqlInsertDlg>},
-        {"delete_conditions", CSqlDeleteDlg::IDD, Make<CSqlDeleteDlg>,
-         [](Window& w, Typed& t) {
-             t.table = "emp";
-             w.Type(sql_ids::delete_builder::kTable, CString(t.table));
-         },
+        {"delete_conditions", CSqlDeleteDlg::IDD, Make<CSqlDeleteDlg>, TypeTable(sql_ids::delete_builder::kTable),
          [](Window& w, int i, int n, Typed& t) {
              const CString field = Name("f", i, n), value(std::to_string(i));
              steps::AddDeleteCondition(w, field, value);

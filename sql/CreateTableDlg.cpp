@@ -2,6 +2,8 @@
 
 #include "sql/RowLists.h"
 
+#include <utility>
+
 namespace ids = sql_ids::create_table;
 
 namespace {
@@ -111,13 +113,14 @@ void CCreateTableDlg::OnAdd()
 void CCreateTableDlg::OnOK()
 {
     UpdateData(TRUE);
-    m_strStatement = "CREATE TABLE " + m_strTable + "(" + m_strDefinitions + "\t\n";
+    CString statement = "CREATE TABLE " + m_strTable + "(" + m_strDefinitions + "\t\n";
     if (!m_strPrimaryKeys.IsEmpty())
-        m_strStatement += ",PRIMARY KEY(" + m_strPrimaryKeys + ")";
+        statement += ",PRIMARY KEY(" + m_strPrimaryKeys + ")";
     if (!m_strForeignKeys.IsEmpty())
-        m_strStatement += "," + m_strForeignKeys;
+        statement += "," + m_strForeignKeys;
     if (!m_strUniqueKeys.IsEmpty())
-        m_strStatement += ",UNIQUE(" + m_strUniqueKeys + ")";
-    m_strStatement += ");";
+        statement += ",UNIQUE(" + m_strUniqueKeys + ")";
+    statement += ");";
+    m_strStatement = std::move(statement);
     CDialog::OnOK();
 }

@@ -17,12 +17,13 @@ protected:
     void OnOK() override;
     const fw::MessageMap& GetMessageMap() const override;
 
+    void OnAdd();
+    void OnForeignKey();
+
 private:
     // The initial ON DELETE choice, which writes no clause.
     static constexpr char kRestrict[] = "RESTRICT";
 
-    void OnAdd();
-    void OnForeignKey();
     // The reference controls are enabled while the FOREIGN KEY box is ticked.
     void EnableReference();
 
@@ -30,16 +31,17 @@ private:
     CEdit m_editRefField;
     CEdit m_editRefTable;
     CListCtrl m_listColumns;
-    CString m_strCheck;
+    CString m_strTable;
+    // The column being entered.
+    CString m_strField;
     CString m_strType;  // data type with its length, e.g. char(10)
     CString m_strDefault;
-    BOOL m_bForeignKey = FALSE;
+    CString m_strCheck;
     BOOL m_bNotNull = FALSE;
-    BOOL m_bPrimaryKey = FALSE;
-    CString m_strRefTable;
-    CString m_strTable;
     BOOL m_bUnique = FALSE;
-    CString m_strField;
+    BOOL m_bPrimaryKey = FALSE;
+    BOOL m_bForeignKey = FALSE;
+    CString m_strRefTable;
     CString m_strRefField;
     CString m_strOnDelete = kRestrict;
     CString m_strDefinitions;  // running column definitions, each ending in CR LF

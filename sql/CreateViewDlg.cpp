@@ -2,6 +2,8 @@
 
 #include "sql/SelectDlg.h"
 
+#include <utility>
+
 namespace ids = sql_ids::create_view;
 
 void CCreateViewDlg::DoDataExchange(CDataExchange* pDX)
@@ -28,8 +30,9 @@ void CCreateViewDlg::OnGenerateSql()
 void CCreateViewDlg::OnOK()
 {
     UpdateData(TRUE);
-    m_strStatement = "CREATE VIEW " + m_strViewName + " AS " + m_strViewSql;
+    CString statement = "CREATE VIEW " + m_strViewName + " AS " + m_strViewSql;
     if (m_bCheckOption)
-        m_strStatement += " WITH CHECK OPTION";
+        statement += " WITH CHECK OPTION";
+    m_strStatement = std::move(statement);
     CDialog::OnOK();
 }

@@ -16,9 +16,9 @@ protected:
     void OnOK() override;
     const fw::MessageMap& GetMessageMap() const override;
 
-private:
     void OnGenerateSql();
 
+private:
     CString m_strViewSql;
     CString m_strViewName;
     BOOL m_bCheckOption = FALSE;

@@ -18,10 +18,10 @@ protected:
     void OnOK() override;
     const fw::MessageMap& GetMessageMap() const override;
 
-private:
     void OnQuery();
     void OnAdd();
 
+private:
     CListCtrl m_listConditions;
     CString m_strConnector = kNoConnector;
     BOOL m_bHostVariable = FALSE;

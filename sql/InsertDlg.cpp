@@ -3,6 +3,8 @@
 #include "sql/RowLists.h"
 #include "sql/SelectDlg.h"
 
+#include <utility>
+
 namespace ids = sql_ids::insert_builder;
 
 using D = CSqlInsertDlg;
@@ -64,17 +66,20 @@ void CSqlInsertDlg::OnOK()
     int length = 32 + m_strTable.GetLength();
     for (int i = 0; i < n; ++i)
         length += m_arrFields[i].GetLength() + m_arrValues[i].GetLength() + 2;
-    m_strStatement = "Insert into " + m_strTable + "(";
-    m_strStatement.Preallocate(length);
+    CString statement = "Insert into " + m_strTable + "(";
+    statement.Preallocate(length);
     for (int i = 0; i < n; ++i) {
-        m_strStatement += m_arrFields[i];
-        if (i < n - 1) m_strStatement += ",";
+        statement += m_arrFields[i];
+        if (i < n - 1)
+            statement += ",";
     }
-    m_strStatement += ") values(";
+    statement += ") values(";
     for (int i = 0; i < n; ++i) {
-        m_strStatement += m_arrValues[i];
-        if (i < n - 1) m_strStatement += ",";
+        statement += m_arrValues[i];
+        if (i < n - 1)
+            statement += ",";
     }
-    m_strStatement += ")";
+    statement += ")";
+    m_strStatement = std::move(statement);
     CDialog::OnOK();
 }

@@ -17,10 +17,10 @@ protected:
     void OnOK() override;
     const fw::MessageMap& GetMessageMap() const override;
 
-private:
     void OnAdd();
     void OnQuery();
 
+private:
     CListCtrl m_listFields;
     BOOL m_bHostVariable = FALSE;
     BOOL m_bIsString = FALSE;

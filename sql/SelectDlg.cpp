@@ -2,6 +2,8 @@
 
 #include "sql/RowLists.h"
 
+#include <utility>
+
 namespace ids = sql_ids::select_builder;
 
 using D = CSelectDlg;
@@ -209,12 +211,13 @@ void RunSelectInto(CDialog& owner, CString& field, StatementShape shape)
 
 void CSelectDlg::OnOK()
 {
-    m_strStatement = "SELECT \r\n" + m_strColumns + "\r\n FROM " + m_strTables + "\r\n";
+    CString statement = "SELECT \r\n" + m_strColumns + "\r\n FROM " + m_strTables + "\r\n";
     if (!m_strWhere.IsEmpty()) {
         // Appended piece by piece: a joined temporary would copy the whole condition text twice.
-        m_strStatement += " where ";
-        m_strStatement += m_strWhere;
-        m_strStatement += "\r\n";
+        statement += " where ";
+        statement += m_strWhere;
+        statement += "\r\n";
     }
+    m_strStatement = std::move(statement);
     CDialog::OnOK();
 }

@@ -19,21 +19,6 @@ protected:
     void OnOK() override;
     const fw::MessageMap& GetMessageMap() const override;
 
-private:
-    // The condition kinds, in the order of m_nConditionKind's values.
-    enum ConditionKind : int {
-        Compare = 0,
-        IsNotNull = 1,
-        IsNull = 2,
-        Between = 3,
-        NotBetween = 4,
-        Like = 5,
-        In = 6,
-        Exists = 7,
-        NotExists = 8,
-        NotIn = 9,
-    };
-
     void OnAddTable();
     void OnAddColumn();
     void OnKindCompare();
@@ -49,6 +34,21 @@ private:
     void OnAddCondition();
     void OnAddInValue();
     void OnSubquery();
+
+private:
+    // The condition kinds, in the order of m_nConditionKind's values.
+    enum ConditionKind : int {
+        Compare = 0,
+        IsNotNull = 1,
+        IsNull = 2,
+        Between = 3,
+        NotBetween = 4,
+        Like = 5,
+        In = 6,
+        Exists = 7,
+        NotExists = 8,
+        NotIn = 9,
+    };
 
     // The part of the current condition after its column, for the chosen kind.
     CString RenderCondition() const;

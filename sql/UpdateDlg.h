@@ -17,12 +17,12 @@ protected:
     void OnOK() override;
     const fw::MessageMap& GetMessageMap() const override;
 
-private:
     void OnAddCondition();
     void OnAddSet();
     void OnQueryCondition();
     void OnQuerySet();
 
+private:
     CListCtrl m_listSet;
     CListCtrl m_listConditions;
     BOOL m_bCondIsString = FALSE;
