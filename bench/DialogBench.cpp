@@ -85,19 +85,18 @@ std::string Join(std::initializer_list<std::string_view> pieces)
 
 // ---- adding entries ------------------------------------------------------------------------
 
-// A dialog whose OnOK the bench can call again once the window has gone with OK: the
-// composition runs on the entries the dialog collected, the framework's part finds no window
-// to close, and Composed() gives what it wrote.
+// A builder whose composition the bench can time alone, on the entries it collected: what its
+// OnOK writes into the statement.
 template <class Dlg>
 class Composer : public Dlg {
 public:
-    using Dlg::OnOK;
+    using Dlg::ComposeStatement;
 };
 
 template <class Dlg>
-void Compose(CComposingDialog& d)
+CString Compose(const CComposingDialog& d)
 {
-    static_cast<Composer<Dlg>&>(d).OnOK();
+    return static_cast<const Composer<Dlg>&>(d).ComposeStatement();
 }
 
 // The running texts a builder keeps, kept by the bench as it types the same entries: the
@@ -125,7 +124,7 @@ struct EntryCase {
     int shownIn;                                             // the list that shows the entries
     // The statement OnOK composes, joined bare from the same pieces.
     std::string (*bare)(const Typed&);
-    void (*compose)(CComposingDialog&);
+    CString (*compose)(const CComposingDialog&);
 };
 
 std::string SelectBare(const Typed& t)
@@ -170,6 +169,18 @@ std::unique_ptr<CComposingDialog> Make()
     return std::make_unique<Composer<Dlg>>();
 }
 
+// An entry named `prefix` and a number, added by `step` and kept after a comma in the running
+// list `List`, as the SELECT builder keeps its columns and tables.
+template <std::string Typed::*List>
+std::function<void(Window&, int, int, Typed&)> Listed(const char* prefix, void (*step)(Window&, const CString&))
+{
+    return [prefix, step](Window& w, int i, int n, Typed& t) {
+        const CString name = Name(prefix, i, n);
+        step(w, name);
+        AppendSeparated(t.*List, ",", name.str());
+    };
+}
+
 // Types the table the INSERT and DELETE cases name into the box `id`.
 std::function<void(Window&, Typed&)> TypeTable(int id)
 {
@@ -183,19 +194,9 @@ const std::vector<EntryCase>& EntryCases()
 {
     namespace sel = sql_ids::select_builder;
     static const std::vector<EntryCase> cases = {
-        {"select_columns", CSelectDlg::IDD, Make<CSelectDlg>, nullptr,
-         [](Window& w, int i, int n, Typed& t) {
-             const CString column = Name("c", i, n);
-             steps::AddColumn(w, column);
-             AppendSeparated(t.columns, ",", column.str());
-         },
+        {"select_columns", CSelectDlg::IDD, Make<CSelectDlg>, nullptr, Listed<&Typed::columns>("c", steps::AddColumn),
          sel::kColumnList, SelectBare, Compose<CSelectDlg>},
-        {"select_tables", CSelectDlg::IDD, Make<CSelectDlg>, nullptr,
-         [](Window& w, int i, int n, Typed& t) {
-             const CString table = Name("t", i, n);
-             steps::AddTable(w, table);
-             AppendSeparated(t.tables, ",", table.str());
-         },
+        {"select_tables", CSelectDlg::IDD, Make<CSelectDlg>, nullptr, Listed<&Typed::tables>("t", steps::AddTable),
          sel::kTableList, SelectBare, Compose<CSelectDlg>},
         {"select_conditions", CSelectDlg::IDD, Make<CSelectDlg>,
          [](Window& w, Typed&) {
@@ -252,7 +253,8 @@ double ColdNs(F&& f)
 }
 
 // Opens the case's dialog, adds n entries through it and confirms it; with `compose`, then
-// times its OnOK on what was collected against the bare concatenation of the same pieces.
+// times the composition of its OnOK on what was collected against the bare concatenation of
+// the same pieces.
 EntryRun RunEntries(const EntryCase& c, int n, bool compose, std::string& error)
 {
     EntryRun run;
@@ -284,17 +286,17 @@ EntryRun RunEntries(const EntryCase& c, int n, bool compose, std::string& error)
         error = "OK composed another text than the bare concatenation";
     if (compose && error.empty()) {
         std::vector<double> ours, bare;
-        // Each side keeps its last text while it makes the next, as the dialog keeps its
-        // statement; the two take turns at going first.
-        std::string joined;
+        // Each writes a fresh text, as the first OK does; the two take turns at going first.
         for (int i = 0; i < 8; ++i) {
+            std::string joined;
+            CString composed;
             auto composeBare = [&] { bare.push_back(ColdNs([&] { joined = c.bare(typed); })); };
             if (i % 2)
                 composeBare();
-            ours.push_back(ColdNs([&] { c.compose(*dlg); }));
+            ours.push_back(ColdNs([&] { composed = c.compose(*dlg); }));
             if (i % 2 == 0)
                 composeBare();
-            if (joined != dlg->Composed().str())
+            if (joined != composed.str())
                 error = "the bare concatenation gives another text than OnOK";
         }
         // The fastest of each: what the work costs with the least interference.

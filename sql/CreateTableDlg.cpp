@@ -2,8 +2,6 @@
 
 #include "sql/RowLists.h"
 
-#include <utility>
-
 namespace ids = sql_ids::create_table;
 
 namespace {
@@ -113,14 +111,13 @@ void CCreateTableDlg::OnAdd()
 void CCreateTableDlg::OnOK()
 {
     UpdateData(TRUE);
-    CString statement = "CREATE TABLE " + m_strTable + "(" + m_strDefinitions + "\t\n";
+    m_strStatement = "CREATE TABLE " + m_strTable + "(" + m_strDefinitions + "\t\n";
     if (!m_strPrimaryKeys.IsEmpty())
-        statement += ",PRIMARY KEY(" + m_strPrimaryKeys + ")";
+        m_strStatement += ",PRIMARY KEY(" + m_strPrimaryKeys + ")";
     if (!m_strForeignKeys.IsEmpty())
-        statement += "," + m_strForeignKeys;
+        m_strStatement += "," + m_strForeignKeys;
     if (!m_strUniqueKeys.IsEmpty())
-        statement += ",UNIQUE(" + m_strUniqueKeys + ")";
-    statement += ");";
-    m_strStatement = std::move(statement);
+        m_strStatement += ",UNIQUE(" + m_strUniqueKeys + ")";
+    m_strStatement += ");";
     CDialog::OnOK();
 }

@@ -2,8 +2,6 @@
 
 #include "sql/SelectDlg.h"
 
-#include <utility>
-
 namespace ids = sql_ids::create_view;
 
 void CCreateViewDlg::DoDataExchange(CDataExchange* pDX)
@@ -30,9 +28,8 @@ void CCreateViewDlg::OnGenerateSql()
 void CCreateViewDlg::OnOK()
 {
     UpdateData(TRUE);
-    CString statement = "CREATE VIEW " + m_strViewName + " AS " + m_strViewSql;
+    m_strStatement = "CREATE VIEW " + m_strViewName + " AS " + m_strViewSql;
     if (m_bCheckOption)
-        statement += " WITH CHECK OPTION";
-    m_strStatement = std::move(statement);
+        m_strStatement += " WITH CHECK OPTION";
     CDialog::OnOK();
 }

@@ -58,9 +58,14 @@ void CSqlDeleteDlg::OnQuery()
     RunSelectInto(*this, m_strValue, StatementShape::AsIs);
 }
 
+CString CSqlDeleteDlg::ComposeStatement() const
+{
+    return "DELETE FROM " + m_strTable + " WHERE " + m_strConditions;
+}
+
 void CSqlDeleteDlg::OnOK()
 {
     UpdateData(TRUE);
-    m_strStatement = "DELETE FROM " + m_strTable + " WHERE " + m_strConditions;
+    m_strStatement = ComposeStatement();
     CDialog::OnOK();
 }

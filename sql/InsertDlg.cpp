@@ -3,8 +3,6 @@
 #include "sql/RowLists.h"
 #include "sql/SelectDlg.h"
 
-#include <utility>
-
 namespace ids = sql_ids::insert_builder;
 
 using D = CSqlInsertDlg;
@@ -57,9 +55,8 @@ void CSqlInsertDlg::OnQuery()
     RunSelectInto(*this, m_strValue, StatementShape::InParentheses);
 }
 
-void CSqlInsertDlg::OnOK()
+CString CSqlInsertDlg::ComposeStatement() const
 {
-    UpdateData(TRUE);
     const int n = m_arrFields.GetSize();
     // Room for the whole statement at once, however many pairs there are: the fixed pieces,
     // the table, every field and value, a comma after each.
@@ -80,6 +77,12 @@ void CSqlInsertDlg::OnOK()
             statement += ",";
     }
     statement += ")";
-    m_strStatement = std::move(statement);
+    return statement;
+}
+
+void CSqlInsertDlg::OnOK()
+{
+    UpdateData(TRUE);
+    m_strStatement = ComposeStatement();
     CDialog::OnOK();
 }

@@ -17,6 +17,10 @@ protected:
     void OnOK() override;
     const fw::MessageMap& GetMessageMap() const override;
 
+    // The statement OK writes, from what has been entered; OnOK reads the fields first. A
+    // bench times it alone.
+    CString ComposeStatement() const;
+
     void OnAdd();
     void OnQuery();
 

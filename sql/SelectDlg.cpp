@@ -2,8 +2,6 @@
 
 #include "sql/RowLists.h"
 
-#include <utility>
-
 namespace ids = sql_ids::select_builder;
 
 using D = CSelectDlg;
@@ -209,7 +207,7 @@ void RunSelectInto(CDialog& owner, CString& field, StatementShape shape)
     RunBuilderInto<CSelectDlg>(owner, field, shape);
 }
 
-void CSelectDlg::OnOK()
+CString CSelectDlg::ComposeStatement() const
 {
     CString statement = "SELECT \r\n" + m_strColumns + "\r\n FROM " + m_strTables + "\r\n";
     if (!m_strWhere.IsEmpty()) {
@@ -218,6 +216,11 @@ void CSelectDlg::OnOK()
         statement += m_strWhere;
         statement += "\r\n";
     }
-    m_strStatement = std::move(statement);
+    return statement;
+}
+
+void CSelectDlg::OnOK()
+{
+    m_strStatement = ComposeStatement();
     CDialog::OnOK();
 }

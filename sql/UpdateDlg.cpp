@@ -3,8 +3,6 @@
 #include "sql/RowLists.h"
 #include "sql/SelectDlg.h"
 
-#include <utility>
-
 namespace ids = sql_ids::update_builder;
 
 using D = CSqlUpdateDlg;
@@ -78,21 +76,17 @@ void CSqlUpdateDlg::OnQuerySet()
 void CSqlUpdateDlg::OnOK()
 {
     UpdateData(TRUE);
-    CString statement = "Update " + m_strTable + " Set ";
+    m_strStatement = "Update " + m_strTable + " Set ";
     const int sets = m_arrSetLefts.GetSize();
     for (int i = 0; i < sets; ++i) {
-        statement += m_arrSetLefts[i] + m_arrSetValues[i];
-        if (i < sets - 1)
-            statement += ",";
+        m_strStatement += m_arrSetLefts[i] + m_arrSetValues[i];
+        if (i < sets - 1) m_strStatement += ",";
     }
     const int conditions = m_arrCondLefts.GetSize();
-    if (conditions > 0)
-        statement += " where ";
+    if (conditions > 0) m_strStatement += " where ";
     for (int i = 0; i < conditions; ++i) {
-        statement += m_arrCondLefts[i] + m_arrCondValues[i];
-        if (i < conditions - 1)
-            statement += " and ";
+        m_strStatement += m_arrCondLefts[i] + m_arrCondValues[i];
+        if (i < conditions - 1) m_strStatement += " and ";
     }
-    m_strStatement = std::move(statement);
     CDialog::OnOK();
 }
