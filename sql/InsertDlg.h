@@ -17,7 +17,7 @@ protected:
     void OnOK() override;
     const fw::MessageMap& GetMessageMap() const override;
 
-    // The statement OK writes, from what has been entered; OnOK reads the fields first. A
+    // What OK writes into the statement, from the pairs added and the table as last read; a
     // bench times it alone.
     CString ComposeStatement() const;
 

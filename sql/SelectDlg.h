@@ -19,8 +19,7 @@ protected:
     void OnOK() override;
     const fw::MessageMap& GetMessageMap() const override;
 
-    // The statement OK writes, from what has been entered; OnOK reads the fields first. A
-    // bench times it alone.
+    // What OK writes into the statement, from the entries added so far; a bench times it alone.
     CString ComposeStatement() const;
 
     void OnAddTable();
