@@ -86,108 +86,150 @@ std::string Join(std::initializer_list<std::string_view> pieces)
 
 // ---- adding entries ------------------------------------------------------------------------
 
-// A dialog whose OnOK the bench can call once the window has gone: the composition runs on
-// the entries the dialog collected, and the framework's part finds no window to close.
+// A builder whose composition the bench can time alone, on the entries it collected: what its
+// OnOK writes into the statement.
 template <class Dlg>
 class Composer : public Dlg {
 public:
-    using Dlg::OnOK;
-    using Dlg::m_strStatement;
+    using Dlg::ComposeStatement;
 };
 
 template <class Dlg>
-void Compose(CDialog& d)
+CString Compose(const CComposingDialog& d)
 {
-    static_cast<Composer<Dlg>&>(d).OnOK();
+    return static_cast<const Composer<Dlg>&>(d).ComposeStatement();
+}
+
+// The running texts a builder keeps, kept by the bench as it types the same entries: the
+// pieces the bare concatenation joins.
+struct Typed {
+    std::string table;
+    std::string columns, tables, where;       // SELECT: the select list, FROM list, conditions
+    std::vector<std::string> fields, values;  // INSERT: the pairs
+    std::string conditions;                   // DELETE: the condition lines
+};
+
+void AppendSeparated(std::string& list, std::string_view separator, std::string_view piece)
+{
+    if (!list.empty())
+        list.append(separator);
+    list.append(piece);
 }
 
 struct EntryCase {
     const char* name;
     int templateId;
-    std::function<std::unique_ptr<CDialog>()> make;
-    std::function<void(Window&)> prepare;                // once, before the first entry
-    std::function<void(Window&, int i, int n)> add;      // one entry, as a user adds it
-    int shownIn;                                         // the list that shows the entries
-    // The statement OnOK composes, joined bare from the same pieces; `before` is the
-    // statement member as OnOK finds it.
-    std::string (*bare)(CDialog&, const CString& before);
-    void (*compose)(CDialog&);
-    CString& (*statement)(CDialog&);
+    std::function<std::unique_ptr<CComposingDialog>()> make;
+    std::function<void(Window&, Typed&)> prepare;            // once, before the first entry
+    std::function<void(Window&, int i, int n, Typed&)> add;  // one entry, as a user adds it
+    int shownIn;                                             // the list that shows the entries
+    // The statement OnOK composes, joined bare from the same pieces.
+    std::string (*bare)(const Typed&);
+    CString (*compose)(const CComposingDialog&);
 };
 
-template <class Dlg>
-CString& Statement(CDialog& d)
+std::string SelectBare(const Typed& t)
 {
-    return static_cast<Composer<Dlg>&>(d).m_strStatement;
+    if (t.where.empty())
+        return Join({"SELECT \r\n", t.columns, "\r\n FROM ", t.tables, "\r\n"});
+    return Join({"SELECT \r\n", t.columns, "\r\n FROM ", t.tables, "\r\n", " where ", t.where, "\r\n"});
 }
 
-std::string SelectBare(CDialog& d, const CString&)
+std::string InsertBare(const Typed& t)
 {
-    auto& s = static_cast<CSelectDlg&>(d);
-    if (s.m_strWhere.IsEmpty())
-        return Join({"SELECT \r\n", s.m_strColumns.str(), "\r\n FROM ", s.m_strTables.str(), "\r\n"});
-    return Join({"SELECT \r\n", s.m_strColumns.str(), "\r\n FROM ", s.m_strTables.str(), "\r\n", " where ",
-                 s.m_strWhere.str(), "\r\n"});
-}
-
-std::string InsertBare(CDialog& d, const CString&)
-{
-    auto& s = static_cast<CSqlInsertDlg&>(d);
-    const int n = s.m_arrFields.GetSize();
-    std::size_t size = 12 + s.m_strTable.str().size() + 1 + 9 + 1;
-    for (int i = 0; i < n; ++i)
-        size += s.m_arrFields[i].str().size() + s.m_arrValues[i].str().size() + 2;
+    const std::size_t n = t.fields.size();
+    std::size_t size = 12 + t.table.size() + 1 + 9 + 1;
+    for (std::size_t i = 0; i < n; ++i)
+        size += t.fields[i].size() + t.values[i].size() + 2;
     std::string out;
     out.reserve(size);
-    out.append("Insert into ").append(s.m_strTable.str()).append("(");
-    for (int i = 0; i < n; ++i) {
-        out.append(s.m_arrFields[i].str());
-        if (i < n - 1)
+    out.append("Insert into ").append(t.table).append("(");
+    for (std::size_t i = 0; i < n; ++i) {
+        out.append(t.fields[i]);
+        if (i + 1 < n)
             out.append(",");
     }
     out.append(") values(");
-    for (int i = 0; i < n; ++i) {
-        out.append(s.m_arrValues[i].str());
-        if (i < n - 1)
+    for (std::size_t i = 0; i < n; ++i) {
+        out.append(t.values[i]);
+        if (i + 1 < n)
             out.append(",");
     }
     out.append(")");
     return out;
 }
 
-std::string DeleteBare(CDialog& d, const CString& before)
+std::string DeleteBare(const Typed& t)
 {
-    auto& s = static_cast<CSqlDeleteDlg&>(d);
-    return Join({"DELETE FROM ", s.m_strTable.str(), " WHERE ", before.str()});
+    return Join({"DELETE FROM ", t.table, " WHERE ", t.conditions});
+}
+
+template <class Dlg>
+std::unique_ptr<CComposingDialog> Make()
+{
+    return std::make_unique<Composer<Dlg>>();
+}
+
+// An entry named `prefix` and a number, added by `step` and kept after a comma in the running
+// list `List`, as the SELECT builder keeps its columns and tables.
+template <std::string Typed::*List>
+std::function<void(Window&, int, int, Typed&)> Listed(const char* prefix, void (*step)(Window&, const CString&))
+{
+    return [prefix, step](Window& w, int i, int n, Typed& t) {
+        const CString name = Name(prefix, i, n);
+        step(w, name);
+        AppendSeparated(t.*List, ",", name.str());
+    };
+}
+
+// Types the table the INSERT and DELETE cases name into the box `id`.
+std::function<void(Window&, Typed&)> TypeTable(int id)
+{
+    return [id](Window& w, Typed& t) {
+        t.table = "emp";
+        w.Type(id, CString(t.table));
+    };
 }
 
 const std::vector<EntryCase>& EntryCases()
 {
+    namespace sel = sql_ids::select_builder;
     static const std::vector<EntryCase> cases = {
-        {"select_columns", CSelectDlg::IDD, [] { return std::make_unique<Composer<CSelectDlg>>(); }, nullptr,
-         [](Window& w, int i, int n) { steps::AddColumn(w, Name("c", i, n)); },
-         sql_ids::select_builder::kColumnList, SelectBare, Compose<CSelectDlg>, Statement<CSelectDlg>},
-        {"select_tables", CSelectDlg::IDD, [] { return std::make_unique<Composer<CSelectDlg>>(); }, nullptr,
-         [](Window& w, int i, int n) { steps::AddTable(w, Name("t", i, n)); },
-         sql_ids::select_builder::kTableList, SelectBare, Compose<CSelectDlg>, Statement<CSelectDlg>},
-        {"select_conditions", CSelectDlg::IDD, [] { return std::make_unique<Composer<CSelectDlg>>(); },
-         [](Window& w) {
-             w.Click(sql_ids::select_builder::kCompare);  // comparison
-             w.Choose(sql_ids::select_builder::kOperator, ">=");
+        {"select_columns", CSelectDlg::IDD, Make<CSelectDlg>, nullptr, Listed<&Typed::columns>("c", steps::AddColumn),
+         sel::kColumnList, SelectBare, Compose<CSelectDlg>},
+        {"select_tables", CSelectDlg::IDD, Make<CSelectDlg>, nullptr, Listed<&Typed::tables>("t", steps::AddTable),
+         sel::kTableList, SelectBare, Compose<CSelectDlg>},
+        {"select_conditions", CSelectDlg::IDD, Make<CSelectDlg>,
+         [](Window& w, Typed&) {
+             w.Click(sel::kCompare);  // comparison
+             w.Choose(sel::kOperator, ">=");
          },
-         [](Window& w, int i, int n) { steps::AddComparison(w, Name("k", i, n), CString(std::to_string(i))); },
-         sql_ids::select_builder::kConditionList, SelectBare, Compose<CSelectDlg>, Statement<CSelectDlg>},
-        {"select_in_values", CSelectDlg::IDD, [] { return std::make_unique<Composer<CSelectDlg>>(); }, nullptr,
-         [](Window& w, int i, int n) { steps::AddInValue(w, Name("v", i, n)); },
-         sql_ids::select_builder::kInValueList, SelectBare, Compose<CSelectDlg>, Statement<CSelectDlg>},
-        {"insert_pairs", CSqlInsertDlg::IDD, [] { return std::make_unique<Composer<CSqlInsertDlg>>(); },
-         [](Window& w) { w.Type(sql_ids::insert_builder::kTable, "emp"); },
-         [](Window& w, int i, int n) { steps::AddPair(w, Name("f", i, n), CString(std::to_string(i))); },
-         sql_ids::insert_builder::kList, InsertBare, Compose<CSqlInsertDlg>, Statement<CSqlInsertDlg>},
-        {"delete_conditions", CSqlDeleteDlg::IDD, [] { return std::make_unique<Composer<CSqlDeleteDlg>>(); },
-         [](Window& w) { w.Type(sql_ids::delete_builder::kTable, "emp"); },
-         [](Window& w, int i, int n) { steps::AddDeleteCondition(w, Name("f", i, n), CString(std::to_string(i))); },
-         sql_ids::delete_builder::kList, DeleteBare, Compose<CSqlDeleteDlg>, Statement<CSqlDeleteDlg>},
+         [](Window& w, int i, int n, Typed& t) {
+             const CString column = Name("k", i, n), value(std::to_string(i));
+             steps::AddComparison(w, column, value);
+             AppendSeparated(t.where, " and ", column.str() + " >=" + value.str());
+         },
+         sel::kConditionList, SelectBare, Compose<CSelectDlg>},
+        // The values wait for an IN condition: the statement has none of them.
+        {"select_in_values", CSelectDlg::IDD, Make<CSelectDlg>, nullptr,
+         [](Window& w, int i, int n, Typed&) { steps::AddInValue(w, Name("v", i, n)); }, sel::kInValueList, SelectBare,
+         Compose<CSelectDlg>},
+        {"insert_pairs", CSqlInsertDlg::IDD, Make<CSqlInsertDlg>, TypeTable(sql_ids::insert_builder::kTable),
+         [](Window& w, int i, int n, Typed& t) {
+             const CString field = Name("f", i, n), value(std::to_string(i));
+             steps::AddPair(w, field, value);
+             t.fields.push_back(field.str());
+             t.values.push_back(value.str());
+         },
+         sql_ids::insert_builder::kList, InsertBare, Compose<CSqlInsertDlg>},
+        {"delete_conditions", CSqlDeleteDlg::IDD, Make<CSqlDeleteDlg>, TypeTable(sql_ids::delete_builder::kTable),
+         [](Window& w, int i, int n, Typed& t) {
+             const CString field = Name("f", i, n), value(std::to_string(i));
+             steps::AddDeleteCondition(w, field, value);
+             // The connector box still shows "none": every later condition is joined with AND.
+             AppendSeparated(t.conditions, " AND ", field.str() + "=" + value.str() + "\r\n");
+         },
+         sql_ids::delete_builder::kList, DeleteBare, Compose<CSqlDeleteDlg>},
     };
     return cases;
 }
@@ -211,51 +253,51 @@ double ColdNs(F&& f)
     return static_cast<double>(t.nsecsElapsed());
 }
 
-// Opens the case's dialog and adds n entries through it; with `compose`, then times its
-// OnOK on what was collected against the bare concatenation of the same pieces.
+// Opens the case's dialog, adds n entries through it and confirms it; with `compose`, then
+// times the composition of its OnOK on what was collected against the bare concatenation of
+// the same pieces.
 EntryRun RunEntries(const EntryCase& c, int n, bool compose, std::string& error)
 {
     EntryRun run;
     auto dlg = c.make();
+    Typed typed;
     harness::Driver driver;
     int shown = -1;
     driver.Expect(c.templateId, [&](Window& w) {
         if (c.prepare)
-            c.prepare(w);
+            c.prepare(w, typed);
         QCoreApplication::processEvents();
         QElapsedTimer t;
         t.start();
         for (int i = 0; i < n; ++i) {
-            c.add(w, i, n);
+            c.add(w, i, n, typed);
             QCoreApplication::processEvents();
         }
         run.perEntryNs = static_cast<double>(t.nsecsElapsed()) / n;
         fw::ControlPeer* list = w.Dialog()->Control(c.shownIn);
         shown = list ? std::max(list->GetCount(), list->GetItemCount()) : -1;
-        w.Cancel();
+        w.Ok();
     });
     dlg->DoModal();
     if (const auto unmatched = driver.Unmatched(); !unmatched.empty())
         error = unmatched.front();
     else if (shown != n)
         error = "the list shows " + std::to_string(shown) + " entries, not " + std::to_string(n);
+    else if (dlg->Composed().str() != c.bare(typed))
+        error = "OK composed another text than the bare concatenation";
     if (compose && error.empty()) {
-        // The statement member holds what OnOK reads as well as what it writes (the DELETE
-        // builder's condition lines): each composition starts from the same state.
-        const CString before = c.statement(*dlg);
         std::vector<double> ours, bare;
-        // The two take turns at going first.
+        // Each writes a fresh text, as the first OK does; the two take turns at going first.
         for (int i = 0; i < 8; ++i) {
             std::string joined;
-            auto composeBare = [&] { bare.push_back(ColdNs([&] { joined = c.bare(*dlg, before); })); };
-            // A fresh member, its old buffer released before the memory is handed back.
-            c.statement(*dlg) = CString(std::string(before.str()));
+            CString composed;
+            auto composeBare = [&] { bare.push_back(ColdNs([&] { joined = c.bare(typed); })); };
             if (i % 2)
                 composeBare();
-            ours.push_back(ColdNs([&] { c.compose(*dlg); }));
+            ours.push_back(ColdNs([&] { composed = c.compose(*dlg); }));
             if (i % 2 == 0)
                 composeBare();
-            if (joined != c.statement(*dlg).str())
+            if (joined != composed.str())
                 error = "the bare concatenation gives another text than OnOK";
         }
         // The fastest of each: what the work costs with the least interference.

@@ -2,23 +2,18 @@
 
 namespace ids = sql_ids::create_database;
 
-CCreateDatabaseDlg::CCreateDatabaseDlg() : CStatementDialog(IDD)
-{
-    m_strStatement = "";
-}
-
 void CCreateDatabaseDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
-    DDX_Text(pDX, ids::kDatabaseName, m_strStatement);
+    DDX_Control(pDX, ids::kDatabaseName, m_editName);
+    DDX_Text(pDX, ids::kDatabaseName, m_strName);
 }
 
 void CCreateDatabaseDlg::OnOK()
 {
     UpdateData(TRUE);
-    m_strStatement = "CREATE DATABASE " + m_strStatement + ";";
-    // The name and the statement share one member and CDialog::OnOK reads the edit once
-    // more: show the statement first, or that read would put the bare name back.
-    UpdateData(FALSE);
+    m_strStatement = "CREATE DATABASE " + m_strName + ";";
+    // The edit shows the statement as the window closes.
+    m_editName.SetWindowText(m_strStatement);
     CDialog::OnOK();
 }

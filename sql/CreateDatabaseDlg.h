@@ -8,11 +8,13 @@ class CCreateDatabaseDlg : public CStatementDialog {
 public:
     static constexpr int IDD = sql_ids::create_database::kTemplate;
 
-    CCreateDatabaseDlg();
-
-    // The database name as typed; OnOK replaces it with the statement.
+    CCreateDatabaseDlg() : CStatementDialog(IDD) {}
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
+
+private:
+    CEdit m_editName;
+    CString m_strName;
 };

@@ -6,34 +6,12 @@ namespace ids = sql_ids::create_table;
 
 namespace {
 
-constexpr char kRestrict[] = "RESTRICT";
-
 CString Yes(BOOL flag)
 {
     return flag ? "是" : "";
 }
 
 }  // namespace
-
-CCreateTableDlg::CCreateTableDlg() : CStatementDialog(IDD)
-{
-    m_strCheck = "";
-    m_strType = "";
-    m_strDefault = "";
-    m_bForeignKey = FALSE;
-    m_bNotNull = FALSE;
-    m_bPrimaryKey = FALSE;
-    m_strRefTable = "";
-    m_strTable = "";
-    m_bUnique = FALSE;
-    m_strField = "";
-    m_strRefField = "";
-    m_strOnDelete = kRestrict;
-    m_strStatement = "";
-    m_strUniqueKeys = "";
-    m_strPrimaryKeys = "";
-    m_strForeignKeys = "";
-}
 
 void CCreateTableDlg::DoDataExchange(CDataExchange* pDX)
 {
@@ -69,18 +47,21 @@ BOOL CCreateTableDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     SetUpRowList(m_listColumns, {"字段名", "数据类型及长度", "非空", "唯一", "主键", "外键", "默认值", "检查约束"});
+    EnableReference();
+    return TRUE;
+}
+
+void CCreateTableDlg::EnableReference()
+{
     m_editRefTable.EnableWindow(m_bForeignKey);
     m_editRefField.EnableWindow(m_bForeignKey);
     m_comboOnDelete.EnableWindow(m_bForeignKey);
-    return TRUE;
 }
 
 void CCreateTableDlg::OnForeignKey()
 {
     UpdateData(TRUE);
-    m_editRefTable.EnableWindow(m_bForeignKey);
-    m_editRefField.EnableWindow(m_bForeignKey);
-    m_comboOnDelete.EnableWindow(m_bForeignKey);
+    EnableReference();
 }
 
 void CCreateTableDlg::OnAdd()
@@ -95,7 +76,7 @@ void CCreateTableDlg::OnAdd()
     if (!m_strCheck.IsEmpty())
         definition += " CHECK(" + m_strCheck + ")";
     definition += "\r\n";
-    AppendSeparated(m_strStatement, ",", definition);
+    AppendSeparated(m_strDefinitions, ",", definition);
 
     if (m_bPrimaryKey)
         AppendSeparated(m_strPrimaryKeys, ",", m_strField);
@@ -130,7 +111,7 @@ void CCreateTableDlg::OnAdd()
 void CCreateTableDlg::OnOK()
 {
     UpdateData(TRUE);
-    m_strStatement = "CREATE TABLE " + m_strTable + "(" + m_strStatement + "\t\n";
+    m_strStatement = "CREATE TABLE " + m_strTable + "(" + m_strDefinitions + "\t\n";
     if (!m_strPrimaryKeys.IsEmpty())
         m_strStatement += ",PRIMARY KEY(" + m_strPrimaryKeys + ")";
     if (!m_strForeignKeys.IsEmpty())

@@ -9,27 +9,7 @@ class CCreateTableDlg : public CStatementDialog {
 public:
     static constexpr int IDD = sql_ids::create_table::kTemplate;
 
-    CCreateTableDlg();
-
-    CComboBox m_comboOnDelete;
-    CEdit m_editRefField;
-    CEdit m_editRefTable;
-    CListCtrl m_listColumns;
-    CString m_strCheck;
-    CString m_strType;  // data type with its length, e.g. char(10)
-    CString m_strDefault;
-    BOOL m_bForeignKey;
-    BOOL m_bNotNull;
-    BOOL m_bPrimaryKey;
-    CString m_strRefTable;
-    CString m_strTable;
-    BOOL m_bUnique;
-    CString m_strField;
-    CString m_strRefField;
-    CString m_strOnDelete;
-    CString m_strUniqueKeys;   // running UNIQUE column list
-    CString m_strPrimaryKeys;  // running PRIMARY KEY column list
-    CString m_strForeignKeys;  // running FOREIGN KEY constraints
+    CCreateTableDlg() : CStatementDialog(IDD) {}
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -39,4 +19,33 @@ protected:
 
     void OnAdd();
     void OnForeignKey();
+
+private:
+    // The initial ON DELETE choice, which writes no clause.
+    static constexpr char kRestrict[] = "RESTRICT";
+
+    // The reference controls are enabled while the FOREIGN KEY box is ticked.
+    void EnableReference();
+
+    CComboBox m_comboOnDelete;
+    CEdit m_editRefField;
+    CEdit m_editRefTable;
+    CListCtrl m_listColumns;
+    CString m_strTable;
+    // The column being entered.
+    CString m_strField;
+    CString m_strType;  // data type with its length, e.g. char(10)
+    CString m_strDefault;
+    CString m_strCheck;
+    BOOL m_bNotNull = FALSE;
+    BOOL m_bUnique = FALSE;
+    BOOL m_bPrimaryKey = FALSE;
+    BOOL m_bForeignKey = FALSE;
+    CString m_strRefTable;
+    CString m_strRefField;
+    CString m_strOnDelete = kRestrict;
+    CString m_strDefinitions;  // running column definitions, each ending in CR LF
+    CString m_strUniqueKeys;   // running UNIQUE column list
+    CString m_strPrimaryKeys;  // running PRIMARY KEY column list
+    CString m_strForeignKeys;  // running FOREIGN KEY constraints
 };

@@ -4,14 +4,6 @@
 
 namespace ids = sql_ids::create_view;
 
-CCreateViewDlg::CCreateViewDlg() : CStatementDialog(IDD)
-{
-    m_strStatement = "";
-    m_strViewSql = "";
-    m_strViewName = "";
-    m_bCheckOption = FALSE;
-}
-
 void CCreateViewDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);

@@ -9,11 +9,7 @@ class CCreateViewDlg : public CStatementDialog {
 public:
     static constexpr int IDD = sql_ids::create_view::kTemplate;
 
-    CCreateViewDlg();
-
-    CString m_strViewSql;
-    CString m_strViewName;
-    BOOL m_bCheckOption;
+    CCreateViewDlg() : CStatementDialog(IDD) {}
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -21,4 +17,9 @@ protected:
     const fw::MessageMap& GetMessageMap() const override;
 
     void OnGenerateSql();
+
+private:
+    CString m_strViewSql;
+    CString m_strViewName;
+    BOOL m_bCheckOption = FALSE;
 };

@@ -1,23 +1,10 @@
 #include "sql/DeleteDlg.h"
 
-#include "sql/RowLists.h"
 #include "sql/SelectDlg.h"
 
 namespace ids = sql_ids::delete_builder;
 
 using D = CSqlDeleteDlg;
-
-CSqlDeleteDlg::CSqlDeleteDlg() : CStatementDialog(IDD)
-{
-    m_strStatement = "";
-    m_strConnector = kNoConnector;
-    m_bHostVariable = FALSE;
-    m_bIsString = FALSE;
-    m_strField = "";
-    m_strTable = "";
-    m_strValue = "";
-    m_strOperator = "=";
-}
 
 void CSqlDeleteDlg::DoDataExchange(CDataExchange* pDX)
 {
@@ -54,13 +41,13 @@ void CSqlDeleteDlg::OnAdd()
     const CString value = RenderValue(m_strValue, m_bIsString, m_bHostVariable);
     AppendRow(m_listConditions, {m_strField, m_strOperator, value});
     const CString condition = ConditionText(m_strField, m_strOperator, value);
-    if (m_strStatement.IsEmpty()) {
-        m_strStatement = condition + "\r\n";  // the first condition has no connector
+    if (m_strConditions.IsEmpty()) {
+        m_strConditions = condition + "\r\n";  // the first condition has no connector
     } else {
         // "None" only makes sense for the first condition; between two it would break the
         // statement, so a later condition still showing it is joined with AND.
         const CString connector = m_strConnector == kNoConnector ? CString(kAnd) : m_strConnector;
-        m_strStatement += " " + connector + " " + condition + "\r\n";
+        m_strConditions += " " + connector + " " + condition + "\r\n";
     }
     // Nothing is cleared: the boxes keep the condition just added.
 }
@@ -71,9 +58,14 @@ void CSqlDeleteDlg::OnQuery()
     RunSelectInto(*this, m_strValue, StatementShape::AsIs);
 }
 
+CString CSqlDeleteDlg::ComposeStatement() const
+{
+    return "DELETE FROM " + m_strTable + " WHERE " + m_strConditions;
+}
+
 void CSqlDeleteDlg::OnOK()
 {
     UpdateData(TRUE);
-    m_strStatement = "DELETE FROM " + m_strTable + " WHERE " + m_strStatement;
+    m_strStatement = ComposeStatement();
     CDialog::OnOK();
 }

@@ -3,22 +3,14 @@
 #pragma once
 
 #include "framework/ComposingDialog.h"
+#include "sql/RowLists.h"
 #include "sql/SqlIds.h"
 
 class CSqlDeleteDlg : public CStatementDialog {
 public:
     static constexpr int IDD = sql_ids::delete_builder::kTemplate;
 
-    CSqlDeleteDlg();
-
-    CListCtrl m_listConditions;
-    CString m_strConnector;
-    BOOL m_bHostVariable;
-    BOOL m_bIsString;
-    CString m_strField;
-    CString m_strTable;
-    CString m_strValue;
-    CString m_strOperator;
+    CSqlDeleteDlg() : CStatementDialog(IDD) {}
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -26,6 +18,21 @@ protected:
     void OnOK() override;
     const fw::MessageMap& GetMessageMap() const override;
 
+    // What OK writes into the statement, from the conditions added and the table as last read;
+    // a bench times it alone.
+    CString ComposeStatement() const;
+
     void OnQuery();
     void OnAdd();
+
+private:
+    CListCtrl m_listConditions;
+    CString m_strConnector = kNoConnector;
+    BOOL m_bHostVariable = FALSE;
+    BOOL m_bIsString = FALSE;
+    CString m_strField;
+    CString m_strTable;
+    CString m_strValue;
+    CString m_strOperator = "=";
+    CString m_strConditions;  // running condition lines, each ending in CR LF
 };

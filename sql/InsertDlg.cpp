@@ -7,16 +7,6 @@ namespace ids = sql_ids::insert_builder;
 
 using D = CSqlInsertDlg;
 
-CSqlInsertDlg::CSqlInsertDlg() : CStatementDialog(IDD)
-{
-    m_bHostVariable = FALSE;
-    m_bIsString = FALSE;
-    m_strField = "";
-    m_strValue = "";
-    m_strTable = "";
-    m_strStatement = "";
-}
-
 void CSqlInsertDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
@@ -65,26 +55,34 @@ void CSqlInsertDlg::OnQuery()
     RunSelectInto(*this, m_strValue, StatementShape::InParentheses);
 }
 
-void CSqlInsertDlg::OnOK()
+CString CSqlInsertDlg::ComposeStatement() const
 {
-    UpdateData(TRUE);
     const int n = m_arrFields.GetSize();
     // Room for the whole statement at once, however many pairs there are: the fixed pieces,
     // the table, every field and value, a comma after each.
     int length = 32 + m_strTable.GetLength();
     for (int i = 0; i < n; ++i)
         length += m_arrFields[i].GetLength() + m_arrValues[i].GetLength() + 2;
-    m_strStatement = "Insert into " + m_strTable + "(";
-    m_strStatement.Preallocate(length);
+    CString statement = "Insert into " + m_strTable + "(";
+    statement.Preallocate(length);
     for (int i = 0; i < n; ++i) {
-        m_strStatement += m_arrFields[i];
-        if (i < n - 1) m_strStatement += ",";
+        statement += m_arrFields[i];
+        if (i < n - 1)
+            statement += ",";
     }
-    m_strStatement += ") values(";
+    statement += ") values(";
     for (int i = 0; i < n; ++i) {
-        m_strStatement += m_arrValues[i];
-        if (i < n - 1) m_strStatement += ",";
+        statement += m_arrValues[i];
+        if (i < n - 1)
+            statement += ",";
     }
-    m_strStatement += ")";
+    statement += ")";
+    return statement;
+}
+
+void CSqlInsertDlg::OnOK()
+{
+    UpdateData(TRUE);
+    m_strStatement = ComposeStatement();
     CDialog::OnOK();
 }

@@ -9,16 +9,7 @@ class CSqlInsertDlg : public CStatementDialog {
 public:
     static constexpr int IDD = sql_ids::insert_builder::kTemplate;
 
-    CSqlInsertDlg();
-
-    CListCtrl m_listFields;
-    BOOL m_bHostVariable;
-    BOOL m_bIsString;
-    CString m_strField;
-    CString m_strValue;
-    CString m_strTable;
-    CStringArray m_arrValues;  // rendered values, in the order of adding
-    CStringArray m_arrFields;  // field names, parallel to m_arrValues
+    CSqlInsertDlg() : CStatementDialog(IDD) {}
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -26,6 +17,20 @@ protected:
     void OnOK() override;
     const fw::MessageMap& GetMessageMap() const override;
 
+    // What OK writes into the statement, from the pairs added and the table as last read; a
+    // bench times it alone.
+    CString ComposeStatement() const;
+
     void OnAdd();
     void OnQuery();
+
+private:
+    CListCtrl m_listFields;
+    BOOL m_bHostVariable = FALSE;
+    BOOL m_bIsString = FALSE;
+    CString m_strField;
+    CString m_strValue;
+    CString m_strTable;
+    CStringArray m_arrValues;  // rendered values, in the order of adding
+    CStringArray m_arrFields;  // field names, parallel to m_arrValues
 };

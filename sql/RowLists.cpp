@@ -1,5 +1,15 @@
 #include "sql/RowLists.h"
 
+namespace {
+
+// Operators of the UPDATE and DELETE builders that the condition texts treat apart.
+constexpr char kIsNull[] = "IS NULL";
+constexpr char kIsNotNull[] = "IS NOT NULL";
+constexpr char kIn[] = "IN";
+constexpr char kNotIn[] = "NOT IN";
+
+}  // namespace
+
 CString RenderValue(const CString& value, BOOL isString, BOOL hostVariable)
 {
     if (isString && hostVariable)

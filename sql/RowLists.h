@@ -29,11 +29,7 @@ inline void AppendSeparated(CString& list, const char* separator, const CString&
     list += piece;
 }
 
-// Operators offered by the UPDATE and DELETE builders, and the connectors.
-inline constexpr char kIsNull[] = "IS NULL";
-inline constexpr char kIsNotNull[] = "IS NOT NULL";
-inline constexpr char kIn[] = "IN";
-inline constexpr char kNotIn[] = "NOT IN";
+// The DELETE builder's connectors: the initial "none" and the one that replaces it.
 inline constexpr char kNoConnector[] = "无（第一个条件）";
 inline constexpr char kAnd[] = "AND";
 

@@ -6,32 +6,6 @@ namespace ids = sql_ids::select_builder;
 
 using D = CSelectDlg;
 
-CSelectDlg::CSelectDlg() : CStatementDialog(IDD)
-{
-    m_strTable = "";
-    m_strTableAlias = "";
-    m_bDistinct = FALSE;
-    m_strColumn = "";
-    m_strColumnAlias = "";
-    m_strBetweenLow = "";
-    m_strBetweenHigh = "";
-    m_strSubquery = "";
-    m_strInValue = "";
-    m_strLikePattern = "";
-    m_strCondColumn = "";
-    m_nOperator = -1;
-    m_strCompareValue = "";
-    m_bOrWithOthers = FALSE;
-    m_bHostVariable = FALSE;
-    m_strOperator = "";
-    m_strStatement = "";
-    m_strTables = "";
-    m_strColumns = "";
-    m_strWhere = "";
-    m_strInList = "";
-    m_nConditionKind = -1;
-}
-
 void CSelectDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
@@ -233,14 +207,20 @@ void RunSelectInto(CDialog& owner, CString& field, StatementShape shape)
     RunBuilderInto<CSelectDlg>(owner, field, shape);
 }
 
-void CSelectDlg::OnOK()
+CString CSelectDlg::ComposeStatement() const
 {
-    m_strStatement = "SELECT \r\n" + m_strColumns + "\r\n FROM " + m_strTables + "\r\n";
+    CString statement = "SELECT \r\n" + m_strColumns + "\r\n FROM " + m_strTables + "\r\n";
     if (!m_strWhere.IsEmpty()) {
         // Appended piece by piece: a joined temporary would copy the whole condition text twice.
-        m_strStatement += " where ";
-        m_strStatement += m_strWhere;
-        m_strStatement += "\r\n";
+        statement += " where ";
+        statement += m_strWhere;
+        statement += "\r\n";
     }
+    return statement;
+}
+
+void CSelectDlg::OnOK()
+{
+    m_strStatement = ComposeStatement();
     CDialog::OnOK();
 }

@@ -11,54 +11,16 @@ class CSelectDlg : public CStatementDialog {
 public:
     static constexpr int IDD = sql_ids::select_builder::kTemplate;
 
-    // The condition kinds, in the order of m_nConditionKind's values.
-    enum ConditionKind : int {
-        Compare = 0,
-        IsNotNull = 1,
-        IsNull = 2,
-        Between = 3,
-        NotBetween = 4,
-        Like = 5,
-        In = 6,
-        Exists = 7,
-        NotExists = 8,
-        NotIn = 9,
-    };
-
-    CSelectDlg();
-
-    CComboBox m_comboOperator;
-    CListCtrl m_listConditions;
-    CListBox m_listInValues;
-    CListCtrl m_listColumns;
-    CListBox m_listTables;
-    CString m_strTable;
-    CString m_strTableAlias;
-    BOOL m_bDistinct;
-    CString m_strColumn;
-    CString m_strColumnAlias;
-    CString m_strBetweenLow;
-    CString m_strBetweenHigh;
-    CString m_strSubquery;
-    CString m_strInValue;
-    CString m_strLikePattern;
-    CString m_strCondColumn;
-    int m_nOperator;
-    CString m_strCompareValue;
-    BOOL m_bOrWithOthers;
-    BOOL m_bHostVariable;
-    CString m_strOperator;
-    CString m_strTables;     // running FROM list
-    CString m_strColumns;    // running select list
-    CString m_strWhere;      // running condition chain
-    CString m_strInList;     // running IN value list, shared by IN and NOT IN
-    int m_nConditionKind;
+    CSelectDlg() : CStatementDialog(IDD) {}
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
     const fw::MessageMap& GetMessageMap() const override;
+
+    // What OK writes into the statement, from the entries added so far; a bench times it alone.
+    CString ComposeStatement() const;
 
     void OnAddTable();
     void OnAddColumn();
@@ -77,8 +39,49 @@ protected:
     void OnSubquery();
 
 private:
+    // The condition kinds, in the order of m_nConditionKind's values.
+    enum ConditionKind : int {
+        Compare = 0,
+        IsNotNull = 1,
+        IsNull = 2,
+        Between = 3,
+        NotBetween = 4,
+        Like = 5,
+        In = 6,
+        Exists = 7,
+        NotExists = 8,
+        NotIn = 9,
+    };
+
     // The part of the current condition after its column, for the chosen kind.
     CString RenderCondition() const;
+
+    CComboBox m_comboOperator;
+    CListCtrl m_listConditions;
+    CListBox m_listInValues;
+    CListCtrl m_listColumns;
+    CListBox m_listTables;
+    CString m_strTable;
+    CString m_strTableAlias;
+    BOOL m_bDistinct = FALSE;
+    CString m_strColumn;
+    CString m_strColumnAlias;
+    CString m_strBetweenLow;
+    CString m_strBetweenHigh;
+    CString m_strSubquery;
+    CString m_strInValue;
+    CString m_strLikePattern;
+    CString m_strCondColumn;
+    int m_nOperator = -1;
+    CString m_strCompareValue;
+    BOOL m_bOrWithOthers = FALSE;
+    BOOL m_bHostVariable = FALSE;
+    CString m_strOperator;
+    CString m_strTables;   // running FROM list
+    CString m_strColumns;  // running select list
+    CString m_strWhere;    // running condition chain
+    CString m_strInList;   // running IN value list, shared by IN and NOT IN
+    int m_nConditionKind = -1;
 };
 
 // Runs the SELECT builder over `owner` into `field` (RunBuilderInto).

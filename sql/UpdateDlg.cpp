@@ -7,21 +7,6 @@ namespace ids = sql_ids::update_builder;
 
 using D = CSqlUpdateDlg;
 
-CSqlUpdateDlg::CSqlUpdateDlg() : CStatementDialog(IDD)
-{
-    m_bCondIsString = FALSE;
-    m_bCondHostVariable = FALSE;
-    m_strCondField = "";
-    m_strCondValue = "";
-    m_strTable = "";
-    m_bSetHostVariable = FALSE;
-    m_bSetIsString = FALSE;
-    m_strSetField = "";
-    m_strSetValue = "";
-    m_strOperator = "=";
-    m_strStatement = "";
-}
-
 void CSqlUpdateDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);

@@ -9,24 +9,7 @@ class CSqlUpdateDlg : public CStatementDialog {
 public:
     static constexpr int IDD = sql_ids::update_builder::kTemplate;
 
-    CSqlUpdateDlg();
-
-    CListCtrl m_listSet;
-    CListCtrl m_listConditions;
-    BOOL m_bCondIsString;
-    BOOL m_bCondHostVariable;
-    CString m_strCondField;
-    CString m_strCondValue;
-    CString m_strTable;
-    BOOL m_bSetHostVariable;
-    BOOL m_bSetIsString;
-    CString m_strSetField;
-    CString m_strSetValue;
-    CString m_strOperator;
-    CStringArray m_arrCondValues;  // rendered condition values
-    CStringArray m_arrCondLefts;   // field and operator of each condition
-    CStringArray m_arrSetValues;   // rendered assignment values
-    CStringArray m_arrSetLefts;    // field and "=" of each assignment
+    CSqlUpdateDlg() : CStatementDialog(IDD) {}
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -38,4 +21,22 @@ protected:
     void OnAddSet();
     void OnQueryCondition();
     void OnQuerySet();
+
+private:
+    CListCtrl m_listSet;
+    CListCtrl m_listConditions;
+    BOOL m_bCondIsString = FALSE;
+    BOOL m_bCondHostVariable = FALSE;
+    CString m_strCondField;
+    CString m_strCondValue;
+    CString m_strTable;
+    BOOL m_bSetHostVariable = FALSE;
+    BOOL m_bSetIsString = FALSE;
+    CString m_strSetField;
+    CString m_strSetValue;
+    CString m_strOperator = "=";
+    CStringArray m_arrCondValues;  // rendered condition values
+    CStringArray m_arrCondLefts;   // field and operator of each condition
+    CStringArray m_arrSetValues;   // rendered assignment values
+    CStringArray m_arrSetLefts;    // field and "=" of each assignment
 };
