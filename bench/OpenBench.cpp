@@ -488,7 +488,7 @@ int Compare(const char* self, int pairs, int opens)
 int main(int argc, char** argv)
 {
     setvbuf(stdout, nullptr, _IOLBF, 0);
-    int pairs = 3, opens = 5;
+    int pairs = 5, opens = 20;
     bool ours = false, floorSide = false;
     QSize mainSize;
     std::vector<Opener> list;
