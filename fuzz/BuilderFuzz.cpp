@@ -1008,11 +1008,12 @@ const ConnectionForm kConnections[] = {
      "\t\"{u}\", \"{p}\",\r\n"
      "\t[PDO::ATTR_ERRMODE => PDO::ERRMODE_EXCEPTION]);\r\n"},
     {"PHP连接到MySQL (mysqli)", Lang::Php,
-     "${c} = new mysqli(\"{s}\", \"{u}\", \"{p}\", \"{d}\");\r\n"
+     "${c} = mysqli_init();\r\n"
+     "${c}->options(MYSQLI_SET_CHARSET_NAME, \"utf8mb4\");\r\n"
+     "${c}->real_connect(\"{s}\", \"{u}\", \"{p}\", \"{d}\");\r\n"
      "if (${c}->connect_errno) {\r\n"
      "\tdie(\"Connect failed: \" . ${c}->connect_error);\r\n"
-     "}\r\n"
-     "${c}->set_charset(\"utf8mb4\");\r\n"},
+     "}\r\n"},
     {"JSP连接到MySQL (JDBC 4)", Lang::Java,
      "<%@ page import=\"java.sql.*\"%>\r\n"
      "<%\r\n"

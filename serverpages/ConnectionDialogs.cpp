@@ -160,17 +160,20 @@ void CPhpPdoConnDlg::OnOK()
     CDialog::OnOK();
 }
 
-// The check serves PHP 8.0, whose mysqli reports a failed connection only there; from 8.1 on
-// the constructor throws first.
+// The character set is chosen before the connection is made: the handshake already carries
+// the database name, which a server whose own set is latin1 would read wrongly. The check
+// serves PHP 8.0, whose mysqli reports a failed connection only there; from 8.1 on
+// real_connect throws first.
 void CPhpMysqliConnDlg::OnOK()
 {
     UpdateData(TRUE);
     m_strCode = FillConnection(
-        "${{conn}} = new mysqli(\"{{server}}\", \"{{user}}\", \"{{password}}\", \"{{database}}\");\r\n"
+        "${{conn}} = mysqli_init();\r\n"
+        "${{conn}}->options(MYSQLI_SET_CHARSET_NAME, \"utf8mb4\");\r\n"
+        "${{conn}}->real_connect(\"{{server}}\", \"{{user}}\", \"{{password}}\", \"{{database}}\");\r\n"
         "if (${{conn}}->connect_errno) {\r\n"
         "\tdie(\"Connect failed: \" . ${{conn}}->connect_error);\r\n"
-        "}\r\n"
-        "${{conn}}->set_charset(\"utf8mb4\");\r\n",
+        "}\r\n",
         &PhpLiteral);
     CDialog::OnOK();
 }

@@ -312,17 +312,19 @@ const ConnCase kConnCases[] = {
      "\t\"\", \"\",\r\n"
      "\t[PDO::ATTR_ERRMODE => PDO::ERRMODE_EXCEPTION]);\r\n"},
     {"mysqli", cmd::kPhpMysqli, server_page_ids::login::kPhpMySqlTemplate, "连接MySQL Server数据库", true, false,
-     "$link = new mysqli(\"192.168.0.7\", \"sa\", \"Pa\\$5 \\\"w\\\\0'rd\", \"商城\");\r\n"
+     "$link = mysqli_init();\r\n"
+     "$link->options(MYSQLI_SET_CHARSET_NAME, \"utf8mb4\");\r\n"
+     "$link->real_connect(\"192.168.0.7\", \"sa\", \"Pa\\$5 \\\"w\\\\0'rd\", \"商城\");\r\n"
      "if ($link->connect_errno) {\r\n"
      "\tdie(\"Connect failed: \" . $link->connect_error);\r\n"
-     "}\r\n"
-     "$link->set_charset(\"utf8mb4\");\r\n"},
+     "}\r\n"},
     {"mysqli, empty", cmd::kPhpMysqli, server_page_ids::login::kPhpMySqlTemplate, "连接MySQL Server数据库", true, true,
-     "$ = new mysqli(\"\", \"\", \"\", \"\");\r\n"
+     "$ = mysqli_init();\r\n"
+     "$->options(MYSQLI_SET_CHARSET_NAME, \"utf8mb4\");\r\n"
+     "$->real_connect(\"\", \"\", \"\", \"\");\r\n"
      "if ($->connect_errno) {\r\n"
      "\tdie(\"Connect failed: \" . $->connect_error);\r\n"
-     "}\r\n"
-     "$->set_charset(\"utf8mb4\");\r\n"},
+     "}\r\n"},
     {"JDBC 4", cmd::kJspJdbc4, server_page_ids::login::kJspMySqlTemplate, "连接MySQL Server数据库", true, false,
      "<%@ page import=\"java.sql.*\"%>\r\n"
      "<%\r\n"
@@ -388,11 +390,12 @@ TEST(ConnectionCode, TypedHoleNamesStayAsTyped)
         w.Ok();
     });
     EXPECT_EQ(text,
-              "${{server}} = new mysqli(\"{{user}}\", \"{{password}}\", \"{{database}}\", \"{{conn}}{{\");\r\n"
+              "${{server}} = mysqli_init();\r\n"
+              "${{server}}->options(MYSQLI_SET_CHARSET_NAME, \"utf8mb4\");\r\n"
+              "${{server}}->real_connect(\"{{user}}\", \"{{password}}\", \"{{database}}\", \"{{conn}}{{\");\r\n"
               "if (${{server}}->connect_errno) {\r\n"
               "\tdie(\"Connect failed: \" . ${{server}}->connect_error);\r\n"
-              "}\r\n"
-              "${{server}}->set_charset(\"utf8mb4\");\r\n");
+              "}\r\n");
 }
 
 // Typed passwords are shown masked; the other fields show what was typed.

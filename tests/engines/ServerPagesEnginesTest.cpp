@@ -40,14 +40,14 @@ enum : int {
 constexpr const char* kAwkwardPassword = "pa$word\"q\\'t";
 
 harness::Script FillConnection(const std::string& conn, const std::string& password = "s3cret",
-                               const std::string& server = "db.example.cn")
+                               const std::string& server = "db.example.cn", const std::string& database = "shop")
 {
-    return [conn, password, server](Window& w) {
+    return [conn, password, server, database](Window& w) {
         w.Type(kConn, conn);
         w.Type(kServer, server);
         w.Type(kUser, "web");
         w.Type(kPassword, password);
-        w.Type(kDatabase, "shop");
+        w.Type(kDatabase, database);
         w.Ok();
     };
 }
@@ -290,17 +290,18 @@ protected:
         engines::WithMariaDbServer<>::SetUp();
         engines::MariaDb root(Server());
         const engines::Outcome o = root.Script(
-            "DROP DATABASE IF EXISTS shop; DROP USER IF EXISTS web; CREATE DATABASE shop;"
-            "CREATE USER web IDENTIFIED BY 'pa$word\"q\\\\''t'; GRANT ALL ON shop.* TO web;");
+            "SET NAMES utf8mb4; DROP DATABASE IF EXISTS shop; DROP DATABASE IF EXISTS `商城`; DROP USER IF EXISTS web;"
+            "CREATE DATABASE shop; CREATE DATABASE `商城`;"
+            "CREATE USER web IDENTIFIED BY 'pa$word\"q\\\\''t'; GRANT ALL ON shop.* TO web; GRANT ALL ON `商城`.* TO web;");
         ASSERT_TRUE(o.ok) << o.error;
     }
 
     // The connection dialog of `command` filled with the server's address, the user web, the
     // awkward password (or `password`) and the database shop.
     std::string Connection(int command, int templateId, const std::string& conn,
-                           const std::string& password = kAwkwardPassword) const
+                           const std::string& password = kAwkwardPassword, const std::string& database = "shop") const
     {
-        return FromMenu(command, {{templateId, FillConnection(conn, password, Server().Address())}});
+        return FromMenu(command, {{templateId, FillConnection(conn, password, Server().Address(), database)}});
     }
 };
 
@@ -350,7 +351,7 @@ TEST_F(OnMariaDb, PhpMysqliConnectsAndReadsBackARow)
     EXPECT_EQ(run.out, "1 张三 2\n");
     EXPECT_EQ(run.exitCode, 0);
 
-    // A refused login: PHP 8.1 and later throw from the constructor; where errors are not
+    // A refused login: PHP 8.1 and later throw from real_connect; where errors are not
     // reported (PHP 8.0's default), the text's own check ends the page with the reason.
     const std::string wrong = Connection(cmd::kPhpMysqli, server_page_ids::login::kPhpMySqlTemplate, "db", "wrong");
     const engines::Run thrown = PhpWithMySql("<?php\r\n" + wrong + "echo 'carried on';\r\n");
@@ -362,6 +363,21 @@ TEST_F(OnMariaDb, PhpMysqliConnectsAndReadsBackARow)
     EXPECT_EQ(checked.out.rfind("Connect failed: Access denied for user 'web'@", 0), 0u) << checked.out << checked.err;
     EXPECT_EQ(checked.out.find("carried on"), std::string::npos) << checked.out;
     EXPECT_EQ(checked.exitCode, 0) << checked.err;  // die, not a later fatal error
+}
+
+// A database named in Chinese on a server whose own character set is latin1: the connection
+// must speak utf8mb4 from its handshake on, where the database name is sent.
+TEST_F(OnMariaDb, PhpConnectionsLogInToADatabaseNamedInChinese)
+{
+    for (const int command : {cmd::kPhpPdo, cmd::kPhpMysqli}) {
+        const engines::Outcome reset = engines::MariaDb(Server()).Script("SET NAMES utf8mb4; DROP TABLE IF EXISTS `商城`.note;");
+        ASSERT_TRUE(reset.ok) << reset.error;
+        const std::string text =
+            Connection(command, server_page_ids::login::kPhpMySqlTemplate, "db", kAwkwardPassword, "商城");
+        const engines::Run run = PhpWithMySql("<?php\r\n" + text + kPhpNoteTable + "?>\r\n");
+        EXPECT_EQ(run.err, "") << command;
+        EXPECT_EQ(run.out, "1 张三 2\n") << command;
+    }
 }
 
 // The legacy text's functions are gone from PHP 7 on, drivers loaded or not.
