@@ -265,6 +265,11 @@ TEST(CommandTable, EveryCancelledDialogLeavesTheOutputAsItWas)
                                     w.Type(web_effect_ids::refresh_link::kLinkText, "旧");
                                     w.Ok();
                                 }};
+    // The commands left out open no window: run with none expected, each writes its text.
+    for (int id : kWithoutDialog) {
+        SCOPED_TRACE("command " + std::to_string(id) + " without a dialog");
+        EXPECT_NE(harness::RunSession({{id, harness::Windows{}}}).output.at(0), "");
+    }
     for (const CommandEntry& c : Commands()) {
         if (std::find(std::begin(kWithoutDialog), std::end(kWithoutDialog), c.id) != std::end(kWithoutDialog))
             continue;
