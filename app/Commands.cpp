@@ -3,6 +3,7 @@
 #include "app/ShellIds.h"
 #include "framework/Dialog.h"
 #include "framework/TemplateBuilders.h"
+#include "serverpages/BoundExecuteDialogs.h"
 #include "serverpages/ConnectionDialogs.h"
 #include "serverpages/CreateObjectDlg.h"
 #include "serverpages/ExecuteDialogs.h"
@@ -110,6 +111,7 @@ const std::vector<CommandEntry>& Commands()
         {cmd::kAspInsert, Composed<CAspInsertDlg>()},
         {cmd::kAspDelete, Composed<CAspDeleteDlg>()},
         {cmd::kAspUpdate, Composed<CAspUpdateDlg>()},
+        {cmd::kAdoExecute, Composed<CAdoExecuteDlg>()},
         // PHP/JSP
         {cmd::kPhpMySql, Composed<CPhpMySqlConnDlg>()},
         {cmd::kJspMySql, Composed<CJspMySqlConnDlg>()},
@@ -117,6 +119,9 @@ const std::vector<CommandEntry>& Commands()
         {cmd::kPhpPdo, Composed<CPhpPdoConnDlg>()},
         {cmd::kPhpMysqli, Composed<CPhpMysqliConnDlg>()},
         {cmd::kJspJdbc4, Composed<CJspJdbc4ConnDlg>()},
+        {cmd::kPdoExecute, Composed<CPdoExecuteDlg>()},
+        {cmd::kMysqliExecute, Composed<CMysqliExecuteDlg>()},
+        {cmd::kJdbcExecute, Composed<CJdbcExecuteDlg>()},
     };
     return commands;
 }
@@ -184,6 +189,8 @@ const fw::MenuTemplate& MainMenu()
                     MenuCommand("插入记录", cmd::kAspInsert),
                     MenuCommand("删除纪录", cmd::kAspDelete),
                     MenuCommand("更新纪录", cmd::kAspUpdate),
+                    MenuSeparator(),
+                    MenuCommand("参数化执行 (ADODB.Command)", cmd::kAdoExecute),
                 }),
             }),
             MenuPopup("PHP/JSP代码", {
@@ -194,6 +201,10 @@ const fw::MenuTemplate& MainMenu()
                 MenuCommand("PHP连接到MySQL (PDO)", cmd::kPhpPdo),
                 MenuCommand("PHP连接到MySQL (mysqli)", cmd::kPhpMysqli),
                 MenuCommand("JSP连接到MySQL (JDBC 4)", cmd::kJspJdbc4),
+                MenuSeparator(),
+                MenuCommand("PHP执行SQL语句 (PDO)", cmd::kPdoExecute),
+                MenuCommand("PHP执行SQL语句 (mysqli)", cmd::kMysqliExecute),
+                MenuCommand("JSP执行SQL语句 (PreparedStatement)", cmd::kJdbcExecute),
             }),
         },
     };

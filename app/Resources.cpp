@@ -26,6 +26,8 @@ void Register()
         fw::RegisterDialogTemplates(*templates);
     fw::RegisterMenu(MainMenu());
     fw::RegisterStrings(StringTable());
+    fw::RegisterStrings(SqlStrings());
+    fw::RegisterStrings(ServerPageStrings());
 }
 
 }  // namespace resources

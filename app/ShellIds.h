@@ -74,6 +74,10 @@ enum : int {
     kPhpPdo = 32815,
     kPhpMysqli = 32816,
     kJspJdbc4 = 32817,
+    kPdoExecute = 32818,
+    kMysqliExecute = 32819,
+    kJdbcExecute = 32820,
+    kAdoExecute = 32821,
 };
 }  // namespace cmd
 

@@ -10,6 +10,7 @@ public:
     int DoModal() override;
     // The text the last run composed when it ended with OK; empty otherwise.
     const CString& Composed() const;
+    bool EndedWithOk() const { return m_endedWithOk; }
 
 protected:
     // Where OnOK has put the text.

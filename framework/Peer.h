@@ -55,6 +55,7 @@ public:
     virtual unsigned GetExtendedStyle() const { return 0; }
     virtual int GetItemCount() const { return 0; }
     virtual int InsertItem(int, const CString&) { return -1; }
+    virtual void DeleteAllItems() {}
     virtual void SetItemText(int, int, const CString&) {}
     virtual CString GetItemText(int, int) const { return {}; }
 

@@ -72,6 +72,7 @@ public:
     unsigned GetExtendedStyle() const { return m_peer ? m_peer->GetExtendedStyle() : 0; }
     int GetItemCount() const { return m_peer ? m_peer->GetItemCount() : 0; }
     int InsertItem(int item, const CString& text) { return m_peer ? m_peer->InsertItem(item, text) : -1; }
+    void DeleteAllItems() { if (m_peer) m_peer->DeleteAllItems(); }
     BOOL SetItemText(int item, int subItem, const CString& text);
     CString GetItemText(int item, int subItem) const { return m_peer ? m_peer->GetItemText(item, subItem) : CString(); }
 };

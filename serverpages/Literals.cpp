@@ -26,3 +26,29 @@ CString VbLiteral(const CString& value) { return Escaped(value, "\"", 0); }
 CString PhpLiteral(const CString& value) { return Escaped(value, "\\\"$", '\\'); }
 
 CString JavaLiteral(const CString& value) { return Escaped(value, "\\\"", '\\'); }
+
+namespace {
+
+// `literal`'s text between double quotes, with each CR, LF and "%>" then replaced.
+CString Quoted(CString text, const char* cr, const char* lf, const char* scriptEnd)
+{
+    text.Replace("\r", cr);
+    text.Replace("\n", lf);
+    if (scriptEnd)
+        text.Replace("%>", scriptEnd);
+    return "\"" + text + "\"";
+}
+
+}  // namespace
+
+CString PhpStringLiteral(const CString& value) { return Quoted(PhpLiteral(value), "\\r", "\\n", nullptr); }
+
+CString JavaStringLiteral(const CString& value)
+{
+    return Quoted(JavaLiteral(value), "\\r", "\\n", "%\\u003e");
+}
+
+CString VbStringLiteral(const CString& value)
+{
+    return Quoted(VbLiteral(value), "\" & vbCr & \"", "\" & vbLf & \"", "%\" & \">");
+}

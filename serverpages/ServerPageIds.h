@@ -65,4 +65,35 @@ enum : int {
 };
 }  // namespace execute
 
+// The statements with bound parameters: PHP's PDO and mysqli, JSP's PreparedStatement, ADO's
+// Command.
+namespace bound_execute {
+inline constexpr int kPdoTemplate = 170;
+inline constexpr int kMysqliTemplate = 171;
+inline constexpr int kJdbcTemplate = 172;
+inline constexpr int kAdoTemplate = 173;
+enum : int {
+    kConn = 1120,
+    kResult = 1121,
+    kSql = 1122,
+    kSelect = 1123,  // the builders, in placeholder form
+    kInsert = 1124,
+    kUpdate = 1125,
+    kDelete = 1126,
+    kVariables = 1127,
+    kVariable = 1128,
+    kVariableIsString = 1129,
+    kAddVariable = 1130,
+    kClearVariables = 1131,
+};
+
+// Their messages.
+inline constexpr unsigned kPhpName = 320;  // not a variable name of the language
+inline constexpr unsigned kJavaName = 321;
+inline constexpr unsigned kVbName = 322;
+inline constexpr unsigned kNameTaken = 323;     // the name of the statement object
+inline constexpr unsigned kNoStatement = 324;   // the statement is empty
+inline constexpr unsigned kCountMismatch = 325;  // "?" and variables differ in number
+}  // namespace bound_execute
+
 }  // namespace server_page_ids

@@ -14,6 +14,7 @@ namespace object = server_page_ids::create_object;
 namespace login = server_page_ids::login;
 namespace open_table = server_page_ids::open_table;
 namespace execute = server_page_ids::execute;
+namespace bound = server_page_ids::bound_execute;
 
 namespace {
 
@@ -73,6 +74,33 @@ std::vector<ControlTemplate> AspExecuteControls(Generate place)
     if (place == Generate::Last)
         controls.push_back(generate);
     return controls;
+}
+
+// The four executes with bound parameters share their controls.
+DialogTemplate BoundExecuteTemplate(int id, std::string_view caption)
+{
+    return {.id = id, .caption = caption, .cx = 220, .cy = 186, .fontFace = "宋体", .fontPointSize = 10,
+            .controls = {
+                Edit(bound::kConn, {66, 7, 90, 12}),
+                Label("数据库连接名称", {7, 9, 56, 8}),
+                Edit(bound::kResult, {66, 23, 90, 12}),
+                Label("结果变量名", {7, 25, 56, 8}),
+                Edit(bound::kSql, {66, 39, 147, 12}),
+                Label("SQL语句", {7, 41, 56, 8}),
+                Button(bound::kSelect, "SELECT", {66, 55, 34, 14}),
+                Button(bound::kInsert, "INSERT", {104, 55, 34, 14}),
+                Button(bound::kUpdate, "UPDATE", {142, 55, 34, 14}),
+                Button(bound::kDelete, "DELETE", {180, 55, 34, 14}),
+                Label("绑定变量，按 ? 的顺序", {7, 74, 120, 8}),
+                Named(ListView(bound::kVariables, {7, 84, 206, 50}), "绑定变量"),
+                Edit(bound::kVariable, {40, 140, 70, 12}),
+                Label("变量名", {7, 142, 30, 8}),
+                Check(bound::kVariableIsString, "值为字符串", {114, 141, 50, 10}),
+                Button(bound::kAddVariable, "添加", {166, 139, 22, 14}),
+                Button(bound::kClearVariables, "清空", {191, 139, 22, 14}),
+                DefButton(IDOK, "确定", {50, 164, 50, 14}),
+                Button(IDCANCEL, "取消", {120, 164, 50, 14}),
+            }};
 }
 
 }  // namespace
@@ -161,6 +189,27 @@ const std::vector<DialogTemplate>& ServerPageTemplates()
         {.id = login::kOracleTemplate, .caption = "ASP连接Oracle数据库", .cx = 219, .cy = 117,
          .fontFace = "宋体", .fontPointSize = 10,
          .controls = AspConnControls()},
+        BoundExecuteTemplate(bound::kPdoTemplate, "PHP执行SQL语句 (PDO)"),
+        BoundExecuteTemplate(bound::kMysqliTemplate, "PHP执行SQL语句 (mysqli)"),
+        BoundExecuteTemplate(bound::kJdbcTemplate, "JSP执行SQL语句 (PreparedStatement)"),
+        BoundExecuteTemplate(bound::kAdoTemplate, "参数化执行 (ADODB.Command)"),
     };
     return dialogs;
+}
+
+const std::vector<StringEntry>& ServerPageStrings()
+{
+    static const std::vector<StringEntry> table = {
+        {bound::kPhpName, "“{{name}}”不是 PHP 的变量名：变量名由字母、数字和下划线组成，不以数字开头，前面可带 $。"},
+        {bound::kJavaName,
+         "“{{name}}”不是 Java 的变量名：变量名由字母、数字、_ 和 $ 组成，不以数字开头，也不能是 Java 的关键字。"},
+        {bound::kVbName,
+         "“{{name}}”不是 VBScript 的变量名：变量名由字母、数字和下划线组成，以字母开头，不超过 255 个字符，"
+         "也不能是 VBScript 的关键字。"},
+        {bound::kNameTaken, "“{{name}}”已是代码里语句对象的名字，请换一个变量名。"},
+        {bound::kNoStatement, "SQL语句是空的：请用 SELECT、INSERT、UPDATE 或 DELETE 按钮生成，或者直接填写。"},
+        {bound::kCountMismatch,
+         "SQL语句中有 {{marks}} 个参数（?），绑定变量有 {{variables}} 个：两者必须一样多，按 ? 的顺序一一对应。"},
+    };
+    return table;
 }

@@ -6,3 +6,5 @@
 #include <vector>
 
 const std::vector<fw::DialogTemplate>& ServerPageTemplates();
+// The code dialogs' messages.
+const std::vector<fw::StringEntry>& ServerPageStrings();

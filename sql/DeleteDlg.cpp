@@ -38,7 +38,16 @@ BOOL CSqlDeleteDlg::OnInitDialog()
 void CSqlDeleteDlg::OnAdd()
 {
     UpdateData(TRUE);
-    const CString value = RenderValue(m_strValue, m_bIsString, m_bHostVariable);
+    CString value;
+    if (Placeholders()) {
+        const std::optional<CString> bound =
+            RenderBoundOperand(m_strOperator, m_strValue, m_bIsString, m_bHostVariable, m_valueFill, m_conditionVariables);
+        if (!bound)
+            return;  // refused: the entry stays in the boxes
+        value = *bound;
+    } else {
+        value = RenderValue(m_strValue, m_bIsString, m_bHostVariable);
+    }
     AppendRow(m_listConditions, {m_strField, m_strOperator, value});
     const CString condition = ConditionText(m_strField, m_strOperator, value);
     if (m_strConditions.IsEmpty()) {
@@ -55,7 +64,7 @@ void CSqlDeleteDlg::OnAdd()
 void CSqlDeleteDlg::OnQuery()
 {
     // Unframed: IN and NOT IN add the parentheses.
-    RunSelectInto(*this, m_strValue, StatementShape::AsIs);
+    RunSelectInto(*this, m_strValue, StatementShape::AsIs, Form(), &m_valueFill);
 }
 
 CString CSqlDeleteDlg::ComposeStatement() const
@@ -67,5 +76,6 @@ void CSqlDeleteDlg::OnOK()
 {
     UpdateData(TRUE);
     m_strStatement = ComposeStatement();
+    m_variables = m_conditionVariables;
     CDialog::OnOK();
 }

@@ -2,15 +2,15 @@
 // running text that OK completes into the statement.
 #pragma once
 
-#include "framework/ComposingDialog.h"
+#include "sql/BoundVariables.h"
 #include "sql/RowLists.h"
 #include "sql/SqlIds.h"
 
-class CSqlDeleteDlg : public CStatementDialog {
+class CSqlDeleteDlg : public CValueBuilderDlg {
 public:
     static constexpr int IDD = sql_ids::delete_builder::kTemplate;
 
-    CSqlDeleteDlg() : CStatementDialog(IDD) {}
+    CSqlDeleteDlg() : CValueBuilderDlg(IDD) {}
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -35,4 +35,6 @@ private:
     CString m_strValue;
     CString m_strOperator = "=";
     CString m_strConditions;  // running condition lines, each ending in CR LF
+    FieldFill m_valueFill;                // what "查询" put into the value box
+    BoundVariables m_conditionVariables;  // of the conditions' "?", in order
 };

@@ -37,8 +37,17 @@ BOOL CSqlInsertDlg::OnInitDialog()
 void CSqlInsertDlg::OnAdd()
 {
     UpdateData(TRUE);
+    CString value;
+    if (Placeholders()) {
+        const std::optional<CString> bound =
+            RenderBound(m_strValue, m_bIsString, m_bHostVariable, m_valueFill, m_valueVariables);
+        if (!bound)
+            return;  // refused: the entry stays in the boxes
+        value = *bound;
+    } else {
+        value = RenderValue(m_strValue, m_bIsString, m_bHostVariable);
+    }
     m_arrFields.Add(m_strField);
-    const CString value = RenderValue(m_strValue, m_bIsString, m_bHostVariable);
     m_arrValues.Add(value);
     AppendRow(m_listFields, {m_strField, value});
 
@@ -52,7 +61,7 @@ void CSqlInsertDlg::OnAdd()
 
 void CSqlInsertDlg::OnQuery()
 {
-    RunSelectInto(*this, m_strValue, StatementShape::InParentheses);
+    RunSelectInto(*this, m_strValue, StatementShape::InParentheses, Form(), &m_valueFill);
 }
 
 CString CSqlInsertDlg::ComposeStatement() const
@@ -84,5 +93,6 @@ void CSqlInsertDlg::OnOK()
 {
     UpdateData(TRUE);
     m_strStatement = ComposeStatement();
+    m_variables = m_valueVariables;
     CDialog::OnOK();
 }

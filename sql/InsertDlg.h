@@ -2,14 +2,14 @@
 // filled from the SELECT builder, joined into one statement on OK.
 #pragma once
 
-#include "framework/ComposingDialog.h"
+#include "sql/BoundVariables.h"
 #include "sql/SqlIds.h"
 
-class CSqlInsertDlg : public CStatementDialog {
+class CSqlInsertDlg : public CValueBuilderDlg {
 public:
     static constexpr int IDD = sql_ids::insert_builder::kTemplate;
 
-    CSqlInsertDlg() : CStatementDialog(IDD) {}
+    CSqlInsertDlg() : CValueBuilderDlg(IDD) {}
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -33,4 +33,6 @@ private:
     CString m_strTable;
     CStringArray m_arrValues;  // rendered values, in the order of adding
     CStringArray m_arrFields;  // field names, parallel to m_arrValues
+    FieldFill m_valueFill;             // what "查询" put into the value box
+    BoundVariables m_valueVariables;  // of the values' "?", in order
 };

@@ -4,6 +4,7 @@
 
 #include "framework/CString.h"
 #include "framework/Dialog.h"
+#include "sql/BoundVariables.h"
 
 #include <utility>
 
@@ -19,14 +20,22 @@ void PutStatement(CString& field, CString statement, StatementShape shape);
 
 // Runs `Builder` over `owner`, whose fields are read first so that what is typed survives
 // the write-back; when the builder ends with OK, puts its statement, shaped, into `field`
-// and shows `owner`'s fields again. Cancelling changes no field.
+// and shows `owner`'s fields again. Cancelling changes no field. The builder writes its host
+// variables in `form`; `fill`, where given, notes the text put into the field and the
+// variables of its "?". True when the builder ended with OK.
 template <class Builder>
-void RunBuilderInto(CDialog& owner, CString& field, StatementShape shape)
+bool RunBuilderInto(CDialog& owner, CString& field, StatementShape shape, HostForm form = HostForm::Splice,
+                    FieldFill* fill = nullptr)
 {
     owner.UpdateData(TRUE);
     Builder dlg;
+    if (form == HostForm::Placeholders)
+        dlg.UsePlaceholders();
     if (dlg.DoModal() != IDOK)
-        return;
+        return false;
     PutStatement(field, dlg.Composed(), shape);
+    if (fill)
+        *fill = {field, dlg.Variables()};
     owner.UpdateData(FALSE);
+    return true;
 }

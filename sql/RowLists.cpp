@@ -24,16 +24,20 @@ CString RenderValue(const CString& value, BOOL isString, BOOL hostVariable)
     return value;
 }
 
+bool TakesList(const CString& op) { return op == kIn || op == kNotIn; }
+
+bool TakesNoValue(const CString& op) { return op == kIsNull || op == kIsNotNull; }
+
 CString ConditionLeft(const CString& field, const CString& op)
 {
-    if (op == kIsNull || op == kIsNotNull)
+    if (TakesNoValue(op))
         return field + " " + op;
     return field + op;
 }
 
 CString ConditionText(const CString& field, const CString& op, const CString& renderedValue)
 {
-    if (op == kIn || op == kNotIn)
+    if (TakesList(op))
         return field + " " + op + "(" + renderedValue + ")";
     return ConditionLeft(field, op) + renderedValue;
 }

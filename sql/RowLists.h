@@ -33,6 +33,10 @@ inline void AppendSeparated(CString& list, const char* separator, const CString&
 inline constexpr char kNoConnector[] = "无（第一个条件）";
 inline constexpr char kAnd[] = "AND";
 
+// IN and NOT IN, whose value is a list; IS NULL and IS NOT NULL, which take none.
+bool TakesList(const CString& op);
+bool TakesNoValue(const CString& op);
+
 // The left part of a condition: field and operator joined directly, with one blank before
 // IS NULL and IS NOT NULL (id>=, name IS NULL).
 CString ConditionLeft(const CString& field, const CString& op);

@@ -155,12 +155,72 @@ CString CSelectDlg::RenderCondition() const
     }
 }
 
+std::optional<CString> CSelectDlg::RenderBoundCondition(BoundVariables& into) const
+{
+    const bool host = m_bHostVariable != FALSE;
+    // A marked value is a variable: "?" in the statement, bound as `kind`.
+    const auto bind = [&into](const CString& value, ValueKind kind) -> bool {
+        if (!IsVariableToken(value)) {
+            Refuse(bound_refusal::kNotAVariable);
+            return false;
+        }
+        into.push_back({value, kind});
+        return true;
+    };
+    switch (m_nConditionKind) {
+    case Compare:
+        if (!host) {
+            Append(into, m_compareFill.For(m_strCompareValue));
+            return m_strOperator + m_strCompareValue;
+        }
+        if (!bind(m_strCompareValue, ValueKind::Number))
+            return std::nullopt;
+        return m_strOperator + "?";
+    case Between:
+    case NotBetween: {
+        const CString keyword = m_nConditionKind == Between ? "BETWEEN " : "NOT BETWEEN ";
+        if (!host)
+            return keyword + m_strBetweenLow + " AND " + m_strBetweenHigh;
+        if (!bind(m_strBetweenLow, ValueKind::Number) || !bind(m_strBetweenHigh, ValueKind::Number))
+            return std::nullopt;
+        return keyword + "? AND ?";
+    }
+    case Like:
+        if (!host) {
+            Append(into, m_likeFill.For(m_strLikePattern));
+            return "LIKE " + m_strLikePattern;
+        }
+        if (!bind(m_strLikePattern, ValueKind::Text))
+            return std::nullopt;
+        return CString("LIKE ?");
+    case In:
+    case NotIn:
+        Append(into, m_inListVariables);
+        return RenderCondition();
+    case Exists:
+    case NotExists:
+        if (host) {
+            Refuse(bound_refusal::kExists);
+            return std::nullopt;
+        }
+        Append(into, m_subqueryFill.For(m_strSubquery));
+        return RenderCondition();
+    default:
+        return RenderCondition();
+    }
+}
+
 void CSelectDlg::OnAddCondition()
 {
     UpdateData(TRUE);
-    const CString condition = m_strCondColumn + " " + RenderCondition();
+    BoundVariables variables;
+    const std::optional<CString> rendered = Placeholders() ? RenderBoundCondition(variables) : RenderCondition();
+    if (!rendered)
+        return;  // refused: the entry stays in the boxes
+    const CString condition = m_strCondColumn + " " + *rendered;
     m_listConditions.InsertItem(m_listConditions.GetItemCount(), condition);
     AppendSeparated(m_strWhere, m_bOrWithOthers ? " or " : " and ", condition);
+    Append(m_whereVariables, variables);
 
     m_strCondColumn.Empty();
     UpdateData(FALSE);
@@ -169,8 +229,17 @@ void CSelectDlg::OnAddCondition()
 void CSelectDlg::OnAddInValue()
 {
     UpdateData(TRUE);
-    if (m_bHostVariable)
+    if (Placeholders()) {
+        BoundVariables variables;
+        const std::optional<CString> value =
+            RenderBound(m_strInValue, m_bHostVariable, m_bHostVariable, m_inValueFill, variables);
+        if (!value)
+            return;
+        m_strInValue = *value;  // an unmarked value as typed, as below
+        Append(m_inListVariables, variables);
+    } else if (m_bHostVariable) {
         m_strInValue = "'\" & " + m_strInValue + " & \"'";
+    }
     AppendSeparated(m_strInList, ",", m_strInValue);
     m_listInValues.AddString(m_strInValue);
     // No transfer back: the edit keeps the value as typed.
@@ -181,30 +250,31 @@ void CSelectDlg::OnSubquery()
     // Each field gets the statement so that its condition carries it in exactly one pair
     // of parentheses: LIKE adds none of its own, IN, NOT IN, EXISTS and NOT EXISTS do.
     CString none;  // the kinds that take no subquery
+    FieldFill unused;
     switch (m_nConditionKind) {
     case Compare:
-        RunSelectInto(*this, m_strCompareValue, StatementShape::InParentheses);
+        RunSelectInto(*this, m_strCompareValue, StatementShape::InParentheses, Form(), &m_compareFill);
         break;
     case Like:
-        RunSelectInto(*this, m_strLikePattern, StatementShape::InParentheses);
+        RunSelectInto(*this, m_strLikePattern, StatementShape::InParentheses, Form(), &m_likeFill);
         break;
     case In:
     case NotIn:
-        RunSelectInto(*this, m_strInValue, StatementShape::AsIs);
+        RunSelectInto(*this, m_strInValue, StatementShape::AsIs, Form(), &m_inValueFill);
         break;
     case Exists:
     case NotExists:
-        RunSelectInto(*this, m_strSubquery, StatementShape::AsIs);
+        RunSelectInto(*this, m_strSubquery, StatementShape::AsIs, Form(), &m_subqueryFill);
         break;
     default:
-        RunSelectInto(*this, none, StatementShape::AsIs);
+        RunSelectInto(*this, none, StatementShape::AsIs, Form(), &unused);
         break;
     }
 }
 
-void RunSelectInto(CDialog& owner, CString& field, StatementShape shape)
+void RunSelectInto(CDialog& owner, CString& field, StatementShape shape, HostForm form, FieldFill* fill)
 {
-    RunBuilderInto<CSelectDlg>(owner, field, shape);
+    RunBuilderInto<CSelectDlg>(owner, field, shape, form, fill);
 }
 
 CString CSelectDlg::ComposeStatement() const
@@ -222,5 +292,6 @@ CString CSelectDlg::ComposeStatement() const
 void CSelectDlg::OnOK()
 {
     m_strStatement = ComposeStatement();
+    m_variables = m_whereVariables;
     CDialog::OnOK();
 }

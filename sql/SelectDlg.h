@@ -3,15 +3,15 @@
 // needs a SELECT text, itself included (subqueries).
 #pragma once
 
-#include "framework/ComposingDialog.h"
+#include "sql/BoundVariables.h"
 #include "sql/NestedBuilder.h"
 #include "sql/SqlIds.h"
 
-class CSelectDlg : public CStatementDialog {
+class CSelectDlg : public CValueBuilderDlg {
 public:
     static constexpr int IDD = sql_ids::select_builder::kTemplate;
 
-    CSelectDlg() : CStatementDialog(IDD) {}
+    CSelectDlg() : CValueBuilderDlg(IDD) {}
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -55,6 +55,9 @@ private:
 
     // The part of the current condition after its column, for the chosen kind.
     CString RenderCondition() const;
+    // The same in placeholder form, the variables of its "?" added to `into`; nothing when a
+    // marked value cannot be bound (the refusal shown).
+    std::optional<CString> RenderBoundCondition(BoundVariables& into) const;
 
     CComboBox m_comboOperator;
     CListCtrl m_listConditions;
@@ -82,7 +85,16 @@ private:
     CString m_strWhere;    // running condition chain
     CString m_strInList;   // running IN value list, shared by IN and NOT IN
     int m_nConditionKind = -1;
+    // Placeholder form: what the subquery button put into each field, and the variables of the
+    // running texts' "?".
+    FieldFill m_compareFill;
+    FieldFill m_likeFill;
+    FieldFill m_inValueFill;
+    FieldFill m_subqueryFill;
+    BoundVariables m_whereVariables;
+    BoundVariables m_inListVariables;
 };
 
 // Runs the SELECT builder over `owner` into `field` (RunBuilderInto).
-void RunSelectInto(CDialog& owner, CString& field, StatementShape shape);
+void RunSelectInto(CDialog& owner, CString& field, StatementShape shape, HostForm form = HostForm::Splice,
+                   FieldFill* fill = nullptr);

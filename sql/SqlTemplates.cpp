@@ -4,6 +4,7 @@
 
 #include "framework/TemplateBuilders.h"
 #include "framework/Types.h"
+#include "sql/BoundVariables.h"
 #include "sql/SqlIds.h"
 
 using namespace fw;
@@ -200,4 +201,22 @@ const std::vector<DialogTemplate>& SqlTemplates()
          }},
     };
     return dialogs;
+}
+
+const std::vector<StringEntry>& SqlStrings()
+{
+    namespace refusal = bound_refusal;
+    static const std::vector<StringEntry> table = {
+        {refusal::kNotAVariable,
+         "标为“值为主变量”的值必须是程序里的一个变量名：字母、数字和下划线，不以数字开头（PHP 的变量可带 $）。"
+         "一个参数只能代替一个值，子查询这样的SQL文本不能由变量提供。请改成变量名，或取消“值为主变量”。"},
+        {refusal::kExists,
+         "EXISTS 和 NOT EXISTS 的子查询是SQL文本，不能由变量提供：一个参数只能代替一个值。"
+         "请取消“值为主变量”，用“查询”按钮生成子查询。"},
+        {refusal::kInList,
+         "IN 和 NOT IN 的列表是SQL文本，不能整个由一个变量提供：一个参数只能代替一个值。"
+         "请取消“值为主变量”写出列表，或用“查询”按钮生成子查询。"},
+        {refusal::kNoValue, "IS NULL 和 IS NOT NULL 后面没有值，不能用主变量。请取消“值为主变量”。"},
+    };
+    return table;
 }

@@ -6,3 +6,5 @@
 #include <vector>
 
 const std::vector<fw::DialogTemplate>& SqlTemplates();
+// The builders' messages.
+const std::vector<fw::StringEntry>& SqlStrings();

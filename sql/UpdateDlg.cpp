@@ -48,8 +48,17 @@ BOOL CSqlUpdateDlg::OnInitDialog()
 void CSqlUpdateDlg::OnAddCondition()
 {
     UpdateData(TRUE);
+    CString value;
+    if (Placeholders()) {
+        const std::optional<CString> bound = RenderBoundOperand(m_strOperator, m_strCondValue, m_bCondIsString,
+                                                                m_bCondHostVariable, m_condFill, m_condVariables);
+        if (!bound)
+            return;  // refused: the entry stays in the boxes
+        value = *bound;
+    } else {
+        value = RenderValue(m_strCondValue, m_bCondIsString, m_bCondHostVariable);
+    }
     m_arrCondLefts.Add(ConditionLeft(m_strCondField, m_strOperator));
-    const CString value = RenderValue(m_strCondValue, m_bCondIsString, m_bCondHostVariable);
     m_arrCondValues.Add(value);
     AppendRow(m_listConditions, {m_strCondField, value});
 }
@@ -57,20 +66,29 @@ void CSqlUpdateDlg::OnAddCondition()
 void CSqlUpdateDlg::OnAddSet()
 {
     UpdateData(TRUE);
+    CString value;
+    if (Placeholders()) {
+        const std::optional<CString> bound =
+            RenderBound(m_strSetValue, m_bSetIsString, m_bSetHostVariable, m_setFill, m_setVariables);
+        if (!bound)
+            return;  // refused: the entry stays in the boxes
+        value = *bound;
+    } else {
+        value = RenderValue(m_strSetValue, m_bSetIsString, m_bSetHostVariable);
+    }
     m_arrSetLefts.Add(m_strSetField + "=");
-    const CString value = RenderValue(m_strSetValue, m_bSetIsString, m_bSetHostVariable);
     m_arrSetValues.Add(value);
     AppendRow(m_listSet, {m_strSetField, value});
 }
 
 void CSqlUpdateDlg::OnQueryCondition()
 {
-    RunSelectInto(*this, m_strCondValue, StatementShape::InParentheses);
+    RunSelectInto(*this, m_strCondValue, StatementShape::InParentheses, Form(), &m_condFill);
 }
 
 void CSqlUpdateDlg::OnQuerySet()
 {
-    RunSelectInto(*this, m_strSetValue, StatementShape::InParentheses);
+    RunSelectInto(*this, m_strSetValue, StatementShape::InParentheses, Form(), &m_setFill);
 }
 
 void CSqlUpdateDlg::OnOK()
@@ -88,5 +106,7 @@ void CSqlUpdateDlg::OnOK()
         m_strStatement += m_arrCondLefts[i] + m_arrCondValues[i];
         if (i < conditions - 1) m_strStatement += " and ";
     }
+    m_variables = m_setVariables;  // the assignments come first
+    Append(m_variables, m_condVariables);
     CDialog::OnOK();
 }

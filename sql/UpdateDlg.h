@@ -2,14 +2,14 @@
 // value optionally filled from the SELECT builder, joined into one statement on OK.
 #pragma once
 
-#include "framework/ComposingDialog.h"
+#include "sql/BoundVariables.h"
 #include "sql/SqlIds.h"
 
-class CSqlUpdateDlg : public CStatementDialog {
+class CSqlUpdateDlg : public CValueBuilderDlg {
 public:
     static constexpr int IDD = sql_ids::update_builder::kTemplate;
 
-    CSqlUpdateDlg() : CStatementDialog(IDD) {}
+    CSqlUpdateDlg() : CValueBuilderDlg(IDD) {}
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -39,4 +39,9 @@ private:
     CStringArray m_arrCondLefts;   // field and operator of each condition
     CStringArray m_arrSetValues;   // rendered assignment values
     CStringArray m_arrSetLefts;    // field and "=" of each assignment
+    // Placeholder form: what "查询" put into each value box, and the variables of the "?".
+    FieldFill m_condFill;
+    FieldFill m_setFill;
+    BoundVariables m_condVariables;
+    BoundVariables m_setVariables;
 };

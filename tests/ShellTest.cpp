@@ -124,6 +124,8 @@ TEST_F(MainWindow, HasTheWholeMenuEveryItemEnabled)
               "    插入记录\n"
               "    删除纪录\n"
               "    更新纪录\n"
+              "    <separator>\n"
+              "    参数化执行 (ADODB.Command)\n"
               "PHP/JSP代码\n"
               "  PHP连接到MYSQL Server\n"
               "  JSP连接到MYSQL Server\n"
@@ -131,7 +133,11 @@ TEST_F(MainWindow, HasTheWholeMenuEveryItemEnabled)
               "  <separator>\n"
               "  PHP连接到MySQL (PDO)\n"
               "  PHP连接到MySQL (mysqli)\n"
-              "  JSP连接到MySQL (JDBC 4)\n");
+              "  JSP连接到MySQL (JDBC 4)\n"
+              "  <separator>\n"
+              "  PHP执行SQL语句 (PDO)\n"
+              "  PHP执行SQL语句 (mysqli)\n"
+              "  JSP执行SQL语句 (PreparedStatement)\n");
 }
 
 // Every command of the menu, Exit aside, has exactly one entry in the command table, and
@@ -248,6 +254,12 @@ int FillFromBuilder(int command, harness::Windows& builders)
     case cmd::kCreateView:
         steps::AppendSelect(query, builders);
         return sql_ids::create_view::kGenerateSql;
+    case cmd::kPdoExecute:
+    case cmd::kMysqliExecute:
+    case cmd::kJdbcExecute:
+    case cmd::kAdoExecute:
+        steps::AppendSelect(query, builders);
+        return server_page_ids::bound_execute::kSelect;
     default:
         return 0;
     }

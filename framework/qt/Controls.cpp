@@ -952,6 +952,13 @@ int RowModel::InsertRow(int row, const QString& text)
     return row;
 }
 
+void RowModel::Clear()
+{
+    beginResetModel();
+    m_rows.clear();
+    endResetModel();
+}
+
 void RowModel::SetCell(int row, int col, const QString& text)
 {
     if (row < 0 || row >= static_cast<int>(m_rows.size()) || col < 0 || col >= static_cast<int>(m_headings.size()))
@@ -1033,6 +1040,11 @@ int ListViewControl::GetItemCount() const
 int ListViewControl::InsertItem(int row, const CString& text)
 {
     return m_model->InsertRow(row, ToQString(text));
+}
+
+void ListViewControl::DeleteAllItems()
+{
+    m_model->Clear();
 }
 
 void ListViewControl::SetItemText(int row, int col, const CString& text)

@@ -256,6 +256,7 @@ public:
 
     int InsertColumn(int col, const QString& heading);
     int InsertRow(int row, const QString& text);
+    void Clear();
     void SetCell(int row, int col, const QString& text);
     QString Cell(int row, int col) const;
     QString Heading(int col) const { return m_headings.value(col); }
@@ -277,6 +278,7 @@ public:
     unsigned GetExtendedStyle() const override { return m_exStyle; }
     int GetItemCount() const override;
     int InsertItem(int row, const CString& text) override;
+    void DeleteAllItems() override;
     void SetItemText(int row, int col, const CString& text) override;
     CString GetItemText(int row, int col) const override;
 
