@@ -1015,7 +1015,7 @@ const ConnectionForm kConnections[] = {
      "\tdie(\"Connect failed: \" . ${c}->connect_error);\r\n"
      "}\r\n"},
     {"JSP连接到MySQL (JDBC 4)", Lang::Java,
-     "<%@ page import=\"java.sql.*\"%>\r\n"
+     "<%@ page import=\"java.sql.*\" pageEncoding=\"UTF-8\"%>\r\n"
      "<%\r\n"
      "String xDb_Conn_Str = \"jdbc:mysql://{s}:3306/{d}\";\r\n"
      "try (Connection {c} = DriverManager.getConnection(xDb_Conn_Str, \"{u}\", \"{p}\")) {\r\n"

@@ -179,12 +179,13 @@ void CPhpMysqliConnDlg::OnOK()
 }
 
 // The driver registers itself (JDBC 4): no Class.forName. The connection is closed at the end
-// of the block, where the page's statements on it go.
+// of the block, where the page's statements on it go. The page declares its encoding: a
+// container reads an undeclared page as ISO-8859-1, which garbles any typed value outside ASCII.
 void CJspJdbc4ConnDlg::OnOK()
 {
     UpdateData(TRUE);
     m_strCode = FillConnection(
-        "<%@ page import=\"java.sql.*\"%>\r\n"
+        "<%@ page import=\"java.sql.*\" pageEncoding=\"UTF-8\"%>\r\n"
         "<%\r\n"
         "String xDb_Conn_Str = \"jdbc:mysql://{{server}}:3306/{{database}}\";\r\n"
         "try (Connection {{conn}} = DriverManager.getConnection(xDb_Conn_Str, \"{{user}}\", \"{{password}}\")) {\r\n"

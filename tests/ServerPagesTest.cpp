@@ -326,7 +326,7 @@ const ConnCase kConnCases[] = {
      "\tdie(\"Connect failed: \" . $->connect_error);\r\n"
      "}\r\n"},
     {"JDBC 4", cmd::kJspJdbc4, server_page_ids::login::kJspMySqlTemplate, "连接MySQL Server数据库", true, false,
-     "<%@ page import=\"java.sql.*\"%>\r\n"
+     "<%@ page import=\"java.sql.*\" pageEncoding=\"UTF-8\"%>\r\n"
      "<%\r\n"
      "String xDb_Conn_Str = \"jdbc:mysql://192.168.0.7:3306/商城\";\r\n"
      "try (Connection link = DriverManager.getConnection(xDb_Conn_Str, \"sa\", \"Pa$5 \\\"w\\\\0'rd\")) {\r\n"
@@ -336,7 +336,7 @@ const ConnCase kConnCases[] = {
      "}\r\n"
      "%>\r\n"},
     {"JDBC 4, empty", cmd::kJspJdbc4, server_page_ids::login::kJspMySqlTemplate, "连接MySQL Server数据库", true, true,
-     "<%@ page import=\"java.sql.*\"%>\r\n"
+     "<%@ page import=\"java.sql.*\" pageEncoding=\"UTF-8\"%>\r\n"
      "<%\r\n"
      "String xDb_Conn_Str = \"jdbc:mysql://:3306/\";\r\n"
      "try (Connection  = DriverManager.getConnection(xDb_Conn_Str, \"\", \"\")) {\r\n"

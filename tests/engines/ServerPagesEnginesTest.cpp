@@ -1,17 +1,16 @@
 // The PHP and JSP code in the languages it is written in. PHP: the connection text inside
 // <?php … ?> passes `php -l`, and run with stand-ins for the two MySQL functions it passes
 // the typed values as their arguments. JSP: the Java of the page (the code between <% and
-// %>) is put into a class as a JSP container puts it into its service method, compiled with
-// javac and run against a stand-in driver that prints what the page asks of it. Then every
+// %>) is put into a class as a JSP container puts it into its service method, read in the
+// encoding the page declares, compiled with javac and run against a stand-in driver that
+// prints what the page asks of it (tests/engines/Pages.h). Then every
 // text against a MariaDB server of the test's own, with PHP's mysqli and PDO drivers and
 // MariaDB Connector/J: each connects with the typed values and runs its queries.
 #include "app/ShellIds.h"
 #include "serverpages/ServerPageIds.h"
 #include "tests/harness/Commands.h"
 #include "tests/engines/Engines.h"
-#include "tests/engines/ServerSuite.h"
-
-#include <QFile>
+#include "tests/engines/Pages.h"
 
 #include <QTemporaryDir>
 
@@ -21,48 +20,24 @@
 
 namespace {
 
-using steps::FromMenu;
-using engines::RunProgram;
 using engines::WriteFile;
 using harness::Window;
+using pages::CompileAndRun;
+using pages::Compiled;
+using pages::ConnectorJ;
+using pages::FillConnection;
+using pages::kAwkwardPassword;
+using pages::OnMariaDb;
+using pages::Php;
+using pages::PhpWithMySql;
+using steps::FromMenu;
 namespace cmd = shell_ids::cmd;
-
-// The MySQL connection dialogs.
-enum : int {
-    kConn = server_page_ids::login::kConnName,
-    kServer = server_page_ids::login::kServer,
-    kUser = server_page_ids::login::kUser,
-    kPassword = server_page_ids::login::kPassword,
-    kDatabase = server_page_ids::login::kDatabase
-};
-
-// A password holding every character that could end or change a string literal.
-constexpr const char* kAwkwardPassword = "pa$word\"q\\'t";
-
-harness::Script FillConnection(const std::string& conn, const std::string& password = "s3cret",
-                               const std::string& server = "db.example.cn", const std::string& database = "shop")
-{
-    return [conn, password, server, database](Window& w) {
-        w.Type(kConn, conn);
-        w.Type(kServer, server);
-        w.Type(kUser, "web");
-        w.Type(kPassword, password);
-        w.Type(kDatabase, database);
-        w.Ok();
-    };
-}
 
 // ---- PHP ------------------------------------------------------------------------------------
 
 std::string PhpConnection(const char* conn, const char* password = "s3cret")
 {
     return FromMenu(cmd::kPhpMySql, {{server_page_ids::login::kPhpMySqlTemplate, FillConnection(conn, password)}});
-}
-
-// Runs php with no ini file, every diagnostic on standard error.
-engines::Run Php(const QStringList& args)
-{
-    return RunProgram("php", QStringList{"-n", "-d", "display_errors=stderr", "-d", "error_reporting=-1"} + args);
 }
 
 TEST(Php, ConnectionCodePassesTheLinterAndCallsWithTheTypedValues)
@@ -156,90 +131,6 @@ std::string JspRecordSet(const std::string& conn = "conn",
     return FromMenu(cmd::kJspOpenTable, std::move(windows));
 }
 
-std::string JavaString(const std::string& text)
-{
-    std::string s = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\')
-            s += '\\';
-        if (c == '\r')
-            s += "\\r";
-        else if (c == '\n')
-            s += "\\n";
-        else
-            s += c;
-    }
-    return s + "\"";
-}
-
-// What a JSP container makes of a page: the imports of its page directives, then one method
-// holding the scriptlets in order, with the template text between them written to `out`.
-// The method throws what a container's service method throws (the servlet exception aside,
-// as no servlet library is here): checked SQL exceptions must be caught in the page.
-std::string PageClass(const std::string& jsp)
-{
-    std::string imports, body;
-    std::size_t at = 0;
-    while (at < jsp.size()) {
-        const std::size_t open = jsp.find("<%", at);
-        const std::string text = jsp.substr(at, open == std::string::npos ? std::string::npos : open - at);
-        if (text.find_first_not_of(" \t\r\n") != std::string::npos)
-            body += "out.write(" + JavaString(text) + ");\n";
-        if (open == std::string::npos)
-            break;
-        const std::size_t close = jsp.find("%>", open + 2);
-        if (close == std::string::npos)
-            return "unterminated <% in the page";
-        const std::string inside = jsp.substr(open + 2, close - open - 2);
-        if (!inside.empty() && inside[0] == '@') {
-            const std::size_t attr = inside.find("import=\"");
-            if (attr != std::string::npos) {
-                const std::size_t from = attr + 8, to = inside.find('"', from);
-                imports += "import " + inside.substr(from, to - from) + ";\n";
-            }
-        } else if (!inside.empty() && inside[0] == '=') {
-            body += "out.print(" + inside.substr(1) + ");\n";
-        } else {
-            body += inside + "\n";
-        }
-        at = close + 2;
-    }
-    return imports +
-           "public class Page {\n"
-           "    static void service(java.io.PrintWriter out) throws java.io.IOException {\n" +
-           body +
-           "    }\n"
-           "    public static void main(String[] args) throws Exception {\n"
-           "        java.io.PrintWriter out = new java.io.PrintWriter(System.out, true);\n"
-           "        service(out);\n"
-           "        out.flush();\n"
-           "    }\n"
-           "}\n";
-}
-
-struct Compiled {
-    engines::Run javac;
-    engines::Run java;  // run only when it compiled
-};
-
-// Against the stand-in driver, or with `driverJar` on the class path instead.
-Compiled CompileAndRun(const std::string& jsp, const QString& driverJar = {})
-{
-    QTemporaryDir dir;
-    WriteFile(dir.filePath("Page.java"), PageClass(jsp));
-    QStringList sources = {dir.filePath("Page.java")};
-    QString classPath = dir.filePath("classes");
-    if (driverJar.isEmpty())
-        sources << engines::SourceFile("tests/engines/java/com/mysql/jdbc/Driver.java");
-    else
-        classPath += ":" + driverJar;
-    Compiled c;
-    c.javac = RunProgram("javac", QStringList{"-encoding", "UTF-8", "-d", dir.filePath("classes")} + sources);
-    if (c.javac.exitCode == 0)
-        c.java = RunProgram("java", {"-cp", classPath, "Page"});
-    return c;
-}
-
 TEST(Jsp, ConnectionCompilesAndConnectsWithTheTypedValues)
 {
     const Compiled c = CompileAndRun(JspConnection());
@@ -279,40 +170,21 @@ TEST(Jsp, RecordSetLinesInATryBlockRunTheQueryOnTheConnection)
               "driver: executeQuery[SELECT id,name FROM emp where salary >100]\n");
 }
 
-// ---- against a MariaDB server --------------------------------------------------------------
-
-// The database "shop" and its user "web", who logs in from anywhere with the awkward
-// password; as root by the socket, written here in SQL's own quoting.
-class OnMariaDb : public engines::WithMariaDbServer<> {
-protected:
-    void SetUp() override
-    {
-        engines::WithMariaDbServer<>::SetUp();
-        engines::MariaDb root(Server());
-        const engines::Outcome o = root.Script(
-            "SET NAMES utf8mb4; DROP DATABASE IF EXISTS shop; DROP DATABASE IF EXISTS `商城`; DROP USER IF EXISTS web;"
-            "CREATE DATABASE shop; CREATE DATABASE `商城`;"
-            "CREATE USER web IDENTIFIED BY 'pa$word\"q\\\\''t'; GRANT ALL ON shop.* TO web; GRANT ALL ON `商城`.* TO web;");
-        ASSERT_TRUE(o.ok) << o.error;
-    }
-
-    // The connection dialog of `command` filled with the server's address, the user web, the
-    // awkward password (or `password`) and the database shop.
-    std::string Connection(int command, int templateId, const std::string& conn,
-                           const std::string& password = kAwkwardPassword, const std::string& database = "shop") const
-    {
-        return FromMenu(command, {{templateId, FillConnection(conn, password, Server().Address(), database)}});
-    }
-};
-
-// PHP with its MySQL drivers (mysqlnd, mysqli, PDO), which `php -n` leaves out.
-engines::Run PhpWithMySql(const std::string& page)
+// The legacy text declares no encoding, as it always did: a database typed in Chinese reaches
+// the driver as the characters of its UTF-8 bytes, one each (the stand-in prints them in UTF-8).
+TEST(Jsp, LegacyTextReadsADatabaseNamedInChineseAsIso88591)
 {
-    QTemporaryDir dir;
-    WriteFile(dir.filePath("page.php"), page);
-    return Php({"-d", "extension=mysqlnd", "-d", "extension=pdo", "-d", "extension=pdo_mysql", "-d",
-                "extension=mysqli", dir.filePath("page.php")});
+    const Compiled c = CompileAndRun(FromMenu(
+        cmd::kJspMySql,
+        {{server_page_ids::login::kJspMySqlTemplate, FillConnection("conn", "s3cret", "db.example.cn", "商店")}}));
+    ASSERT_EQ(c.javac.exitCode, 0) << c.javac.err;
+    EXPECT_EQ(c.java.exitCode, 0) << c.java.err;
+    EXPECT_EQ(c.java.out,
+              "driver: connect jdbc:mysql://db.example.cn:3306/\xC3\xA5\xC2\x95\xC2\x86\xC3\xA5\xC2\xBA\xC2\x97"
+              " user=web password=s3cret\n");
 }
+
+// ---- against a MariaDB server --------------------------------------------------------------
 
 // A page's own lines after the connection: a table with a Chinese value, and its rows read
 // back with the length the server counts. The column is utf8mb4 whatever the server's default;
@@ -370,10 +242,10 @@ TEST_F(OnMariaDb, PhpMysqliConnectsAndReadsBackARow)
 TEST_F(OnMariaDb, PhpConnectionsLogInToADatabaseNamedInChinese)
 {
     for (const int command : {cmd::kPhpPdo, cmd::kPhpMysqli}) {
-        const engines::Outcome reset = engines::MariaDb(Server()).Script("SET NAMES utf8mb4; DROP TABLE IF EXISTS `商城`.note;");
+        const engines::Outcome reset = engines::MariaDb(Server()).Script("SET NAMES utf8mb4; DROP TABLE IF EXISTS `商店`.note;");
         ASSERT_TRUE(reset.ok) << reset.error;
         const std::string text =
-            Connection(command, server_page_ids::login::kPhpMySqlTemplate, "db", kAwkwardPassword, "商城");
+            Connection(command, server_page_ids::login::kPhpMySqlTemplate, "db", kAwkwardPassword, "商店");
         const engines::Run run = PhpWithMySql("<?php\r\n" + text + kPhpNoteTable + "?>\r\n");
         EXPECT_EQ(run.err, "") << command;
         EXPECT_EQ(run.out, "1 张三 2\n") << command;
@@ -390,13 +262,6 @@ TEST_F(OnMariaDb, PhpLegacyTextStopsAtItsFirstCall)
     EXPECT_NE(run.exitCode, 0);
 }
 
-// MariaDB Connector/J from Debian's libmariadb-java; it takes jdbc:mysql: addresses.
-QString ConnectorJ()
-{
-    const QString jar = "/usr/share/java/mariadb-java-client.jar";
-    return QFile::exists(jar) ? jar : QString();
-}
-
 // The page's own lines: a table with a row, then the record-set lines of "JSP打开数据表" on the
 // connection with a query from the SELECT builder, and the rows printed.
 std::string JspNoteTable(const std::string& conn)
@@ -407,15 +272,23 @@ std::string JspNoteTable(const std::string& conn)
            "while (rs.next()) out.println(rs.getInt(1) + \" \" + rs.getString(2));\r\n";
 }
 
+// The JDBC 4 text on `db` with `statements` where it marks their place, inside the block.
+std::string WithStatements(std::string page, const std::string& statements)
+{
+    const std::string mark = "\t// statements on db\r\n";
+    const std::size_t at = page.find(mark);
+    if (at == std::string::npos)
+        ADD_FAILURE() << "no place for the statements in " << page;
+    else
+        page.insert(at + mark.size(), statements);
+    return page;
+}
+
 TEST_F(OnMariaDb, JspJdbc4ConnectsAndItsRecordSetLinesRunTheQuery)
 {
     ASSERT_FALSE(ConnectorJ().isEmpty()) << "no MariaDB Connector/J (Debian package libmariadb-java)";
-    std::string page = Connection(cmd::kJspJdbc4, server_page_ids::login::kJspMySqlTemplate, "db");
-    // The page's statements go where the text marks their place, inside the block.
-    const std::string mark = "\t// statements on db\r\n";
-    const std::size_t at = page.find(mark);
-    ASSERT_NE(at, std::string::npos) << page;
-    page.insert(at + mark.size(), JspNoteTable("db"));
+    const std::string page =
+        WithStatements(Connection(cmd::kJspJdbc4, server_page_ids::login::kJspMySqlTemplate, "db"), JspNoteTable("db"));
     const Compiled c = CompileAndRun(page, ConnectorJ());
     ASSERT_EQ(c.javac.exitCode, 0) << c.javac.err;
     EXPECT_EQ(c.java.err, "");
@@ -443,6 +316,55 @@ TEST_F(OnMariaDb, JspLegacyTextPrintsTheMissingDriverClassAndConnectsAnyway)
     ASSERT_EQ(c.javac.exitCode, 0) << c.javac.err;
     EXPECT_EQ(c.java.err, "");
     EXPECT_EQ(c.java.out, "java.lang.ClassNotFoundException: com.mysql.jdbc.Driver\n2 Bob\n3 Cid\n");
+}
+
+// The Java of kPhpNoteTable, on the connection db.
+constexpr const char* kJspNoteTable =
+    "db.createStatement().executeUpdate(\"CREATE TABLE note(id int PRIMARY KEY, "
+    "body varchar(20) CHARACTER SET utf8mb4)\");\r\n"
+    "db.createStatement().executeUpdate(\"INSERT INTO note VALUES (1, '张三')\");\r\n"
+    "ResultSet rs = db.createStatement().executeQuery(\"SELECT id, body, CHAR_LENGTH(body) FROM note\");\r\n"
+    "while (rs.next()) out.println(rs.getInt(1) + \" \" + rs.getString(2) + \" \" + rs.getInt(3));\r\n";
+
+// The JDBC 4 text declares its page UTF-8: the database named in Chinese in its URL is found
+// and the Chinese value round-trips. The test then takes the declaration out of the text: a
+// container reads an undeclared page as ISO-8859-1, each byte of the Chinese a character of
+// its own. With the database shop the value is stored as those six characters, and the page,
+// writing ISO-8859-1, prints the same bytes back; the database name in Chinese names no
+// database of the user's.
+TEST_F(OnMariaDb, JspJdbc4LogsInToADatabaseNamedInChineseAsItsPageIsUtf8)
+{
+    ASSERT_FALSE(ConnectorJ().isEmpty()) << "no MariaDB Connector/J (Debian package libmariadb-java)";
+    const auto run = [this](const char* database, bool declared) {
+        const engines::Outcome reset = engines::MariaDb(Server()).Script(
+            "SET NAMES utf8mb4; DROP TABLE IF EXISTS shop.note; DROP TABLE IF EXISTS `商店`.note;");
+        EXPECT_TRUE(reset.ok) << reset.error;
+        std::string page = WithStatements(
+            Connection(cmd::kJspJdbc4, server_page_ids::login::kJspMySqlTemplate, "db", kAwkwardPassword, database),
+            kJspNoteTable);
+        if (!declared) {
+            const std::string declaration = " pageEncoding=\"UTF-8\"";
+            const std::size_t at = page.find(declaration);
+            if (at == std::string::npos) {
+                ADD_FAILURE() << "no " << declaration << " in " << page;
+                return std::string();
+            }
+            page.erase(at, declaration.size());
+        }
+        const Compiled c = CompileAndRun(page, ConnectorJ());
+        EXPECT_EQ(c.javac.exitCode, 0) << c.javac.err;
+        EXPECT_EQ(c.java.err, "");
+        return c.java.out;
+    };
+    EXPECT_EQ(run("商店", true), "1 张三 2\n");
+    EXPECT_EQ(run("shop", false), "1 张三 6\n");
+    // The server names the database in its latin1 message, the characters latin1 lacks as \XXXX:
+    // U+00E5 U+0095 U+0086 U+00E5 U+00BA U+0097.
+    const std::string refused = run("商店", false);
+    EXPECT_EQ(refused.rfind("java.sql.SQLSyntaxErrorException: ", 0), 0u) << refused;
+    EXPECT_NE(refused.find("Access denied for user 'web'@'%' to database '\xE5\\0095\\0086\xE5\xBA\\0097'\n"),
+              std::string::npos)
+        << refused;
 }
 
 }  // namespace
