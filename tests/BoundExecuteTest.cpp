@@ -1,0 +1,482 @@
+// The statements with bound parameters, driven from the main window's menu: the builders in
+// their placeholder form behind each language's dialog, the list of variables they hand over,
+// a statement and variables typed by hand, and what the builders and OK refuse.
+#include "app/ShellIds.h"
+#include "framework/qt/DialogWindow.h"
+#include "serverpages/Literals.h"
+#include "serverpages/ServerPageIds.h"
+#include "sql/BoundVariables.h"
+#include "sql/DeleteDlg.h"
+#include "sql/InsertDlg.h"
+#include "sql/SelectDlg.h"
+#include "sql/SqlIds.h"
+#include "sql/UpdateDlg.h"
+#include "tests/harness/Commands.h"
+#include "tests/harness/Runs.h"
+
+#include <QMessageBox>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace steps;
+using harness::Window;
+namespace cmd = shell_ids::cmd;
+namespace bound = server_page_ids::bound_execute;
+namespace sel = sql_ids::select_builder;
+namespace ins = sql_ids::insert_builder;
+namespace upd = sql_ids::update_builder;
+namespace del = sql_ids::delete_builder;
+
+int TemplateOf(int command)
+{
+    switch (command) {
+    case cmd::kPdoExecute: return bound::kPdoTemplate;
+    case cmd::kMysqliExecute: return bound::kMysqliTemplate;
+    case cmd::kJdbcExecute: return bound::kJdbcTemplate;
+    default: return bound::kAdoTemplate;
+    }
+}
+
+using Rows = std::vector<std::vector<QString>>;
+
+// The dialog of `command` with the connection `conn` typed, its statement made by the builder
+// behind `button` (whose windows follow), then confirmed; `listed` gets the variable list as
+// the dialog shows it before OK.
+std::string Through(int command, const char* conn, int button, Windows builder, Rows* listed = nullptr)
+{
+    Windows windows;
+    windows.emplace_back(TemplateOf(command), [=](Window& w) {
+        w.Type(bound::kConn, conn);
+        w.Click(button);
+        if (listed)
+            *listed = w.Rows(bound::kVariables);
+        w.Ok();
+    });
+    for (auto& window : builder)
+        windows.push_back(std::move(window));
+    return FromMenu(command, std::move(windows));
+}
+
+Windows SelectWindows(const Query& q)
+{
+    Windows windows;
+    AppendSelect(q, windows);
+    return windows;
+}
+
+// ---- every builder through a language ---------------------------------------------------
+
+// Each value-taking kind of SELECT, a subquery with its own variable last: seven "?" in the
+// order they stand, each variable of its kind.
+TEST(BoundExecute, PdoRunsTheSelectBuilderWithEveryValueKindAndASubquery)
+{
+    Rows listed;
+    const std::string code = Through(
+        cmd::kPdoExecute, "db", bound::kSelect,
+        SelectWindows({{{"id"}, {"name"}},
+                       {{"emp"}},
+                       {Host(Compare("id", ">", "minId")), Host(Between("salary", "lo", "hi")), Host(Like("name", "pat")),
+                        Host(In("dept", {"d1", "$d2"})),
+                        Compare("boss", "=", Query{{{"id"}}, {{"emp"}}, {Host(Compare("name", "=", "who"))}})}}),
+        &listed);
+    EXPECT_EQ(code,
+              "$stmt = $db->prepare(\"SELECT id,name FROM emp where id >? and salary BETWEEN ? AND ? and name LIKE ? and "
+              "dept IN (?,?) and boss =(SELECT id FROM emp where name =?)\");\r\n"
+              "$stmt->execute([$minId, $lo, $hi, $pat, $d1, $d2, $who]);\r\n"
+              "foreach ($stmt as $row) {\r\n"
+              "\t// one row: $row[\"column\"]\r\n"
+              "}\r\n");
+    EXPECT_EQ(listed, (Rows{{"minId", "数字"}, {"lo", "数字"}, {"hi", "数字"}, {"pat", "文本"}, {"d1", "文本"},
+                            {"$d2", "文本"}, {"who", "数字"}}));
+}
+
+// Unmarked values as the legacy form writes them (a string quoted, its quote doubled); the
+// types of bind_param from the kinds.
+TEST(BoundExecute, MysqliRunsTheInsertBuilder)
+{
+    Windows windows;
+    AppendInsert("people",
+                 {{.field = "name", .value = "$name", .isString = true, .hostVariable = true},
+                  {.field = "age", .value = "age", .hostVariable = true},
+                  {.field = "note", .value = "it's", .isString = true},
+                  {.field = "id", .value = "7"}},
+                 windows);
+    EXPECT_EQ(Through(cmd::kMysqliExecute, "conn", bound::kInsert, std::move(windows)),
+              "$stmt = $conn->prepare(\"Insert into people(name,age,note,id) values(?,?,'it''s',7)\");\r\n"
+              "$stmt->bind_param(\"sd\", $name, $age);\r\n"
+              "$stmt->execute();\r\n");
+}
+
+// The assignments stand before the conditions, and so do their variables, in whatever order
+// they were added.
+TEST(BoundExecute, JdbcRunsTheUpdateBuilderAssignmentsFirst)
+{
+    Windows windows;
+    windows.emplace_back(upd::kTemplate, [](Window& w) {
+        w.Type(upd::kTable, "emp");
+        AddUpdateCondition(w, {.field = "id", .op = "=", .value = "empId", .hostVariable = true});
+        AddAssignment(w, {.field = "name", .value = "newName", .isString = true, .hostVariable = true});
+        AddAssignment(w, {.field = "grade", .value = "B", .isString = true});
+        w.Ok();
+    });
+    EXPECT_EQ(Through(cmd::kJdbcExecute, "con", bound::kUpdate, std::move(windows)),
+              "try (PreparedStatement stmt = con.prepareStatement(\"Update emp Set name=?,grade='B' where id=?\")) {\r\n"
+              "\tstmt.setString(1, newName);\r\n"
+              "\tstmt.setObject(2, empId);\r\n"
+              "\tstmt.executeUpdate();\r\n"
+              "} catch (SQLException ex) {\r\n"
+              "\tout.println(ex.toString());\r\n"
+              "}\r\n");
+}
+
+// DELETE with a subquery from its "查询" button holding a variable of its own.
+TEST(BoundExecute, AdoRunsTheDeleteBuilderWithASubquery)
+{
+    Windows windows;
+    AppendDelete("emp",
+                 {{.field = "name", .op = "=", .value = "who", .connector = "", .isString = true, .hostVariable = true},
+                  {.field = "dept",
+                   .op = "IN",
+                   .connector = "OR",
+                   .query = Sub({{{"id"}}, {{"dept"}}, {Host(Compare("floor", "<", "top"))}})}},
+                 windows);
+    EXPECT_EQ(Through(cmd::kAdoExecute, "cnn", bound::kDelete, std::move(windows)),
+              "Set cmd = Server.CreateObject(\"ADODB.Command\")\r\n"
+              "Set cmd.ActiveConnection = cnn\r\n"
+              "cmd.CommandText = \"DELETE FROM emp WHERE name=? OR dept IN(SELECT id FROM dept where floor <?)\"\r\n"
+              "cmd.Parameters.Append cmd.CreateParameter(\"p1\", 202, 1, Len(who) + 1, who)\r\n"
+              "cmd.Parameters.Append cmd.CreateParameter(\"p2\", 5, 1, 0, top)\r\n"
+              "cmd.Execute\r\n");
+}
+
+// A SELECT reads its rows into the result variable; with no marked value there is nothing to
+// bind.
+TEST(BoundExecute, SelectsWithoutVariablesReadTheirRows)
+{
+    const Query all = {{{"*"}}, {{"t"}}};
+    struct Case {
+        int command;
+        const char* code;
+    };
+    const Case cases[] = {
+        {cmd::kPdoExecute,
+         "$stmt = $conn->prepare(\"SELECT * FROM t\");\r\n"
+         "$stmt->execute();\r\n"
+         "foreach ($stmt as $row) {\r\n"
+         "\t// one row: $row[\"column\"]\r\n"
+         "}\r\n"},
+        {cmd::kMysqliExecute,
+         "$stmt = $conn->prepare(\"SELECT * FROM t\");\r\n"
+         "$stmt->execute();\r\n"
+         "$result = $stmt->get_result();\r\n"
+         "foreach ($result as $row) {\r\n"
+         "\t// one row: $row[\"column\"]\r\n"
+         "}\r\n"},
+        {cmd::kJdbcExecute,
+         "try (PreparedStatement stmt = conn.prepareStatement(\"SELECT * FROM t\")) {\r\n"
+         "\ttry (ResultSet rs = stmt.executeQuery()) {\r\n"
+         "\t\twhile (rs.next()) {\r\n"
+         "\t\t\t// one row: rs.getString(\"column\")\r\n"
+         "\t\t}\r\n"
+         "\t}\r\n"
+         "} catch (SQLException ex) {\r\n"
+         "\tout.println(ex.toString());\r\n"
+         "}\r\n"},
+        {cmd::kAdoExecute,
+         "Set cmd = Server.CreateObject(\"ADODB.Command\")\r\n"
+         "Set cmd.ActiveConnection = conn\r\n"
+         "cmd.CommandText = \"SELECT * FROM t\"\r\n"
+         "Set rs = cmd.Execute\r\n"
+         "Do While Not rs.EOF\r\n"
+         "\t' one row: rs(\"column\")\r\n"
+         "\trs.MoveNext\r\n"
+         "Loop\r\n"},
+    };
+    for (const Case& c : cases) {
+        Rows listed = {{"stale"}};
+        EXPECT_EQ(Through(c.command, "conn", bound::kSelect, SelectWindows(all), &listed), c.code) << c.command;
+        EXPECT_TRUE(listed.empty()) << c.command;
+    }
+}
+
+// A statement typed with its "?" and the variables added by hand; a "?" inside a quoted
+// string or a comment is no parameter. Each typed character reaches the language's literal.
+TEST(BoundExecute, TypedStatementAndVariablesInEachLanguagesLiteral)
+{
+    const CString typed = "UPDATE t SET \"a\\b\" = ? WHERE x = 'why? $y %> z' /* ? */ AND d = ?";
+    struct Case {
+        int command;
+        const char* code;
+    };
+    const Case cases[] = {
+        {cmd::kPdoExecute,
+         "$stmt = $conn->prepare(\"UPDATE t SET \\\"a\\\\b\\\" = ? WHERE x = 'why? \\$y %> z' /* ? */ AND d = ?\");\r\n"
+         "$stmt->execute([$c, $more]);\r\n"},
+        {cmd::kMysqliExecute,
+         "$stmt = $conn->prepare(\"UPDATE t SET \\\"a\\\\b\\\" = ? WHERE x = 'why? \\$y %> z' /* ? */ AND d = ?\");\r\n"
+         "$stmt->bind_param(\"sd\", $c, $more);\r\n"
+         "$stmt->execute();\r\n"},
+        {cmd::kJdbcExecute,
+         "try (PreparedStatement stmt = conn.prepareStatement(\"UPDATE t SET \\\"a\\\\b\\\" = ? WHERE x = 'why? $y "
+         "%\\u003e z' /* ? */ AND d = ?\")) {\r\n"
+         "\tstmt.setString(1, c);\r\n"
+         "\tstmt.setObject(2, more);\r\n"
+         "\tstmt.executeUpdate();\r\n"
+         "} catch (SQLException ex) {\r\n"
+         "\tout.println(ex.toString());\r\n"
+         "}\r\n"},
+        {cmd::kAdoExecute,
+         "Set cmd = Server.CreateObject(\"ADODB.Command\")\r\n"
+         "Set cmd.ActiveConnection = conn\r\n"
+         "cmd.CommandText = \"UPDATE t SET \"\"a\\b\"\" = ? WHERE x = 'why? $y %\" & \"> z' /* ? */ AND d = ?\"\r\n"
+         "cmd.Parameters.Append cmd.CreateParameter(\"p1\", 202, 1, Len(c) + 1, c)\r\n"
+         "cmd.Parameters.Append cmd.CreateParameter(\"p2\", 5, 1, 0, more)\r\n"
+         "cmd.Execute\r\n"},
+    };
+    for (const Case& c : cases) {
+        Windows windows;
+        windows.emplace_back(TemplateOf(c.command), [&](Window& w) {
+            w.Type(bound::kSql, typed);
+            w.Type(bound::kVariable, "c");
+            w.SetCheck(bound::kVariableIsString, true);
+            w.Click(bound::kAddVariable);
+            w.Type(bound::kVariable, "more");
+            w.Click(bound::kAddVariable);
+            EXPECT_EQ(w.Text(bound::kVariable), "");
+            EXPECT_FALSE(w.Checked(bound::kVariableIsString));
+            w.Ok();
+        });
+        EXPECT_EQ(FromMenu(c.command, std::move(windows)), c.code) << c.command;
+    }
+}
+
+// The literals' own escapes, line breaks included, which the one-line statement edit does not
+// take but a literal must carry.
+TEST(BoundExecute, StringLiteralsEscapeForTheirLanguage)
+{
+    const CString value = "a\"b\\c$d\r\ne%>f";
+    EXPECT_EQ(PhpStringLiteral(value), "\"a\\\"b\\\\c\\$d\\r\\ne%>f\"");
+    EXPECT_EQ(JavaStringLiteral(value), "\"a\\\"b\\\\c$d\\r\\ne%\\u003ef\"");
+    EXPECT_EQ(VbStringLiteral(value), "\"a\"\"b\\c$d\" & vbCr & \"\" & vbLf & \"e%\" & \">f\"");
+}
+
+// ---- what the builders refuse -------------------------------------------------------------
+
+struct Refusal {
+    const char* name;
+    int builder;
+    harness::Script entry;  // adds the entry that is refused, then confirms
+    const char* message;
+    const char* statement;  // composed without it
+};
+
+std::ostream& operator<<(std::ostream& os, const Refusal& r) { return os << r.name; }
+
+constexpr char kNotAVariable[] =
+    "标为“值为主变量”的值必须是程序里的一个变量名：字母、数字和下划线，不以数字开头（PHP 的变量可带 $）。"
+    "一个参数只能代替一个值，子查询这样的SQL文本不能由变量提供。请改成变量名，或取消“值为主变量”。";
+
+harness::Script SelectFromT(Condition c)
+{
+    return [c](Window& w) {
+        AddColumn(w, "a");
+        AddTable(w, "t");
+        AddCondition(w, c);
+        EXPECT_TRUE(w.Rows(sel::kConditionList).empty());
+        w.Ok();
+    };
+}
+
+TEST(BoundBuilders, RefuseWhatNoParameterCanCarry)
+{
+    const Refusal cases[] = {
+        {"EXISTS from a variable", sel::kTemplate, SelectFromT(Host(Exists("subquery"))),
+         "EXISTS 和 NOT EXISTS 的子查询是SQL文本，不能由变量提供：一个参数只能代替一个值。"
+         "请取消“值为主变量”，用“查询”按钮生成子查询。",
+         "SELECT \r\na\r\n FROM t\r\n"},
+        {"a comparison with an expression", sel::kTemplate, SelectFromT(Host(Compare("a", "=", "x + 1"))), kNotAVariable,
+         "SELECT \r\na\r\n FROM t\r\n"},
+        {"BETWEEN with one bound end", sel::kTemplate, SelectFromT(Host(Between("a", "lo", "9"))), kNotAVariable,
+         "SELECT \r\na\r\n FROM t\r\n"},
+        {"an IN value quoted", sel::kTemplate,
+         [](Window& w) {
+             AddColumn(w, "a");
+             AddTable(w, "t");
+             w.SetCheck(sel::kHostVariable, true);
+             AddInValue(w, "'x'");
+             EXPECT_TRUE(w.Items(sel::kInValueList).empty());
+             w.Ok();
+         },
+         kNotAVariable, "SELECT \r\na\r\n FROM t\r\n"},
+        {"an INSERT value starting with a digit", ins::kTemplate,
+         [](Window& w) {
+             w.Type(ins::kTable, "t");
+             AddPair(w, {.field = "a", .value = "1x", .hostVariable = true});
+             EXPECT_TRUE(w.Rows(ins::kList).empty());
+             w.Ok();
+         },
+         kNotAVariable, "Insert into t() values()"},
+        {"an IN list from a variable", del::kTemplate,
+         [](Window& w) {
+             w.Type(del::kTable, "t");
+             AddDeleteCondition(w, {.field = "id", .op = "IN", .value = "ids", .connector = "", .hostVariable = true});
+             EXPECT_TRUE(w.Rows(del::kList).empty());
+             w.Ok();
+         },
+         "IN 和 NOT IN 的列表是SQL文本，不能整个由一个变量提供：一个参数只能代替一个值。"
+         "请取消“值为主变量”写出列表，或用“查询”按钮生成子查询。",
+         "DELETE FROM t WHERE "},
+        {"IS NULL with a variable", upd::kTemplate,
+         [](Window& w) {
+             w.Type(upd::kTable, "t");
+             AddAssignment(w, {.field = "a", .value = "1"});
+             AddUpdateCondition(w, {.field = "b", .op = "IS NULL", .value = "v", .hostVariable = true});
+             EXPECT_TRUE(w.Rows(upd::kCondList).empty());
+             w.Ok();
+         },
+         "IS NULL 和 IS NOT NULL 后面没有值，不能用主变量。请取消“值为主变量”。", "Update t Set a=1"},
+    };
+    for (const Refusal& r : cases) {
+        SCOPED_TRACE(::testing::PrintToString(r));
+        QString message;
+        int icon = -1;
+        Windows windows = {{r.builder, r.entry}, {harness::kMessageBox, [&](Window& box) {
+                                                      message = box.MessageText();
+                                                      icon = box.MessageIcon();
+                                                      box.Accept();
+                                                  }}};
+        CSelectDlg select;
+        CSqlInsertDlg insert;
+        CSqlUpdateDlg update;
+        CSqlDeleteDlg remove;
+        CValueBuilderDlg& dlg = r.builder == sel::kTemplate   ? static_cast<CValueBuilderDlg&>(select)
+                                : r.builder == ins::kTemplate ? static_cast<CValueBuilderDlg&>(insert)
+                                : r.builder == upd::kTemplate ? static_cast<CValueBuilderDlg&>(update)
+                                                              : static_cast<CValueBuilderDlg&>(remove);
+        dlg.UsePlaceholders();
+        EXPECT_EQ(harness::RunDialog(dlg, std::move(windows)), IDOK);
+        EXPECT_EQ(message.toStdString(), r.message);
+        EXPECT_EQ(icon, static_cast<int>(QMessageBox::Warning));
+        EXPECT_EQ(dlg.Composed().str(), r.statement);
+        EXPECT_TRUE(dlg.Variables().empty());
+    }
+}
+
+// The legacy commands' builders splice as before: the same entries, no refusal.
+TEST(BoundBuilders, LegacyFormIsUnchanged)
+{
+    EXPECT_EQ(Select({{{"a"}}, {{"t"}}, {Host(Exists("sub")), Host(Between("a", "lo", "hi"))}}),
+              "SELECT \r\na\r\n FROM t\r\n where  EXISTS (\" +sub+ \") and a BETWEEN \" & lo & \" AND  \" & hi & \"\r\n");
+}
+
+// ---- what OK refuses ----------------------------------------------------------------------
+
+struct OkRefusal {
+    const char* name;
+    int command;
+    harness::Script fill;  // fills the dialog; OK follows
+    const char* message;
+};
+
+std::ostream& operator<<(std::ostream& os, const OkRefusal& r) { return os << r.name; }
+
+harness::Script Typed(int id, const char* text, const char* sql = "DELETE FROM t")
+{
+    return [=](Window& w) {
+        w.Type(bound::kSql, sql);
+        w.Type(id, text);
+    };
+}
+
+TEST(BoundExecute, OkRefusesNamesAndCountsThatCannotRun)
+{
+    const OkRefusal cases[] = {
+        {"PHP connection", cmd::kPdoExecute, Typed(bound::kConn, "my-db"),
+         "“my-db”不是 PHP 的变量名：变量名由字母、数字和下划线组成，不以数字开头，前面可带 $。"},
+        {"Java keyword", cmd::kJdbcExecute, Typed(bound::kResult, "class"),
+         "“class”不是 Java 的变量名：变量名由字母、数字、_ 和 $ 组成，不以数字开头，也不能是 Java 的关键字。"},
+        {"VBScript result named as the command, in capitals", cmd::kAdoExecute, Typed(bound::kResult, "CMD"),
+         "“CMD”已是代码里语句对象的名字，请换一个变量名。"},
+        {"mysqli result named as the statement", cmd::kMysqliExecute, Typed(bound::kResult, "$stmt"),
+         "“$stmt”已是代码里语句对象的名字，请换一个变量名。"},
+        {"no statement", cmd::kJdbcExecute, Typed(bound::kResult, "rs", ""),
+         "SQL语句是空的：请用 SELECT、INSERT、UPDATE 或 DELETE 按钮生成，或者直接填写。"},
+        {"two marks, one variable", cmd::kAdoExecute,
+         [](Window& w) {
+             w.Type(bound::kSql, "SELECT * FROM t WHERE a = ? AND b = '?' AND c = ?");
+             w.Type(bound::kVariable, "a");
+             w.Click(bound::kAddVariable);
+         },
+         "SQL语句中有 2 个参数（?），绑定变量有 1 个：两者必须一样多，按 ? 的顺序一一对应。"},
+    };
+    for (const OkRefusal& r : cases) {
+        SCOPED_TRACE(::testing::PrintToString(r));
+        QString message;
+        bool open = false;
+        Windows windows = {{TemplateOf(r.command),
+                            [&](Window& w) {
+                                r.fill(w);
+                                w.Ok();
+                                open = w.Dialog()->isVisible();
+                                w.Cancel();
+                            }},
+                           {harness::kMessageBox, [&](Window& box) {
+                                message = box.MessageText();
+                                box.Accept();
+                            }}};
+        EXPECT_EQ(FromMenu(r.command, std::move(windows)), "");
+        EXPECT_EQ(message.toStdString(), r.message);
+        EXPECT_TRUE(open);
+    }
+}
+
+// A name the language cannot read is refused when it is added, and the list stays as it was.
+TEST(BoundExecute, AddingAVariableTheLanguageCannotNameIsRefused)
+{
+    QString message;
+    Rows listed = {{"stale"}};
+    Windows windows = {{bound::kAdoTemplate,
+                        [&](Window& w) {
+                            w.Type(bound::kVariable, "1x");
+                            w.Click(bound::kAddVariable);
+                            listed = w.Rows(bound::kVariables);
+                            EXPECT_TRUE(w.HasFocus(bound::kVariable));
+                            w.Cancel();
+                        }},
+                       {harness::kMessageBox, [&](Window& box) {
+                            message = box.MessageText();
+                            box.Accept();
+                        }}};
+    EXPECT_EQ(FromMenu(cmd::kAdoExecute, std::move(windows)), "");
+    EXPECT_EQ(message.toStdString(),
+              "“1x”不是 VBScript 的变量名：变量名由字母、数字和下划线组成，以字母开头，不超过 255 个字符，"
+              "也不能是 VBScript 的关键字。");
+    EXPECT_TRUE(listed.empty());
+}
+
+// ---- the "?" a statement holds -------------------------------------------------------------
+
+TEST(BoundVariables, CountPlaceholdersSkipsQuotesAndComments)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"", 0},
+        {"?", 1},
+        {"a = ? AND b = ?", 2},
+        {"a = '?' AND b = ?", 1},
+        {"a = 'it''s ?' AND b = ?", 1},
+        {"\"wh?\" = ? AND `x?` = ?", 2},
+        {"a = ? -- ?\nAND b = ?", 2},
+        {"a = ? /* ? */ AND b = ?", 2},
+        {"a = 'open ?", 0},
+        {"a = ? /* open ?", 1},
+    };
+    for (const auto& [statement, count] : cases)
+        EXPECT_EQ(CountPlaceholders(statement), count) << statement;
+}
+
+}  // namespace
