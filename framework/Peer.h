@@ -56,6 +56,7 @@ public:
     virtual int GetItemCount() const { return 0; }
     virtual int InsertItem(int, const CString&) { return -1; }
     virtual void DeleteAllItems() {}
+    virtual int GetSelectionMark() const { return -1; }  // the row with the focus; -1 for none
     virtual void SetItemText(int, int, const CString&) {}
     virtual CString GetItemText(int, int) const { return {}; }
 

@@ -73,6 +73,7 @@ public:
     int GetItemCount() const { return m_peer ? m_peer->GetItemCount() : 0; }
     int InsertItem(int item, const CString& text) { return m_peer ? m_peer->InsertItem(item, text) : -1; }
     void DeleteAllItems() { if (m_peer) m_peer->DeleteAllItems(); }
+    int GetSelectionMark() const { return m_peer ? m_peer->GetSelectionMark() : -1; }
     BOOL SetItemText(int item, int subItem, const CString& text);
     CString GetItemText(int item, int subItem) const { return m_peer ? m_peer->GetItemText(item, subItem) : CString(); }
 };

@@ -92,6 +92,7 @@ const fw::MessageMap& CBoundExecuteDlg::GetMessageMap() const
         fw::On(ids::kDelete, &D::OnDelete),
         fw::On(ids::kAddVariable, &D::OnAddVariable),
         fw::On(ids::kClearVariables, &D::OnClearVariables),
+        fw::On(ids::kToggleKind, &D::OnToggleKind),
     };
     return map;
 }
@@ -145,6 +146,17 @@ void CBoundExecuteDlg::OnClearVariables()
 {
     m_variables.clear();
     ShowVariables();
+}
+
+// SELECT has no "值为字符串": a compared value it hands over is a number until changed here.
+void CBoundExecuteDlg::OnToggleKind()
+{
+    const int row = m_listVariables.GetSelectionMark();
+    if (row < 0 || row >= static_cast<int>(m_variables.size()))
+        return;
+    ValueKind& kind = m_variables[static_cast<std::size_t>(row)].kind;
+    kind = kind == ValueKind::Text ? ValueKind::Number : ValueKind::Text;
+    m_listVariables.SetItemText(row, 1, kind == ValueKind::Text ? kTextKind : kNumberKind);
 }
 
 void CBoundExecuteDlg::RefuseName(unsigned message, const CString& name, CEdit& edit)

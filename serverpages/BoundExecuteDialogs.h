@@ -50,6 +50,7 @@ private:
     void OnDelete();
     void OnAddVariable();
     void OnClearVariables();
+    void OnToggleKind();
     void ShowVariables();
     // Shows `message` with `name` in its hole and puts the focus on `edit`.
     void RefuseName(unsigned message, const CString& name, CEdit& edit);

@@ -85,6 +85,7 @@ enum : int {
     kVariableIsString = 1129,
     kAddVariable = 1130,
     kClearVariables = 1131,
+    kToggleKind = 1132,  // the focused variable's kind, text or number
 };
 
 // Their messages.

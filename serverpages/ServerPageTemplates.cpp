@@ -79,27 +79,28 @@ std::vector<ControlTemplate> AspExecuteControls(Generate place)
 // The four executes with bound parameters share their controls.
 DialogTemplate BoundExecuteTemplate(int id, std::string_view caption)
 {
-    return {.id = id, .caption = caption, .cx = 220, .cy = 186, .fontFace = "宋体", .fontPointSize = 10,
+    return {.id = id, .caption = caption, .cx = 240, .cy = 186, .fontFace = "宋体", .fontPointSize = 10,
             .controls = {
                 Edit(bound::kConn, {66, 7, 90, 12}),
                 Label("数据库连接名称", {7, 9, 56, 8}),
                 Edit(bound::kResult, {66, 23, 90, 12}),
                 Label("结果变量名", {7, 25, 56, 8}),
-                Edit(bound::kSql, {66, 39, 147, 12}),
+                Edit(bound::kSql, {66, 39, 167, 12}),
                 Label("SQL语句", {7, 41, 56, 8}),
-                Button(bound::kSelect, "SELECT", {66, 55, 34, 14}),
-                Button(bound::kInsert, "INSERT", {104, 55, 34, 14}),
-                Button(bound::kUpdate, "UPDATE", {142, 55, 34, 14}),
-                Button(bound::kDelete, "DELETE", {180, 55, 34, 14}),
+                Button(bound::kSelect, "SELECT", {66, 55, 38, 14}),
+                Button(bound::kInsert, "INSERT", {109, 55, 38, 14}),
+                Button(bound::kUpdate, "UPDATE", {152, 55, 38, 14}),
+                Button(bound::kDelete, "DELETE", {195, 55, 38, 14}),
                 Label("绑定变量，按 ? 的顺序", {7, 74, 120, 8}),
-                Named(ListView(bound::kVariables, {7, 84, 206, 50}), "绑定变量"),
-                Edit(bound::kVariable, {40, 140, 70, 12}),
-                Label("变量名", {7, 142, 30, 8}),
-                Check(bound::kVariableIsString, "值为字符串", {114, 141, 50, 10}),
-                Button(bound::kAddVariable, "添加", {166, 139, 22, 14}),
-                Button(bound::kClearVariables, "清空", {191, 139, 22, 14}),
-                DefButton(IDOK, "确定", {50, 164, 50, 14}),
-                Button(IDCANCEL, "取消", {120, 164, 50, 14}),
+                Named(ListView(bound::kVariables, {7, 84, 226, 50}), "绑定变量"),
+                Edit(bound::kVariable, {36, 140, 62, 12}),
+                Label("变量名", {7, 142, 27, 8}),
+                Check(bound::kVariableIsString, "值为字符串", {102, 141, 52, 10}),
+                Button(bound::kAddVariable, "添加", {156, 139, 24, 14}),
+                Button(bound::kToggleKind, "改类型", {183, 139, 24, 14}),
+                Button(bound::kClearVariables, "清空", {210, 139, 24, 14}),
+                DefButton(IDOK, "确定", {60, 164, 50, 14}),
+                Button(IDCANCEL, "取消", {130, 164, 50, 14}),
             }};
 }
 

@@ -112,6 +112,29 @@ TEST(BoundExecute, MysqliRunsTheInsertBuilder)
               "$stmt->execute();\r\n");
 }
 
+// SELECT has no "值为字符串": a compared variable is a number until its kind is changed in
+// the list, row by row.
+TEST(BoundExecute, AVariablesKindIsChangedInTheList)
+{
+    Windows windows;
+    windows.emplace_back(bound::kMysqliTemplate, [](Window& w) {
+        w.Click(bound::kSelect);
+        w.Key(bound::kVariables, Qt::Key_Down);
+        w.Click(bound::kToggleKind);
+        EXPECT_EQ(w.Rows(bound::kVariables), (Rows{{"who", "文本"}, {"n", "数字"}}));
+        w.Ok();
+    });
+    AppendSelect({{{"id"}}, {{"emp"}}, {Host(Compare("name", "=", "who")), Host(Compare("id", ">", "n"))}}, windows);
+    EXPECT_EQ(FromMenu(cmd::kMysqliExecute, std::move(windows)),
+              "$stmt = $conn->prepare(\"SELECT id FROM emp where name =? and id >?\");\r\n"
+              "$stmt->bind_param(\"sd\", $who, $n);\r\n"
+              "$stmt->execute();\r\n"
+              "$result = $stmt->get_result();\r\n"
+              "foreach ($result as $row) {\r\n"
+              "\t// one row: $row[\"column\"]\r\n"
+              "}\r\n");
+}
+
 // The assignments stand before the conditions, and so do their variables, in whatever order
 // they were added.
 TEST(BoundExecute, JdbcRunsTheUpdateBuilderAssignmentsFirst)
@@ -433,6 +456,40 @@ TEST(BoundExecute, OkRefusesNamesAndCountsThatCannotRun)
         EXPECT_EQ(message.toStdString(), r.message);
         EXPECT_TRUE(open);
     }
+}
+
+// A subquery's variables belong to the text the button put into the field: once that text is
+// edited they are dropped, and OK counts the "?" left without a variable.
+TEST(BoundExecute, AnEditedSubqueryLosesItsVariablesAndOkSaysSo)
+{
+    QString message;
+    Rows listed = {{"stale"}};
+    Windows windows;
+    windows.emplace_back(bound::kPdoTemplate, [&](Window& w) {
+        w.Click(bound::kSelect);
+        listed = w.Rows(bound::kVariables);
+        w.Ok();
+        w.Cancel();
+    });
+    windows.emplace_back(sel::kTemplate, [](Window& w) {
+        AddColumn(w, "id");
+        AddTable(w, "emp");
+        w.Click(sel::kCompare);
+        w.Choose(sel::kOperator, "=");
+        w.Click(sel::kSubquery);
+        w.Type(sel::kCompareValue, w.Text(sel::kCompareValue) + " ");
+        w.Type(sel::kCondColumn, "boss");
+        w.Click(sel::kAddCondition);
+        w.Ok();
+    });
+    AppendSelect({{{"id"}}, {{"emp"}}, {Host(Compare("name", "=", "who"))}}, windows);
+    windows.emplace_back(harness::kMessageBox, [&](Window& box) {
+        message = box.MessageText();
+        box.Accept();
+    });
+    EXPECT_EQ(FromMenu(cmd::kPdoExecute, std::move(windows)), "");
+    EXPECT_TRUE(listed.empty());
+    EXPECT_EQ(message.toStdString(), "SQL语句中有 1 个参数（?），绑定变量有 0 个：两者必须一样多，按 ? 的顺序一一对应。");
 }
 
 // A name the language cannot read is refused when it is added, and the list stays as it was.

@@ -1047,6 +1047,12 @@ void ListViewControl::DeleteAllItems()
     m_model->Clear();
 }
 
+int ListViewControl::GetSelectionMark() const
+{
+    const QModelIndex current = m_view->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
 void ListViewControl::SetItemText(int row, int col, const CString& text)
 {
     m_model->SetCell(row, col, ToQString(text));

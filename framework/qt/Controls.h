@@ -279,6 +279,7 @@ public:
     int GetItemCount() const override;
     int InsertItem(int row, const CString& text) override;
     void DeleteAllItems() override;
+    int GetSelectionMark() const override;
     void SetItemText(int row, int col, const CString& text) override;
     CString GetItemText(int row, int col) const override;
 
