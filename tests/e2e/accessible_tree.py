@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 # Reads the program's windows as a screen reader does, through AT-SPI, and checks the role,
 # name and description of their controls against the tables below.
-#   accessible_tree.py main|select|table|refresh
+#   accessible_tree.py main|select|table|refresh|bound
 import sys
 import time
 
@@ -33,6 +33,10 @@ EXPECTED = {
     ]),
     "refresh": ("自动刷新", [
         ("text", "网页名称", ""), ("spin button", "刷新的延迟时间（秒）", ""),
+    ]),
+    "bound": ("JSP执行SQL语句 (PreparedStatement)", [
+        ("text", "数据库连接名称", ""), ("text", "结果变量名", ""), ("text", "SQL语句", ""),
+        ("table", "绑定变量", ""), ("text", "变量名", ""),
     ]),
     "main": ("Quenlar", [
         ("text", "生成的代码", ""),

@@ -19,6 +19,7 @@ DIALOGS = {
     "DELETE": ("F10 Right Down Down Right Down Down Return", "删除纪录"),
     "REFRESH": ("F10 Right Right Down Down Down Down Down Return", "自动刷新"),
     "PHP_MYSQL": ("F10 Right Right Right Right Down Return", "连接MySQL Server数据库"),
+    "JDBC_EXECUTE": ("F10 Right Right Right Right Down Up Return", "JSP执行SQL语句 (PreparedStatement)"),
 }
 SECRET = ["Secret9", "'S'", "'e'", "'c'", "'r'", "'t'", "'9'"]
 
@@ -85,6 +86,13 @@ CASES = [
     ("distinct names in SELECT", [dialog("SELECT"), ("walk", [], [])]),
     ("distinct names in UPDATE", [dialog("UPDATE"), ("walk", [], [])]),
     ("distinct names in DELETE", [dialog("DELETE"), ("walk", [], [])]),
+    ("distinct names in a statement with bound variables", [dialog("JDBC_EXECUTE"), ("walk", [], [])]),
+    # A variable added by hand: the focus goes back to its field, and the list holds it.
+    ("a bound variable added", [
+        dialog("JDBC_EXECUTE", "数据库连接名称 text"),
+        ("Tab Tab Tab Tab Tab Tab Tab", ["table with 0 rows"], []),
+        ("Tab i d Tab Tab space", ["变量名 text"], []),
+        ("shift+Tab", ["table with 1 row"], [])]),
     ("Left back from a sub-menu", [
         ("F10 Right Down Right", ["创建数据库"], []),
         ("Left", ["数据定义语言"], [])]),

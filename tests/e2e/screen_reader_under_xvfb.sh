@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # What a screen reader sees of the program: with a session bus and the accessibility bus up
 # and accessibility switched on as a desktop does (org.a11y.Status IsEnabled), the program
-# is started with nothing set for it, and its main window, the SELECT builder, "创建表" and
-# "自动刷新" are read through AT-SPI (accessible_tree.py). Run it with under_xvfb.sh.
+# is started with nothing set for it, and its main window, the SELECT builder, "创建表",
+# "自动刷新" and "JSP执行SQL语句 (PreparedStatement)" are read through AT-SPI (accessible_tree.py). Run it with under_xvfb.sh.
 #   screen_reader_under_xvfb.sh <program>
 set -euo pipefail
 
@@ -40,6 +40,12 @@ sleep 0.5
 # "JavaScript代码": Down opens it on "时间日期", four more reach "自动刷新网页".
 keys_to_main F10 Right Right Down Down Down Down Down Return
 read_tree refresh
+xdotool key Escape
+sleep 0.5
+
+# "PHP/JSP代码": Down opens it on its first command, Up wraps to its last.
+keys_to_main F10 Right Right Right Right Down Up Return
+read_tree bound
 xdotool key Escape
 sleep 0.5
 
