@@ -239,6 +239,17 @@ Compiled CompileAndRun(const std::string& jsp, const QString& driverJar)
     return c;
 }
 
+std::string WithStatements(std::string page, const std::string& statements)
+{
+    const std::string mark = "\t// statements on db\r\n";
+    const std::size_t at = page.find(mark);
+    if (at == std::string::npos)
+        ADD_FAILURE() << "no place for the statements in " << page;
+    else
+        page.insert(at + mark.size(), statements);
+    return page;
+}
+
 QString ConnectorJ()
 {
     const QString jar = "/usr/share/java/mariadb-java-client.jar";

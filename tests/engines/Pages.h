@@ -61,6 +61,9 @@ struct Compiled {
 // them, and runs it against the stand-in driver, or with `driverJar` on the class path instead.
 Compiled CompileAndRun(const std::string& jsp, const QString& driverJar = {});
 
+// The JDBC 4 text on `db` with `statements` where it marks their place, inside the block.
+std::string WithStatements(std::string page, const std::string& statements);
+
 // MariaDB Connector/J from Debian's libmariadb-java (empty where it is not installed); it
 // takes jdbc:mysql: addresses.
 QString ConnectorJ();

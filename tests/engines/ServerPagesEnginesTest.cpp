@@ -30,6 +30,7 @@ using pages::kAwkwardPassword;
 using pages::OnMariaDb;
 using pages::Php;
 using pages::PhpWithMySql;
+using pages::WithStatements;
 using steps::FromMenu;
 namespace cmd = shell_ids::cmd;
 
@@ -270,18 +271,6 @@ std::string JspNoteTable(const std::string& conn)
            conn + ".createStatement().executeUpdate(\"INSERT INTO note VALUES (1, 'Ann'), (2, 'Bob'), (3, 'Cid')\");\r\n" +
            JspRecordSet(conn, {{{"id"}, {"body"}}, {{"note"}}, {steps::Compare("id", ">=", "2")}}) +
            "while (rs.next()) out.println(rs.getInt(1) + \" \" + rs.getString(2));\r\n";
-}
-
-// The JDBC 4 text on `db` with `statements` where it marks their place, inside the block.
-std::string WithStatements(std::string page, const std::string& statements)
-{
-    const std::string mark = "\t// statements on db\r\n";
-    const std::size_t at = page.find(mark);
-    if (at == std::string::npos)
-        ADD_FAILURE() << "no place for the statements in " << page;
-    else
-        page.insert(at + mark.size(), statements);
-    return page;
 }
 
 TEST_F(OnMariaDb, JspJdbc4ConnectsAndItsRecordSetLinesRunTheQuery)

@@ -1,0 +1,322 @@
+// The statements with bound parameters against the tests' MariaDB server: each execute text
+// made through its dialog from the menu, the statement by a builder in placeholder form or
+// typed by hand, after the connection text of its language, the page's own lines assigning
+// the variables before it. PHP through PDO and mysqli, JSP through a PreparedStatement with
+// MariaDB Connector/J. Each is judged by the rows the page reads back and the table after it.
+#include "app/ShellIds.h"
+#include "serverpages/ServerPageIds.h"
+#include "tests/engines/Engines.h"
+#include "tests/engines/Pages.h"
+#include "tests/harness/Commands.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using harness::Window;
+using pages::OnMariaDb;
+using steps::Host;
+using steps::Or;
+namespace cmd = shell_ids::cmd;
+namespace ids = server_page_ids::bound_execute;
+namespace login = server_page_ids::login;
+
+// One of the three commands: the name typed for the connection (PHP takes it with or without
+// its "$"), and the comment line its row loop holds, which the page replaces with a line that
+// prints the row as "id [name]".
+struct Command {
+    const char* name;
+    int command, templateId;  // the execute command and its dialog
+    const char* conn;
+    int connection;  // the connection text's command
+    bool java;
+    const char* rowComment;
+    const char* rowPrinted;
+};
+
+const Command kCommands[] = {
+    {"PDO", cmd::kPdoExecute, ids::kPdoTemplate, "$db", cmd::kPhpPdo, false, "\t// one row: $row[\"column\"]\r\n",
+     "\techo $row['id'], ' [', $row['name'], \"]\\n\";\r\n"},
+    {"mysqli", cmd::kMysqliExecute, ids::kMysqliTemplate, "db", cmd::kPhpMysqli, false,
+     "\t// one row: $row[\"column\"]\r\n", "\techo $row['id'], ' [', $row['name'], \"]\\n\";\r\n"},
+    {"PreparedStatement", cmd::kJdbcExecute, ids::kJdbcTemplate, "db", cmd::kJspJdbc4, true,
+     "\t\t\t// one row: rs.getString(\"column\")\r\n",
+     "\t\t\tout.println(rs.getString(\"id\") + \" [\" + rs.getString(\"name\") + \"]\");\r\n"},
+};
+
+// A variable of the page, its value as the page's own literal writes it: a number as typed,
+// a text quoted.
+struct Variable {
+    std::string name;
+    std::string value;
+    bool text = false;
+};
+
+// PHP's single-quoted literal: only the quote and the backslash are escaped.
+std::string PhpQuoted(const std::string& text)
+{
+    std::string s = "'";
+    for (char c : text) {
+        if (c == '\'' || c == '\\')
+            s += '\\';
+        s += c;
+    }
+    return s + "'";
+}
+
+std::string Assignment(const Command& c, const Variable& v)
+{
+    if (!c.java)
+        return "$" + v.name + " = " + (v.text ? PhpQuoted(v.value) : v.value) + ";\r\n";
+    const char* type = v.text ? "String" : v.value.find('.') != std::string::npos ? "double" : "int";
+    return std::string(type) + " " + v.name + " = " + (v.text ? pages::JavaString(v.value) : v.value) + ";\r\n";
+}
+
+// The execute text with each row loop's comment line replaced by the printing line.
+std::string RowsPrinted(const Command& c, std::string text)
+{
+    const std::string comment = c.rowComment;
+    for (std::size_t at; (at = text.find(comment)) != std::string::npos;)
+        text.replace(at, comment.size(), c.rowPrinted);
+    return text;
+}
+
+// What the execute dialog is given: a builder's button and the builder windows it opens, or
+// the statement typed and its variables added by hand (after one added and cleared again).
+struct Statement {
+    int button = 0;
+    steps::Windows builders = {};
+    std::string typed = {};
+    std::vector<Variable> byHand = {};
+};
+
+Statement Selecting(const steps::Query& q)
+{
+    Statement s{ids::kSelect};
+    steps::AppendSelect(q, s.builders);
+    return s;
+}
+
+Statement Inserting(const std::vector<steps::Value>& values)
+{
+    Statement s{ids::kInsert};
+    steps::AppendInsert("t", values, s.builders);
+    return s;
+}
+
+Statement Updating(const std::vector<steps::Value>& sets, const std::vector<steps::Where>& conditions)
+{
+    Statement s{ids::kUpdate};
+    steps::AppendUpdate("t", sets, conditions, s.builders);
+    return s;
+}
+
+Statement Deleting(const std::vector<steps::Where>& conditions)
+{
+    Statement s{ids::kDelete};
+    steps::AppendDelete("t", conditions, s.builders);
+    return s;
+}
+
+Statement Typed(std::string sql, std::vector<Variable> variables)
+{
+    Statement s;
+    s.typed = std::move(sql);
+    s.byHand = std::move(variables);
+    return s;
+}
+
+std::string ExecuteText(const Command& c, const Statement& s)
+{
+    steps::Windows windows;
+    windows.emplace_back(c.templateId, [c, s](Window& w) {
+        w.Type(ids::kConn, c.conn);
+        if (s.button) {
+            w.Click(s.button);
+        } else {
+            w.Type(ids::kSql, s.typed);
+            w.Type(ids::kVariable, "stray");
+            w.Click(ids::kAddVariable);
+            w.Click(ids::kClearVariables);
+            for (const Variable& v : s.byHand) {
+                w.Type(ids::kVariable, v.name);
+                w.SetCheck(ids::kVariableIsString, v.text);
+                w.Click(ids::kAddVariable);
+            }
+        }
+        w.Ok();
+    });
+    windows.insert(windows.end(), s.builders.begin(), s.builders.end());
+    return steps::FromMenu(c.command, std::move(windows));
+}
+
+// The table every case works on; its text column compares byte for byte.
+constexpr const char* kTable =
+    "SET NAMES utf8mb4; DROP TABLE IF EXISTS shop.t;"
+    "CREATE TABLE shop.t(id int PRIMARY KEY, name varchar(40) CHARACTER SET utf8mb4 COLLATE utf8mb4_bin,"
+    " score decimal(4,1));";
+
+class BoundOnMariaDb : public OnMariaDb {
+protected:
+    // The table made again with `rows` (SQL values lists).
+    void MakeTable(const std::string& rows) const
+    {
+        const engines::Outcome o =
+            engines::MariaDb(Server()).Script(std::string(kTable) + "INSERT INTO shop.t VALUES " + rows);
+        ASSERT_TRUE(o.ok) << o.error;
+    }
+
+    engines::Rows TableNow() const
+    {
+        const engines::Outcome o =
+            engines::MariaDb(Server(), "shop").Execute("SELECT id, name, score FROM t ORDER BY id");
+        EXPECT_TRUE(o.ok) << o.error;
+        return o.rows;
+    }
+
+    // The page: the connection text of the command's language, then `lines`; what it printed.
+    std::string RunPage(const Command& c, const std::string& lines) const
+    {
+        if (!c.java) {
+            const std::string page =
+                "<?php\r\n" + Connection(c.connection, login::kPhpMySqlTemplate, "db") + lines + "?>\r\n";
+            const engines::Run run = pages::PhpWithMySql(page);
+            EXPECT_EQ(run.err, "") << c.name << "\n" << page;
+            EXPECT_EQ(run.exitCode, 0) << c.name;
+            return run.out;
+        }
+        const std::string page = pages::WithStatements(Connection(c.connection, login::kJspMySqlTemplate, "db"), lines);
+        const pages::Compiled run = pages::CompileAndRun(page, pages::ConnectorJ());
+        EXPECT_EQ(run.javac.exitCode, 0) << run.javac.err << page;
+        EXPECT_EQ(run.java.err, "") << c.name << "\n" << page;
+        return run.java.out;
+    }
+};
+
+// The rows before each case.
+constexpr const char* kRows = "(1, 'Ann', 3.5), (2, 'Bob', 7.0), (3, 'Cid', 9.5), (4, '张三', 5.0)";
+
+struct StatementCase {
+    const char* what;
+    Statement statement;
+    std::vector<Variable> variables;
+    std::string printed;  // the rows read, "id [name]" each
+    engines::Rows table;  // t afterwards
+};
+
+const engines::Rows kUnchanged = {{"1", "Ann", "3.5"}, {"2", "Bob", "7.0"}, {"3", "Cid", "9.5"}, {"4", "张三", "5.0"}};
+
+// Every builder through every command; the variables' values are such that a "?" bound to
+// another variable than its own reads other rows or changes another row.
+TEST_F(BoundOnMariaDb, EveryBuilderThroughEveryCommandReadsAndChangesTheRows)
+{
+    ASSERT_FALSE(pages::ConnectorJ().isEmpty()) << "no MariaDB Connector/J (Debian package libmariadb-java)";
+    using steps::Query;
+    const StatementCase cases[] = {
+        {"comparison and BETWEEN",
+         Selecting({{{"id"}, {"name"}},
+                    {{"t"}},
+                    {Host(steps::Compare("id", ">", "low")), Host(steps::Between("score", "least", "most"))}}),
+         {{"low", "1"}, {"least", "4.5"}, {"most", "9"}},
+         "2 [Bob]\n4 [张三]\n",
+         kUnchanged},
+        {"LIKE, or IN with values",
+         Selecting({{{"id"}, {"name"}},
+                    {{"t"}},
+                    {Host(steps::Like("name", "pattern")), Or(Host(steps::In("name", {"first", "second"})))}}),
+         {{"pattern", "%o%", true}, {"first", "Cid", true}, {"second", "张三", true}},
+         "2 [Bob]\n3 [Cid]\n4 [张三]\n",
+         kUnchanged},
+        // The subquery's "?" stands between those of the conditions around it.
+        {"IN a subquery holding a host value",
+         Selecting({{{"id"}, {"name"}},
+                    {{"t"}},
+                    {Host(steps::Compare("id", ">", "low")),
+                     steps::In("id", Query{{{"id"}}, {{"t"}}, {Host(steps::Compare("score", "<", "top"))}}),
+                     Host(steps::Like("name", "pattern"))}}),
+         {{"low", "1"}, {"top", "8"}, {"pattern", "%", true}},
+         "2 [Bob]\n4 [张三]\n",
+         kUnchanged},
+        {"INSERT",
+         Inserting({{"id", "id", false, true}, {"name", "name", true, true}, {"score", "score", false, true}}),
+         {{"id", "5"}, {"name", "Dee", true}, {"score", "6.5"}},
+         "",
+         {{"1", "Ann", "3.5"}, {"2", "Bob", "7.0"}, {"3", "Cid", "9.5"}, {"4", "张三", "5.0"}, {"5", "Dee", "6.5"}}},
+        // The assignments' "?" come before the conditions'.
+        {"UPDATE",
+         Updating({{"name", "renamed", true, true}, {"score", "1.5"}},
+                  {{"id", ">", "low", "", false, true}, {"name", "=", "old", "", true, true}}),
+         {{"renamed", "Rob", true}, {"low", "1"}, {"old", "Bob", true}},
+         "",
+         {{"1", "Ann", "3.5"}, {"2", "Rob", "1.5"}, {"3", "Cid", "9.5"}, {"4", "张三", "5.0"}}},
+        {"DELETE",
+         Deleting({{"score", "<", "most", "", false, true}, {"name", "=", "spared", "OR", true, true}}),
+         {{"most", "4"}, {"spared", "Cid", true}},
+         "",
+         {{"2", "Bob", "7.0"}, {"4", "张三", "5.0"}}},
+        // Typed: the "?" in the quoted SQL text is no parameter, and the text's quote, "$" and
+        // backslash reach the server as typed; the comparison binds a text.
+        {"typed, its variables added by hand",
+         Typed("UPDATE t SET name = 'who?\"$x\\\\' WHERE name = ? OR id = ?", {{"who", "", true}, {"id", ""}}),
+         {{"who", "Cid", true}, {"id", "1"}},
+         "",
+         {{"1", "who?\"$x\\", "3.5"}, {"2", "Bob", "7.0"}, {"3", "who?\"$x\\", "9.5"}, {"4", "张三", "5.0"}}},
+    };
+    for (const Command& c : kCommands) {
+        for (const StatementCase& k : cases) {
+            SCOPED_TRACE(std::string(c.name) + ": " + k.what);
+            MakeTable(kRows);
+            std::string lines;
+            for (const Variable& v : k.variables)
+                lines += Assignment(c, v);
+            const std::string text = ExecuteText(c, k.statement);
+            EXPECT_EQ(RunPage(c, lines + RowsPrinted(c, text)), k.printed) << text;
+            EXPECT_EQ(TableNow(), k.table) << text;
+        }
+    }
+}
+
+// Values that would end the statement's string or change its meaning if they stood in it:
+// each is first looked for (and not found, the one that would read "OR '1'='1" included),
+// then stored, then found as typed, and the rows stored before it stay as they are.
+TEST_F(BoundOnMariaDb, HostileValuesAreStoredAndMatchedAsTyped)
+{
+    ASSERT_FALSE(pages::ConnectorJ().isEmpty()) << "no MariaDB Connector/J (Debian package libmariadb-java)";
+    const std::vector<std::string> values = {
+        "O'Brien", "x' OR '1'='1", "1; DROP TABLE t", "'); DELETE FROM t; --", "\\", "$x", "\"", "张三", ""};
+    const Statement find = Selecting({{{"id"}, {"name"}}, {{"t"}}, {Host(steps::In("name", {"name"}))}});
+    const Statement store = Inserting({{"id", "id", false, true}, {"name", "name", true, true}});
+
+    std::string printed;
+    engines::Rows table = {{"1", "Ann", "NULL"}, {"2", "Bob", "NULL"}};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        printed += "stored\n" + std::to_string(10 + i) + " [" + values[i] + "]\n";
+        table.push_back({std::to_string(10 + i), values[i], "NULL"});
+    }
+    for (const Command& c : kCommands) {
+        SCOPED_TRACE(c.name);
+        MakeTable("(1, 'Ann', NULL), (2, 'Bob', NULL)");
+        const std::string findText = RowsPrinted(c, ExecuteText(c, find));
+        const std::string storeText = ExecuteText(c, store);
+        // The page goes through the values in a loop of its own, written in its language.
+        std::string list;
+        for (const std::string& v : values)
+            list += (list.empty() ? "" : ", ") + (c.java ? pages::JavaString(v) : PhpQuoted(v));
+        const std::string loop = c.java ? "String[] values = {" + list +
+                                              "};\r\n"
+                                              "for (int i = 0; i < values.length; i++) {\r\n"
+                                              "String name = values[i];\r\n"
+                                              "int id = 10 + i;\r\n"
+                                        : "foreach ([" + list +
+                                              "] as $i => $name) {\r\n"
+                                              "$id = 10 + $i;\r\n";
+        const std::string stored = c.java ? "out.println(\"stored\");\r\n" : "echo \"stored\\n\";\r\n";
+        EXPECT_EQ(RunPage(c, loop + findText + storeText + stored + findText + "}\r\n"), printed);
+        EXPECT_EQ(TableNow(), table);
+    }
+}
+
+}  // namespace
