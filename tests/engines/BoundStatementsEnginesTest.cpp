@@ -91,6 +91,7 @@ struct Statement {
     steps::Windows builders = {};
     std::string typed = {};
     std::vector<Variable> byHand = {};
+    int toText = -1;  // the row of the list whose kind is changed to text, by the keyboard
 };
 
 Statement Selecting(const steps::Query& q)
@@ -136,6 +137,10 @@ std::string ExecuteText(const Command& c, const Statement& s)
         w.Type(ids::kConn, c.conn);
         if (s.button) {
             w.Click(s.button);
+            for (int i = 0; i <= s.toText; ++i)
+                w.Key(ids::kVariables, Qt::Key_Down);
+            if (s.toText >= 0)
+                w.Click(ids::kToggleKind);
         } else {
             w.Type(ids::kSql, s.typed);
             w.Type(ids::kVariable, "stray");
@@ -222,6 +227,17 @@ TEST_F(BoundOnMariaDb, EveryBuilderThroughEveryCommandReadsAndChangesTheRows)
                     {Host(steps::Compare("id", ">", "low")), Host(steps::Between("score", "least", "most"))}}),
          {{"low", "1"}, {"least", "4.5"}, {"most", "9"}},
          "2 [Bob]\n4 [张三]\n",
+         kUnchanged},
+        // SELECT has no string box: a compared text comes as a number (which mysqli would bind
+        // as 0 and match every name with) until its kind is changed in the list.
+        {"a text compared, its kind changed in the list",
+         [] {
+             Statement s = Selecting({{{"id"}, {"name"}}, {{"t"}}, {Host(steps::Compare("name", "=", "who"))}});
+             s.toText = 0;
+             return s;
+         }(),
+         {{"who", "Cid", true}},
+         "3 [Cid]\n",
          kUnchanged},
         {"LIKE, or IN with values",
          Selecting({{{"id"}, {"name"}},
