@@ -51,6 +51,14 @@ int CountPlaceholders(const CString& statement)
     return count;
 }
 
+std::optional<CString> CValueBuilderDlg::EntryValue(const CString& value, BOOL isString, BOOL hostVariable,
+                                                    const FieldFill& fill, BoundVariables& into, const CString& op) const
+{
+    if (!Placeholders())
+        return RenderValue(value, isString, hostVariable);
+    return RenderBoundOperand(op, value, isString, hostVariable, fill, into);
+}
+
 void Refuse(unsigned id)
 {
     CString text;

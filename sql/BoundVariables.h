@@ -90,6 +90,11 @@ protected:
     using CStatementDialog::CStatementDialog;
 
     bool Placeholders() const { return m_form == HostForm::Placeholders; }
+    // An entry's value as this builder's form writes it: RenderValue, or in placeholder form
+    // RenderBoundOperand (with the condition's operator `op`, none for an assignment), its
+    // variables added to `into`. Nothing when it is refused.
+    std::optional<CString> EntryValue(const CString& value, BOOL isString, BOOL hostVariable, const FieldFill& fill,
+                                      BoundVariables& into, const CString& op = CString()) const;
 
     BoundVariables m_variables;  // written by OnOK with the statement
 

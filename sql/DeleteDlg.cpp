@@ -38,16 +38,11 @@ BOOL CSqlDeleteDlg::OnInitDialog()
 void CSqlDeleteDlg::OnAdd()
 {
     UpdateData(TRUE);
-    CString value;
-    if (Placeholders()) {
-        const std::optional<CString> bound =
-            RenderBoundOperand(m_strOperator, m_strValue, m_bIsString, m_bHostVariable, m_valueFill, m_conditionVariables);
-        if (!bound)
-            return;  // refused: the entry stays in the boxes
-        value = *bound;
-    } else {
-        value = RenderValue(m_strValue, m_bIsString, m_bHostVariable);
-    }
+    const std::optional<CString> bound =
+        EntryValue(m_strValue, m_bIsString, m_bHostVariable, m_valueFill, m_conditionVariables, m_strOperator);
+    if (!bound)
+        return;  // refused: the entry stays in the boxes
+    const CString& value = *bound;
     AppendRow(m_listConditions, {m_strField, m_strOperator, value});
     const CString condition = ConditionText(m_strField, m_strOperator, value);
     if (m_strConditions.IsEmpty()) {

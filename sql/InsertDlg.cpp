@@ -37,19 +37,13 @@ BOOL CSqlInsertDlg::OnInitDialog()
 void CSqlInsertDlg::OnAdd()
 {
     UpdateData(TRUE);
-    CString value;
-    if (Placeholders()) {
-        const std::optional<CString> bound =
-            RenderBound(m_strValue, m_bIsString, m_bHostVariable, m_valueFill, m_valueVariables);
-        if (!bound)
-            return;  // refused: the entry stays in the boxes
-        value = *bound;
-    } else {
-        value = RenderValue(m_strValue, m_bIsString, m_bHostVariable);
-    }
+    const std::optional<CString> value =
+        EntryValue(m_strValue, m_bIsString, m_bHostVariable, m_valueFill, m_valueVariables);
+    if (!value)
+        return;  // refused: the entry stays in the boxes
     m_arrFields.Add(m_strField);
-    m_arrValues.Add(value);
-    AppendRow(m_listFields, {m_strField, value});
+    m_arrValues.Add(*value);
+    AppendRow(m_listFields, {m_strField, *value});
 
     // A fresh entry; the table name stays.
     m_bHostVariable = FALSE;

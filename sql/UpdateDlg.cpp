@@ -48,37 +48,25 @@ BOOL CSqlUpdateDlg::OnInitDialog()
 void CSqlUpdateDlg::OnAddCondition()
 {
     UpdateData(TRUE);
-    CString value;
-    if (Placeholders()) {
-        const std::optional<CString> bound = RenderBoundOperand(m_strOperator, m_strCondValue, m_bCondIsString,
-                                                                m_bCondHostVariable, m_condFill, m_condVariables);
-        if (!bound)
-            return;  // refused: the entry stays in the boxes
-        value = *bound;
-    } else {
-        value = RenderValue(m_strCondValue, m_bCondIsString, m_bCondHostVariable);
-    }
+    const std::optional<CString> value = EntryValue(m_strCondValue, m_bCondIsString, m_bCondHostVariable, m_condFill,
+                                                    m_condVariables, m_strOperator);
+    if (!value)
+        return;  // refused: the entry stays in the boxes
     m_arrCondLefts.Add(ConditionLeft(m_strCondField, m_strOperator));
-    m_arrCondValues.Add(value);
-    AppendRow(m_listConditions, {m_strCondField, value});
+    m_arrCondValues.Add(*value);
+    AppendRow(m_listConditions, {m_strCondField, *value});
 }
 
 void CSqlUpdateDlg::OnAddSet()
 {
     UpdateData(TRUE);
-    CString value;
-    if (Placeholders()) {
-        const std::optional<CString> bound =
-            RenderBound(m_strSetValue, m_bSetIsString, m_bSetHostVariable, m_setFill, m_setVariables);
-        if (!bound)
-            return;  // refused: the entry stays in the boxes
-        value = *bound;
-    } else {
-        value = RenderValue(m_strSetValue, m_bSetIsString, m_bSetHostVariable);
-    }
+    const std::optional<CString> value =
+        EntryValue(m_strSetValue, m_bSetIsString, m_bSetHostVariable, m_setFill, m_setVariables);
+    if (!value)
+        return;  // refused: the entry stays in the boxes
     m_arrSetLefts.Add(m_strSetField + "=");
-    m_arrSetValues.Add(value);
-    AppendRow(m_listSet, {m_strSetField, value});
+    m_arrSetValues.Add(*value);
+    AppendRow(m_listSet, {m_strSetField, *value});
 }
 
 void CSqlUpdateDlg::OnQueryCondition()
