@@ -1,9 +1,10 @@
 // The ASP texts in the language they are written in: VBScript, run by Wine's engine. Each
 // text is made through the menu as a user makes it and put into a page after stand-ins for
 // what an ASP page finds on its server (asp-stand-ins.vbs): the Server object, and the ADO
-// connection and record set that Server.CreateObject makes, each printing what it received.
-// A test compares that with what the text is meant to hand over; the SQL that reaches a
-// connection or a record set is then run in SQLite and PostgreSQL and judged by its effect.
+// connection, record set and command that Server.CreateObject makes, each printing what it
+// received. A test compares that with what the text is meant to hand over; the SQL that
+// reaches a connection, a record set or a command (with the values bound to its parameters)
+// is then run in SQLite and PostgreSQL and judged by its effect.
 // VBScript runs nothing of a page it cannot parse and stops at a run-time error without a
 // word, so every page ends by printing "end" and a test judges all that the page printed.
 #include "app/ShellIds.h"
@@ -15,9 +16,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
-#include <initializer_list>
+#include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -192,6 +196,57 @@ std::string ExecuteDelete(const std::string& table, const std::vector<Where>& co
                    [&](Windows& w) { AppendDelete(table, conditions, w); });
 }
 
+namespace bound = server_page_ids::bound_execute;
+
+// "参数化执行 (ADODB.Command)" with its own names (conn, rs), the statement and its variables
+// made with the builder button `button` in the builder that `append` fills.
+std::string AdoExecute(int button, const std::function<void(Windows&)>& append)
+{
+    Windows windows;
+    windows.emplace_back(bound::kAdoTemplate, [button](Window& w) {
+        w.Click(button);
+        w.Ok();
+    });
+    append(windows);
+    return FromMenu(cmd::kAdoExecute, std::move(windows));
+}
+
+std::string AdoSelect(const Query& q)
+{
+    return AdoExecute(bound::kSelect, [&](Windows& w) { AppendSelect(q, w); });
+}
+
+std::string AdoInsert(const std::string& table, const std::vector<Value>& values)
+{
+    return AdoExecute(bound::kInsert, [&](Windows& w) { AppendInsert(table, values, w); });
+}
+
+std::string AdoUpdate(const std::string& table, const std::vector<Value>& sets, const std::vector<Where>& conditions)
+{
+    return AdoExecute(bound::kUpdate, [&](Windows& w) { AppendUpdate(table, sets, conditions, w); });
+}
+
+std::string AdoDelete(const std::string& table, const std::vector<Where>& conditions)
+{
+    return AdoExecute(bound::kDelete, [&](Windows& w) { AppendDelete(table, conditions, w); });
+}
+
+// The statement typed, its variables added by hand: a name and whether "值为字符串" is ticked.
+std::string AdoTyped(const std::string& sql, const std::vector<std::pair<std::string, bool>>& variables)
+{
+    Windows windows;
+    windows.emplace_back(bound::kAdoTemplate, [=](Window& w) {
+        w.Type(bound::kSql, sql);
+        for (const auto& [name, isString] : variables) {
+            w.Type(bound::kVariable, name);
+            w.SetCheck(bound::kVariableIsString, isString);
+            w.Click(bound::kAddVariable);
+        }
+        w.Ok();
+    });
+    return FromMenu(cmd::kAdoExecute, std::move(windows));
+}
+
 // ---- what the engine does with a page -------------------------------------------------------
 
 // The judge itself: one line VBScript cannot parse, and the lines before it do not run either.
@@ -357,14 +412,121 @@ struct StatementCase {
     Rows rows = {};                          // what `check` returns, or the rows of `received` in any order
 };
 
+// A parameter as CreateParameter receives it: its type, size and value as Shown prints them.
+struct Parameter {
+    std::string type, size, value;
+};
+
+Parameter Number(std::string shown)
+{
+    return {"Integer 5", "Integer 0", std::move(shown)};
+}
+
+Parameter Text(int size, std::string shown)
+{
+    return {"Integer 202", "Long " + std::to_string(size), std::move(shown)};
+}
+
+// What the stand-ins print for one text through ADODB.Command, the command made as #command
+// after the connection #1: its connection, statement and parameters (p1, p2 ... each an
+// input), then Execute's record set, stepped through once where the statement reads rows.
+Lines CommandLines(int command, const std::string& statement, const std::vector<Parameter>& parameters, bool readsRows)
+{
+    const std::string c = "#" + std::to_string(command);
+    Lines lines = {"Server.CreateObject [ADODB.Command] " + c, c + ".ActiveConnection = #1",
+                   c + ".CommandText = [" + statement + "]"};
+    int made = command;
+    int index = 0;
+    for (const Parameter& p : parameters) {
+        const std::string n = "#" + std::to_string(++made);
+        lines.insert(lines.end(), {c + ".CreateParameter " + n, n + ".Name = [p" + std::to_string(++index) + "]",
+                                   n + ".Type = " + p.type, n + ".Direction = Integer 1", n + ".Size = " + p.size,
+                                   n + ".Value = " + p.value, c + ".Parameters.Append " + n});
+    }
+    const std::string rs = "#" + std::to_string(++made);
+    lines.push_back(c + ".Execute " + rs);
+    if (readsRows)
+        lines.push_back(rs + ".MoveNext");
+    return lines;
+}
+
+// A text as Shown prints it, read back: the brackets dropped, \\, \r, \n, \t and \xHH undone.
+std::string Unshown(const std::string& shown)
+{
+    std::string text;
+    for (std::size_t i = 1; i + 1 < shown.size(); ++i) {
+        if (shown[i] != '\\') {
+            text += shown[i];
+            continue;
+        }
+        const char c = shown[++i];
+        if (c == 'x') {
+            text += static_cast<char>(std::stoi(shown.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            text += c == 'r' ? '\r' : c == 'n' ? '\n' : c == 't' ? '\t' : c;
+        }
+    }
+    return text;
+}
+
+// A statement a command was given and the values of the parameters appended to it, in order:
+// those of type 5 (adDouble) as numbers, the digits of the value; the others as texts.
+struct Sent {
+    std::string statement;
+    engines::BoundValues values;
+};
+
+std::vector<Sent> ReadSent(const Lines& printed)
+{
+    std::vector<Sent> sent;
+    std::map<std::string, engines::Bound> parameters;  // by number
+    const auto after = [](const std::string& line, const std::string& member) {
+        const std::size_t at = line.find(member);
+        return at == std::string::npos ? std::pair<std::string, std::string>{}
+                                       : std::pair{line.substr(0, at), line.substr(at + member.size())};
+    };
+    for (const std::string& line : printed) {
+        if (const auto [object, text] = after(line, ".CommandText = "); !object.empty())
+            sent.push_back({Unshown(text), {}});
+        else if (const auto [number, type] = after(line, ".Type = "); !number.empty())
+            parameters[number].number = type == "Integer 5";
+        else if (const auto [number, value] = after(line, ".Value = "); !number.empty())
+            parameters[number].value = value.starts_with('[') ? Unshown(value) : value.substr(value.find(' ') + 1);
+        else if (const auto [object, appended] = after(line, ".Parameters.Append "); !object.empty() && !sent.empty())
+            sent.back().values.push_back(parameters[appended]);
+    }
+    return sent;
+}
+
+// A page with the connection conn, the page's variables, then a generated text through
+// ADODB.Command; the statement and values it hands over, then run prepared in each engine.
+struct CommandCase {
+    const char* name = nullptr;
+    Lines variables = {};
+    std::function<std::string()> text = {};
+    std::string statement = {};              // what CommandText receives
+    std::vector<Parameter> parameters = {};  // what CreateParameter receives, in order
+    const char* check = nullptr;             // a query for the effect; nullptr: a SELECT, judged by its rows
+    Rows rows = {};
+};
+
 class AspStatements : public engines::WithPostgresServer<VbScript> {
 protected:
+    void SetUp() override
+    {
+        engines::WithPostgresServer<VbScript>::SetUp();
+        if (HasFatalFailure())
+            return;
+        m_postgres.emplace(Server(), "postgres");
+        std::string error;
+        ASSERT_TRUE(m_postgres->Connected(&error)) << error;
+    }
+
+    std::array<engines::SqlEngine*, 2> Engines() { return {&m_sqlite, &*m_postgres}; }
+
     void Run(const std::vector<StatementCase>& cases)
     {
-        engines::Postgres postgres(Server(), "postgres");
-        std::string error;
-        ASSERT_TRUE(postgres.Connected(&error)) << error;
-        engines::Sqlite sqlite;
         for (const StatementCase& c : cases) {
             SCOPED_TRACE(c.name);
             Lines lines = c.lock ? Lines{"Set cnn = Server.CreateObject(\"ADODB.Connection\")",
@@ -382,26 +544,41 @@ protected:
             EXPECT_EQ(printed, expected);
             if (printed != expected)
                 continue;
-            for (engines::SqlEngine* db : std::initializer_list<engines::SqlEngine*>{&sqlite, &postgres}) {
-                SCOPED_TRACE(db->Name());
-                ASSERT_TRUE(db->Reset(&error)) << error;
-                const engines::Outcome schema = db->Script(kCompany);
-                ASSERT_TRUE(schema.ok) << schema.error;
-                const engines::Outcome o = db->Execute(c.received);
-                ASSERT_TRUE(o.ok) << o.error;
-                if (c.check) {
-                    const engines::Outcome after = db->Execute(c.check);
-                    ASSERT_TRUE(after.ok) << after.error;
-                    EXPECT_EQ(after.rows, c.rows);
-                } else {
-                    Rows got = o.rows, want = c.rows;
-                    std::sort(got.begin(), got.end());
-                    std::sort(want.begin(), want.end());
-                    EXPECT_EQ(got, want);
-                }
+            const auto run = [&](engines::SqlEngine& db) { return db.Execute(c.received); };
+            Judge(run, c.check, c.rows);
+        }
+    }
+
+    void Run(const std::vector<CommandCase>& cases);
+
+    // In each engine, on a new copy of kCompany: `run` makes the statement's outcome, judged by
+    // the rows of `check` after it, or by its own rows in any order where there is no check.
+    void Judge(const std::function<engines::Outcome(engines::SqlEngine&)>& run, const char* check, const Rows& rows)
+    {
+        std::string error;
+        for (engines::SqlEngine* db : Engines()) {
+            SCOPED_TRACE(db->Name());
+            ASSERT_TRUE(db->Reset(&error)) << error;
+            const engines::Outcome schema = db->Script(kCompany);
+            ASSERT_TRUE(schema.ok) << schema.error;
+            const engines::Outcome o = run(*db);
+            ASSERT_TRUE(o.ok) << o.error;
+            if (check) {
+                const engines::Outcome after = db->Execute(check);
+                ASSERT_TRUE(after.ok) << after.error;
+                EXPECT_EQ(after.rows, rows);
+            } else {
+                Rows got = o.rows, want = rows;
+                std::sort(got.begin(), got.end());
+                std::sort(want.begin(), want.end());
+                EXPECT_EQ(got, want);
             }
         }
     }
+
+private:
+    engines::Sqlite m_sqlite;
+    std::optional<engines::Postgres> m_postgres;
 };
 
 // The builders' statements, made with "生成" (line breaks and all), reach Execute as one line
@@ -565,6 +742,194 @@ TEST_F(AspStatements, RecordSetOpensWithTheStatementWithTheVariablesSplicedIn)
          .lock = "1",
          .rows = {{"Ann"}, {"Cid"}}},
     });
+}
+
+// Runs a page of `code` after the connection conn, which must print `commands` (after making
+// the connection); what the commands were given, or nothing where it printed anything else.
+std::vector<Sent> RunCommands(const Lines& code, const Lines& commands)
+{
+    Lines lines = {"Set conn = Server.CreateObject(\"ADODB.Connection\")"};
+    lines.insert(lines.end(), code.begin(), code.end());
+    const std::string page = Page(lines);
+    SCOPED_TRACE("page:\n" + page);
+    Lines expected = {"Server.CreateObject [ADODB.Connection] #1"};
+    expected.insert(expected.end(), commands.begin(), commands.end());
+    expected.push_back("end");
+    const Lines printed = RunPage(page);
+    EXPECT_EQ(printed, expected);
+    return printed == expected ? ReadSent(printed) : std::vector<Sent>{};
+}
+
+void AspStatements::Run(const std::vector<CommandCase>& cases)
+{
+    for (const CommandCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Lines code = c.variables;
+        code.push_back(c.text());
+        const std::vector<Sent> sent = RunCommands(code, CommandLines(2, c.statement, c.parameters, !c.check));
+        if (sent.size() != 1)
+            continue;
+        const auto run = [&](engines::SqlEngine& db) { return db.ExecuteBound(sent[0].statement, sent[0].values); };
+        Judge(run, c.check, c.rows);
+    }
+}
+
+// Each builder's statement in placeholder form reaches the command with one parameter per
+// "?", in the order of the marks (a subquery's among them), each of the kind its value was
+// marked with; run prepared with those values, it does what the spliced-in statement does.
+TEST_F(AspStatements, CommandReceivesTheStatementAndItsParametersInOrder)
+{
+    Run({
+        {.name = "SELECT, a comparison and LIKE",
+         .variables = {"least = 200", "pat = \"%n%\""},
+         .text =
+             [] {
+                 return AdoSelect({{{"id"}, {"name"}},
+                                   {{"emp"}},
+                                   {Host(Compare("salary", ">", "least")), Host(Like("name", "pat"))}});
+             },
+         .statement = "SELECT id,name FROM emp where salary >? and name LIKE ?",
+         .parameters = {Number("Integer 200"), Text(4, "[%n%]")},
+         .rows = {{"1", "Ann"}}},
+        {.name = "SELECT, BETWEEN and IN with values",
+         .variables = {"lo = 150", "top = 250", "x = \"Bob\"", "y = \"Dee\""},
+         .text =
+             [] {
+                 return AdoSelect(
+                     {{{"name"}}, {{"emp"}}, {Host(Between("salary", "lo", "top")), Host(In("name", {"x", "y"}))}});
+             },
+         .statement = "SELECT name FROM emp where salary BETWEEN ? AND ? and name IN (?,?)",
+         .parameters = {Number("Integer 150"), Number("Integer 250"), Text(4, "[Bob]"), Text(4, "[Dee]")},
+         .rows = {{"Bob"}}},
+        {.name = "SELECT, a host value in a subquery between two of the outer statement",
+         .variables = {"pay = 200", "who = 3", "other = 4"},
+         .text =
+             [] {
+                 return AdoSelect({{{"name"}},
+                                   {{"emp"}},
+                                   {Host(Compare("salary", ">=", "pay")),
+                                    Compare("dept", "=", {{{"dept"}}, {{"emp"}}, {Host(Compare("id", "=", "who"))}}),
+                                    Host(Compare("id", "<>", "other"))}});
+             },
+         .statement = "SELECT name FROM emp where salary >=? and dept =(SELECT dept FROM emp where id =?) and id <>?",
+         .parameters = {Number("Integer 200"), Number("Integer 3"), Number("Integer 4")},
+         .rows = {{"Cid"}}},
+        {.name = "INSERT, a number, a text and a subquery's host value",
+         .variables = {"id = 6", "who = \"Fay\"", "d = 20"},
+         .text =
+             [] {
+                 return AdoInsert("emp",
+                                  {{.field = "id", .value = "id", .hostVariable = true},
+                                   {.field = "name", .value = "who", .isString = true, .hostVariable = true},
+                                   {.field = "salary",
+                                    .query = Sub({{{"max(salary)"}}, {{"emp"}}, {Host(Compare("dept", "=", "d"))}})}});
+             },
+         .statement = "Insert into emp(id,name,salary) values(?,?,(SELECT max(salary) FROM emp where dept =?))",
+         .parameters = {Number("Integer 6"), Text(4, "[Fay]"), Number("Integer 20")},
+         .check = "SELECT id, name, dept, salary FROM emp WHERE id = 6",
+         .rows = {{"6", "Fay", "NULL", "250"}}},
+        {.name = "a statement typed, its variables added by hand",
+         .variables = {"raise = 5", "who = \"Ann\""},
+         .text =
+             [] {
+                 return AdoTyped("UPDATE emp SET salary = salary + ? WHERE name = ?",
+                                 {{"raise", false}, {"who", true}});
+             },
+         .statement = "UPDATE emp SET salary = salary + ? WHERE name = ?",
+         .parameters = {Number("Integer 5"), Text(4, "[Ann]")},
+         .check = "SELECT id, salary FROM emp ORDER BY id",
+         .rows = {{"1", "305"}, {"2", "200"}, {"3", "250"}, {"4", "100"}, {"5", "150"}}},
+        {.name = "DELETE, OR and AND, a number held in a string (as a form's field gives it)",
+         .variables = {"pay = 250", "who = \"Bob\"", "d = \"20\""},
+         .text =
+             [] {
+                 Where name{.field = "name", .op = "=", .value = "who", .connector = "OR"};
+                 name.isString = name.hostVariable = true;
+                 return AdoDelete("emp", {{.field = "salary", .op = ">=", .value = "pay", .hostVariable = true},
+                                          name,
+                                          {.field = "dept", .op = "<", .value = "d", .hostVariable = true}});
+             },
+         .statement = "DELETE FROM emp WHERE salary>=? OR name=? AND dept<?",
+         .parameters = {Number("Integer 250"), Text(4, "[Bob]"), Number("[20]")},
+         .check = kPeopleLeft,
+         .rows = {{"4"}, {"5"}}},
+        {.name = "UPDATE, host values in assignments and conditions",
+         .variables = {"who = \"Zed\"", "pay = 999", "d = 20", "least = 200"},
+         .text =
+             [] {
+                 const auto host = [](std::string field, std::string op, std::string value) {
+                     return Where{.field = field, .op = op, .value = value, .hostVariable = true};
+                 };
+                 return AdoUpdate("emp",
+                                  {{.field = "name", .value = "who", .isString = true, .hostVariable = true},
+                                   {.field = "salary", .value = "pay", .hostVariable = true}},
+                                  {host("dept", "=", "d"), host("salary", "<", "least")});
+             },
+         .statement = "Update emp Set name=?,salary=? where dept=? and salary<?",
+         .parameters = {Text(4, "[Zed]"), Number("Integer 999"), Number("Integer 20"), Number("Integer 200")},
+         .check = kSalaries,
+         .rows =
+             {{"1", "Ann", "300"}, {"2", "Bob", "200"}, {"3", "Cid", "250"}, {"4", "Zed", "999"}, {"5", "Eli", "150"}}},
+    });
+}
+
+// Values that would break a statement they were spliced into go through the parameters as
+// typed: a SELECT on one finds nothing, an INSERT stores it, the SELECT then finds that row
+// alone, and the rows already there stay. Wine reads the page in its Windows code page, so
+// each byte of a UTF-8 literal there is one character of the string (张三 is six long).
+TEST_F(AspStatements, CommandParametersCarryHostileValuesAsTyped)
+{
+    const struct {
+        const char* stored;   // the value as typed, and as the table holds it
+        const char* literal;  // in the page's VBScript
+        const char* shown;    // as CreateParameter receives it
+        int size;             // Len(value) + 1
+    } values[] = {
+        {"O'Brien", R"("O'Brien")", "[O'Brien]", 8},
+        {"x' OR '1'='1", R"("x' OR '1'='1")", "[x' OR '1'='1]", 13},
+        {"1; DROP TABLE t", R"("1; DROP TABLE t")", "[1; DROP TABLE t]", 16},
+        {"'); DELETE FROM t; --", R"("'); DELETE FROM t; --")", "['); DELETE FROM t; --]", 22},
+        {"\\", R"("\")", R"([\\])", 2},
+        {"$x", R"("$x")", "[$x]", 3},
+        {"\"", R"("""")", "[\"]", 2},
+        {"张三", R"("张三")", R"([\xE5\xBC\xA0\xE4\xB8\x89])", 7},
+        {"", R"("")", "[]", 1},
+    };
+    const std::string select = AdoSelect({{{"id"}}, {{"t"}}, {Host(In("name", {"v"}))}});
+    const std::string insert =
+        AdoInsert("t", {{.field = "id", .value = "id", .hostVariable = true},
+                        {.field = "name", .value = "v", .isString = true, .hostVariable = true}});
+    std::string error;
+    for (const auto& v : values) {
+        SCOPED_TRACE(v.stored);
+        Lines commands = CommandLines(2, "SELECT id FROM t where name IN (?)", {Text(v.size, v.shown)}, true);
+        for (const std::string& line : CommandLines(5, "Insert into t(id,name) values(?,?)",
+                                                    {Number("Integer 10"), Text(v.size, v.shown)}, false))
+            commands.push_back(line);
+        const std::vector<Sent> sent =
+            RunCommands({"id = 10", std::string("v = ") + v.literal, select, insert}, commands);
+        if (sent.size() != 2)
+            continue;
+        for (engines::SqlEngine* db : Engines()) {
+            SCOPED_TRACE(db->Name());
+            ASSERT_TRUE(db->Reset(&error)) << error;
+            const engines::Outcome schema = db->Script(
+                "CREATE TABLE t(id int PRIMARY KEY, name varchar(40)); INSERT INTO t VALUES (1, 'Ann'), (2, 'Bob');");
+            ASSERT_TRUE(schema.ok) << schema.error;
+            const auto run = [db](const Sent& s) { return db->ExecuteBound(s.statement, s.values); };
+            const engines::Outcome before = run(sent[0]);
+            ASSERT_TRUE(before.ok) << before.error;
+            EXPECT_EQ(before.rows, Rows{});
+            const engines::Outcome stored = run(sent[1]);
+            ASSERT_TRUE(stored.ok) << stored.error;
+            const engines::Outcome found = run(sent[0]);
+            ASSERT_TRUE(found.ok) << found.error;
+            EXPECT_EQ(found.rows, Rows{{"10"}});
+            const engines::Outcome table = db->Execute("SELECT id, name FROM t ORDER BY id");
+            ASSERT_TRUE(table.ok) << table.error;
+            EXPECT_EQ(table.rows, (Rows{{"1", "Ann"}, {"2", "Bob"}, {"10", v.stored}}));
+        }
+    }
 }
 
 }  // namespace

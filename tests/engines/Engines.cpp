@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 
 namespace engines {
 
@@ -74,6 +75,13 @@ QStringList AsUser(const QString& user, const QString& program, const QStringLis
 }
 
 }  // namespace
+
+Outcome SqlEngine::ExecuteBound(const std::string&, const BoundValues&)
+{
+    Outcome o;
+    o.error = std::string("no statements with bound values on ") + Name();
+    return o;
+}
 
 // ---- PostgreSQL -----------------------------------------------------------------------------
 
@@ -206,6 +214,44 @@ bool Postgres::Connected(std::string* error) const
 Outcome Postgres::Execute(const std::string& statement)
 {
     return FromResult(PQexecParams(m_conn, statement.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0));
+}
+
+namespace {
+
+// The statement with each "?" outside quoted strings and quoted names numbered $1, $2 ...
+std::string Numbered(const std::string& statement)
+{
+    std::string numbered;
+    char quote = 0;
+    int n = 0;
+    for (const char c : statement) {
+        if (quote == 0 && c == '?') {
+            numbered += "$" + std::to_string(++n);
+            continue;
+        }
+        if (c == quote)
+            quote = 0;
+        else if (quote == 0 && (c == '\'' || c == '"'))
+            quote = c;
+        numbered += c;
+    }
+    return numbered;
+}
+
+}  // namespace
+
+Outcome Postgres::ExecuteBound(const std::string& statement, const BoundValues& values)
+{
+    constexpr Oid kFloat8 = 701;
+    constexpr Oid kText = 25;
+    std::vector<Oid> types;
+    std::vector<const char*> texts;
+    for (const Bound& b : values) {
+        types.push_back(b.number ? kFloat8 : kText);
+        texts.push_back(b.value.c_str());
+    }
+    return FromResult(PQexecParams(m_conn, Numbered(statement).c_str(), static_cast<int>(values.size()), types.data(),
+                                   texts.data(), nullptr, nullptr, 0));
 }
 
 Outcome Postgres::Script(const std::string& sql)
@@ -477,7 +523,54 @@ bool Sqlite::Reset(std::string* error)
     return o.ok;
 }
 
+namespace {
+
+// One value to each placeholder, in order; a number is read from its text.
+bool Bind(sqlite3_stmt* stmt, const BoundValues& values, std::string* error)
+{
+    if (sqlite3_bind_parameter_count(stmt) != static_cast<int>(values.size())) {
+        *error = std::to_string(sqlite3_bind_parameter_count(stmt)) + " placeholders for " +
+                 std::to_string(values.size()) + " values";
+        return false;
+    }
+    int at = 0;
+    for (const Bound& b : values) {
+        ++at;
+        int rc;
+        if (b.number) {
+            double number = 0;
+            const char* end = b.value.data() + b.value.size();
+            if (const auto [stop, ec] = std::from_chars(b.value.data(), end, number);
+                ec != std::errc() || stop != end) {
+                *error = "not a number: " + b.value;
+                return false;
+            }
+            rc = sqlite3_bind_double(stmt, at, number);
+        } else {
+            rc = sqlite3_bind_text(stmt, at, b.value.data(), static_cast<int>(b.value.size()), SQLITE_TRANSIENT);
+        }
+        if (rc != SQLITE_OK) {
+            *error = sqlite3_errstr(rc);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 Outcome Sqlite::Execute(const std::string& statement)
+{
+    return Run(statement, nullptr);
+}
+
+Outcome Sqlite::ExecuteBound(const std::string& statement, const BoundValues& values)
+{
+    return Run(statement, &values);
+}
+
+// Binds `values` where given, one to each placeholder; without them a placeholder reads NULL.
+Outcome Sqlite::Run(const std::string& statement, const BoundValues* values)
 {
     Outcome o;
     sqlite3_stmt* stmt = nullptr;
@@ -494,6 +587,10 @@ Outcome Sqlite::Execute(const std::string& statement)
     if (!std::all_of(rest.begin(), rest.end(), [](unsigned char c) { return std::isspace(c); })) {
         sqlite3_finalize(stmt);
         o.error = "more than one statement";
+        return o;
+    }
+    if (values && !Bind(stmt, *values, &o.error)) {
+        sqlite3_finalize(stmt);
         return o;
     }
     for (int c = 0; c < sqlite3_column_count(stmt); ++c)

@@ -31,6 +31,14 @@ struct Outcome {
     Rows rows;
 };
 
+// A value handed to a statement's "?" in order, as a driver binds it: a number as a double
+// (the text is its digits), anything else as text.
+struct Bound {
+    bool number = false;
+    std::string value;
+};
+using BoundValues = std::vector<Bound>;
+
 class SqlEngine {
 public:
     virtual ~SqlEngine() = default;
@@ -38,6 +46,9 @@ public:
     // Runs one statement as a user runs a pasted text; a text holding more than one
     // statement is refused.
     virtual Outcome Execute(const std::string& statement) = 0;
+    // Runs one statement prepared with its "?" placeholders, `values` bound to them in order.
+    // Engines that have no such run here refuse.
+    virtual Outcome ExecuteBound(const std::string& statement, const BoundValues& values);
     // Runs statements the test writes itself (schema, rows); any number of them.
     virtual Outcome Script(const std::string& sql) = 0;
     // Starts again from an empty database.
@@ -79,6 +90,8 @@ public:
     bool Connected(std::string* error) const;
     const char* Name() const override { return "PostgreSQL"; }
     Outcome Execute(const std::string& statement) override;
+    // The "?" outside quotes become $1, $2 ...; a number is sent as float8, a text as text.
+    Outcome ExecuteBound(const std::string& statement, const BoundValues& values) override;
     Outcome Script(const std::string& sql) override;
     bool Reset(std::string* error) override;
 
@@ -150,10 +163,13 @@ public:
 
     const char* Name() const override { return "SQLite"; }
     Outcome Execute(const std::string& statement) override;
+    Outcome ExecuteBound(const std::string& statement, const BoundValues& values) override;
     Outcome Script(const std::string& sql) override;
     bool Reset(std::string* error) override;
 
 private:
+    Outcome Run(const std::string& statement, const BoundValues* values);
+
     sqlite3* m_db = nullptr;
 };
 

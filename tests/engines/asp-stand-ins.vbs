@@ -1,6 +1,6 @@
 ' Stand-ins for what an ASP page finds on its server: the Server object, and the ADO
-' connection and record set that Server.CreateObject makes. Each prints one line saying what
-' it received, every value as Shown writes it. The test's page follows this file.
+' connection, record set and command that Server.CreateObject makes. Each prints one line
+' saying what it received, every value as Shown writes it. The test's page follows this file.
 
 ' A text in brackets, its backslashes doubled and every character outside printable ASCII
 ' written as \r, \n, \t or \x and two hex digits; Empty (a variable never set) as Empty; an
@@ -43,6 +43,12 @@ End Sub
 Dim StandInsMade
 StandInsMade = 0
 
+' The number of the next object made here.
+Function NextStandIn()
+    StandInsMade = StandInsMade + 1
+    NextStandIn = StandInsMade
+End Function
+
 Class ServerStandIn
     ' A connection or a record set for those prog ids, whatever their case; a bare object
     ' for any other.
@@ -53,11 +59,12 @@ Class ServerStandIn
                 Set made = New ConnectionStandIn
             Case "adodb.recordset"
                 Set made = New RecordsetStandIn
+            Case "adodb.command"
+                Set made = New CommandStandIn
             Case Else
                 Set made = New ObjectStandIn
         End Select
-        StandInsMade = StandInsMade + 1
-        made.Number = StandInsMade
+        made.Number = NextStandIn()
         WScript.Echo "Server.CreateObject " & Shown(progId) & " #" & made.Number
         Set CreateObject = made
     End Function
@@ -86,12 +93,82 @@ Class ConnectionStandIn
 End Class
 
 ' VBScript has no optional arguments: Open takes all four that the generated line passes.
+' Rows says how many rows lie ahead before EOF (none unless a command's Execute made it).
 Class RecordsetStandIn
     Public Number
+    Public Rows
+
+    Private Sub Class_Initialize()
+        Rows = 0
+    End Sub
 
     Public Sub Open(source, activeConnection, cursorType, lockType)
         WScript.Echo "#" & Number & ".Open " & Shown(source) & " " & Shown(activeConnection) & " " & _
             Shown(cursorType) & " " & Shown(lockType)
+    End Sub
+
+    Public Property Get EOF()
+        EOF = Rows = 0
+    End Property
+
+    Public Sub MoveNext()
+        WScript.Echo "#" & Number & ".MoveNext"
+        Rows = Rows - 1
+    End Sub
+End Class
+
+' ADODB.Command. CreateParameter makes a parameter and prints each of its arguments on a line
+' of its own; Execute makes a record set of one row, so that a loop over it runs once.
+Class CommandStandIn
+    Public Number
+    Private m_parameters
+
+    Private Sub Class_Initialize()
+        Set m_parameters = New ParametersStandIn
+    End Sub
+
+    Public Property Set ActiveConnection(connection)
+        WScript.Echo "#" & Number & ".ActiveConnection = " & Shown(connection)
+    End Property
+
+    Public Property Let CommandText(text)
+        WScript.Echo "#" & Number & ".CommandText = " & Shown(text)
+    End Property
+
+    Public Property Get Parameters()
+        m_parameters.Number = Number
+        Set Parameters = m_parameters
+    End Property
+
+    Public Function CreateParameter(name, kind, direction, size, value)
+        Dim made
+        Set made = New ObjectStandIn
+        made.Number = NextStandIn()
+        WScript.Echo "#" & Number & ".CreateParameter #" & made.Number
+        WScript.Echo "#" & made.Number & ".Name = " & Shown(name)
+        WScript.Echo "#" & made.Number & ".Type = " & Shown(kind)
+        WScript.Echo "#" & made.Number & ".Direction = " & Shown(direction)
+        WScript.Echo "#" & made.Number & ".Size = " & Shown(size)
+        WScript.Echo "#" & made.Number & ".Value = " & Shown(value)
+        Set CreateParameter = made
+    End Function
+
+    Public Function Execute()
+        Dim made
+        Set made = New RecordsetStandIn
+        made.Number = NextStandIn()
+        made.Rows = 1
+        WScript.Echo "#" & Number & ".Execute #" & made.Number
+        Set Execute = made
+    End Function
+End Class
+
+' A command's Parameters; Number is the command's.
+Class ParametersStandIn
+    Public Number
+
+    Public Sub Append(parameter)
+        WScript.Echo "#" & Number & ".Parameters.Append " & Shown(parameter)
     End Sub
 End Class
 
