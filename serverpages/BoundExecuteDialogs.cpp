@@ -320,7 +320,7 @@ bool CAdoExecuteDlg::IsName(const CString& name) const
 }
 
 // Parameters are input (1); a number is adDouble (5), a text adVarWChar (202) of the value's
-// length, one more so that an empty text still has a size.
+// length, one more so that an empty text still has a size (a Null counted as empty).
 CString CAdoExecuteDlg::Compose(const Checked& names, const CString& sql, const BoundVariables& variables) const
 {
     CString code = fw::Fill("Set cmd = Server.CreateObject(\"ADODB.Command\")\r\n"
@@ -330,7 +330,7 @@ CString CAdoExecuteDlg::Compose(const Checked& names, const CString& sql, const 
     int index = 0;
     for (const BoundVariable& v : variables)
         code += fw::Fill(v.kind == ValueKind::Text
-                             ? "cmd.Parameters.Append cmd.CreateParameter(\"p{{index}}\", 202, 1, Len({{name}}) + 1, {{name}})\r\n"
+                             ? "cmd.Parameters.Append cmd.CreateParameter(\"p{{index}}\", 202, 1, Len({{name}} & \"\") + 1, {{name}})\r\n"
                              : "cmd.Parameters.Append cmd.CreateParameter(\"p{{index}}\", 5, 1, 0, {{name}})\r\n",
                          {{"index", CString(std::to_string(++index))}, {"name", v.name}});
     code += names.select ? fw::Fill("Set {{result}} = cmd.Execute\r\n"

@@ -172,7 +172,7 @@ TEST(BoundExecute, AdoRunsTheDeleteBuilderWithASubquery)
               "Set cmd = Server.CreateObject(\"ADODB.Command\")\r\n"
               "Set cmd.ActiveConnection = cnn\r\n"
               "cmd.CommandText = \"DELETE FROM emp WHERE name=? OR dept IN(SELECT id FROM dept where floor <?)\"\r\n"
-              "cmd.Parameters.Append cmd.CreateParameter(\"p1\", 202, 1, Len(who) + 1, who)\r\n"
+              "cmd.Parameters.Append cmd.CreateParameter(\"p1\", 202, 1, Len(who & \"\") + 1, who)\r\n"
               "cmd.Parameters.Append cmd.CreateParameter(\"p2\", 5, 1, 0, top)\r\n"
               "cmd.Execute\r\n");
 }
@@ -257,7 +257,7 @@ TEST(BoundExecute, TypedStatementAndVariablesInEachLanguagesLiteral)
          "Set cmd = Server.CreateObject(\"ADODB.Command\")\r\n"
          "Set cmd.ActiveConnection = conn\r\n"
          "cmd.CommandText = \"UPDATE t SET \"\"a\\b\"\" = ? WHERE x = 'why? $y %\" & \"> z' /* ? */ AND d = ?\"\r\n"
-         "cmd.Parameters.Append cmd.CreateParameter(\"p1\", 202, 1, Len(c) + 1, c)\r\n"
+         "cmd.Parameters.Append cmd.CreateParameter(\"p1\", 202, 1, Len(c & \"\") + 1, c)\r\n"
          "cmd.Parameters.Append cmd.CreateParameter(\"p2\", 5, 1, 0, more)\r\n"
          "cmd.Execute\r\n"},
     };
