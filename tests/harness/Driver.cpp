@@ -124,6 +124,11 @@ void Window::Choose(int id, const CString& item)
 {
     if (auto* combo = qobject_cast<QComboBox*>(Control(id, "Choose"))) {
         const int index = combo->findText(ToQString(item), Qt::MatchExactly);
+        if (index < 0 && m_problems) {
+            m_problems->push_back("Choose: combo box " + std::to_string(id) + " of window " + std::to_string(TemplateId()) +
+                                  " has no item \"" + item.str() + "\"");
+            return;
+        }
         combo->setCurrentIndex(index);
         if (index >= 0)
             emit combo->activated(index);

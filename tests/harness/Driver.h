@@ -47,7 +47,8 @@ public:
     // Clicks a check box or radio button unless it already is as wanted.
     void SetCheck(int id, bool on);
     void Key(int id, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-    // Picks an item of a combo box by its text.
+    // Picks an item of a combo box by its text; an item the box does not have is a problem of
+    // the step.
     void Choose(int id, const CString& item);
     // Picks a menu command by its labels, from the menu bar down.
     bool Menu(const std::vector<QString>& path);
