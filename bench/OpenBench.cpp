@@ -4,7 +4,7 @@
 // the menu of a plain main window of the main window's size. And nesting: SELECT builders
 // opened one inside the other through the subquery button up to 50, against floor dialogs
 // nested the same way; the time to open a level at that depth and the resident memory per level.
-//   open_bench [--pairs N] [--opens N]
+//   open_bench [--pairs N] [--opens N] [--only COMMAND]
 // It runs itself as two programs, ours and the floor (the floor without the program's toolkit
 // start), taking turns N times; each opens every dialog --opens times after one unmeasured
 // round. Needs a display (Xvfb) or QT_QPA_PLATFORM in the environment; run it from its folder
@@ -64,6 +64,7 @@ constexpr int kDepth = 50;
 constexpr int kSettleMs = 30;       // between two opens, as between a user's clicks
 constexpr int kQuietMs = 700;       // longer than a blocked window keeps its pixel buffer
 constexpr int kDeepLevels = 10;     // the levels the time per level is taken over (41 to 50)
+int g_only = 0;                     // --only: the one command whose dialog is opened
 
 // Calls `painted` with the window once a new top-level window has painted its first frame
 // and the frame has gone to the screen (the queued call runs after the paint pass and its
@@ -166,13 +167,16 @@ void Measure(FirstFrame& probe, QWidget* main, std::vector<Opener>& openers, int
     std::printf("main %d %d\n", main->width(), main->height());
     for (int round = -1; round < opens; ++round)
         for (Opener& o : openers) {
+            if (g_only && o.command != g_only)
+                continue;
             RunEventsFor(kSettleMs);
             const double ms = OpenOnce(probe, main, [&o] { o.action->trigger(); });
             if (round >= 0 && ms >= 0)
                 std::printf("open %d %.3f\n", o.command, ms);
         }
     RunEventsFor(kSettleMs);
-    Nest(probe, main, select, side);
+    if (!g_only)
+        Nest(probe, main, select, side);
     std::fflush(stdout);
 }
 
@@ -256,7 +260,7 @@ int RunOurs(int argc, char** argv, int opens)
             std::printf("dialog %d %d %d %d %.*s\n", o.command, o.tmpl, o.size.width(), o.size.height(),
                         static_cast<int>(t->caption.size()), t->caption.data());
         }
-        if (select)
+        if (select || g_only)
             Measure(probe, main, openers, opens, side, [select] { select->trigger(); });
         main->close();
     });
@@ -390,7 +394,7 @@ int RunFloor(int argc, char** argv, int opens, QSize mainSize, const std::vector
     };
     main.show();
     QTimer::singleShot(300, &main, [&] {
-        if (select)
+        if (select || g_only)
             Measure(probe, &main, openers, opens, side, [select] { select->trigger(); });
         main.close();
     });
@@ -442,14 +446,16 @@ int Compare(const char* self, int pairs, int opens)
     std::vector<std::pair<Opener, std::string>> dialogs;
     QSize mainSize;
     for (int p = 0; p < pairs; ++p) {
-        const std::string text = Run({self, "--ours", "--opens", std::to_string(opens)});
+        const std::string text =
+            Run({self, "--ours", "--opens", std::to_string(opens), "--only", std::to_string(g_only)});
         Parse(text, ours, p == 0 ? &dialogs : nullptr, &mainSize);
         if (dialogs.empty()) {
             std::fprintf(stderr, "no dialog opened in the program\n");
             return 1;
         }
         std::vector<std::string> args = {self,     "--floor", "--opens", std::to_string(opens),
-                                         "--main", std::to_string(mainSize.width()) + "x" + std::to_string(mainSize.height())};
+                                         "--main", std::to_string(mainSize.width()) + "x" + std::to_string(mainSize.height()),
+                                         "--only", std::to_string(g_only)};
         for (const auto& [o, caption] : dialogs)
             args.push_back(std::to_string(o.command) + ":" + std::to_string(o.tmpl) + ":" +
                            std::to_string(o.size.width()) + "x" + std::to_string(o.size.height()));
@@ -460,7 +466,7 @@ int Compare(const char* self, int pairs, int opens)
     std::vector<double> ratios;
     for (const auto& [o, caption] : dialogs) {
         const double a = Median(ours.open[o.command]), b = Median(floor.open[o.command]);
-        if (b <= 0)
+        if (b <= 0 || (g_only && o.command != g_only))
             continue;
         ratios.push_back(a / b);
         const std::string size = std::to_string(o.size.width()) + "x" + std::to_string(o.size.height());
@@ -502,13 +508,15 @@ int main(int argc, char** argv)
             ours = true;
         else if (a == "--floor")
             floorSide = true;
+        else if (a == "--only" && i + 1 < argc)
+            g_only = std::atoi(argv[++i]);
         else if (a == "--main" && i + 1 < argc)
             std::sscanf(argv[++i], "%dx%d", &mainSize.rwidth(), &mainSize.rheight());
         else {
             Opener o{};
             int w = 0, h = 0;
             if (std::sscanf(a.c_str(), "%d:%d:%dx%d", &o.command, &o.tmpl, &w, &h) != 4) {
-                std::fprintf(stderr, "usage: %s [--pairs N] [--opens N]\n", argv[0]);
+                std::fprintf(stderr, "usage: %s [--pairs N] [--opens N] [--only COMMAND]\n", argv[0]);
                 return 2;
             }
             o.size = QSize(w, h);
