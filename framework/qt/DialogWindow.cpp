@@ -13,6 +13,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -69,11 +70,19 @@ std::unique_ptr<ControlBase> MakeControl(const ControlTemplate& t, DialogWindow&
 
 }  // namespace
 
+// Measured once per font: laying the alphabet out costs a tenth of a millisecond, a good part
+// of what opening a small dialog costs.
 BaseUnits BaseUnitsOf(const QFont& font)
 {
+    static QHash<QString, BaseUnits> measured;
+    const QString key = font.key();
+    if (const auto it = measured.constFind(key); it != measured.constEnd())
+        return *it;
     const QFontMetrics fm(font);
     const int width = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-    return {(width / 26 + 1) / 2, fm.height()};
+    const BaseUnits units{(width / 26 + 1) / 2, fm.height()};
+    measured.insert(key, units);
+    return units;
 }
 
 QRect MapDialogRect(const Rect& r, BaseUnits u)
