@@ -30,6 +30,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -39,6 +40,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTableView>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -105,7 +107,30 @@ struct Opener {
     int tmpl;      // the dialog's template
     QSize size;    // the dialog's size in our program
     QAction* action = nullptr;
+    // The columns its report lists show once it has opened, in the template's order: each
+    // list's "width=heading" entries joined by ",", the lists by "|". The floor's lists get
+    // the same, so a list wider than its view has its scroll bar on both sides.
+    std::string columns = {};
 };
+
+std::string ColumnsOf(QWidget* dialog)
+{
+    std::string lists;
+    bool first = true;
+    for (auto* view : dialog->findChildren<QTableView*>(Qt::FindDirectChildrenOnly)) {
+        if (!first)
+            lists += "|";
+        first = false;
+        QHeaderView* header = view->horizontalHeader();
+        for (int i = 0; i < header->count(); ++i) {
+            if (i)
+                lists += ",";
+            lists += std::to_string(header->sectionSize(i)) + "=" +
+                     view->model()->headerData(i, Qt::Horizontal).toString().toStdString();
+        }
+    }
+    return lists;
+}
 
 // The side under measurement: how it finds a SELECT dialog's subquery button.
 struct Side {
@@ -164,7 +189,7 @@ void Nest(FirstFrame& probe, QWidget* main, const std::function<void()>& first, 
 void Measure(FirstFrame& probe, QWidget* main, std::vector<Opener>& openers, int opens, const Side& side,
              const std::function<void()>& select)
 {
-    std::printf("main %d %d\n", main->width(), main->height());
+    std::printf("main %d %d %d %d\n", main->width(), main->height(), main->x(), main->y());
     for (int round = -1; round < opens; ++round)
         for (Opener& o : openers) {
             if (g_only && o.command != g_only)
@@ -216,7 +241,8 @@ int RunOurs(int argc, char** argv, int opens)
 {
     fw::qt::Toolkit toolkit(argc, argv, ProgramToolkitSettings());
     resources::Register();
-    fw::SkinStart(0, 0, "corona.uskn");
+    if (!qEnvironmentVariableIsSet("QUENLAR_BENCH_NO_SKIN"))
+        fw::SkinStart(0, 0, "corona.uskn");
     FirstFrame probe;
     qApp->installEventFilter(&probe);
     Side side;
@@ -240,8 +266,8 @@ int RunOurs(int argc, char** argv, int opens)
         for (const CommandEntry& c : ::Commands())
             table.insert(c.id);
         for (std::size_t i = 0; i < ids.size() && i < actions.size(); ++i) {
-            if (!table.count(ids[i]))
-                continue;  // not a generator (the exit command)
+            if (!table.count(ids[i]) || (g_only && ids[i] != g_only))
+                continue;  // not a generator (the exit command), or not the one asked for
             QWidget* opened = nullptr;
             QAction* a = actions[i];
             Opener o{ids[i], 0, {}, a};
@@ -249,6 +275,7 @@ int RunOurs(int argc, char** argv, int opens)
                 if (auto* d = dynamic_cast<fw::qt::DialogWindow*>(w)) {
                     o.tmpl = d->Template().id;
                     o.size = w->size();
+                    o.columns = ColumnsOf(w);
                 }
             });
             if (!opened || !o.tmpl)
@@ -257,6 +284,7 @@ int RunOurs(int argc, char** argv, int opens)
                 select = a;
             openers.push_back(o);
             const fw::DialogTemplate* t = fw::FindDialogTemplate(o.tmpl);
+            std::printf("columns %d %s\n", o.command, o.columns.c_str());
             std::printf("dialog %d %d %d %d %.*s\n", o.command, o.tmpl, o.size.width(), o.size.height(),
                         static_cast<int>(t->caption.size()), t->caption.data());
         }
@@ -275,8 +303,12 @@ QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cas
 
 // A plain QDialog of `size` with the template's controls as plain Qt widgets, placed at their
 // template rectangles scaled to the size. `subquery`, if set, is the SELECT builder's button.
-QDialog* FloorDialog(const fw::DialogTemplate& t, QSize size, QWidget* parent, QPushButton** subquery)
+QDialog* FloorDialog(const fw::DialogTemplate& t, QSize size, const std::string& columns, QWidget* parent,
+                     QPushButton** subquery)
 {
+    std::vector<std::string> lists;
+    for (const QString& l : QString::fromStdString(columns).split(QLatin1Char('|')))
+        lists.push_back(l.toStdString());
     auto* d = new QDialog(parent);
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->setWindowTitle(Text(t.caption));
@@ -332,6 +364,20 @@ QDialog* FloorDialog(const fw::DialogTemplate& t, QSize size, QWidget* parent, Q
         case fw::ControlKind::ListView: {
             auto* v = new QTreeWidget(d);
             v->setRootIsDecorated(false);
+            // The columns the program's list shows: "width=heading" entries.
+            const std::string list = lists.empty() ? std::string() : lists.front();
+            if (!lists.empty())
+                lists.erase(lists.begin());
+            QStringList headings;
+            std::vector<int> widths;
+            for (const QString& entry : QString::fromStdString(list).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+                widths.push_back(entry.section(QLatin1Char('='), 0, 0).toInt());
+                headings << entry.section(QLatin1Char('='), 1);
+            }
+            if (!headings.isEmpty())
+                v->setHeaderLabels(headings);
+            for (std::size_t i = 0; i < widths.size(); ++i)
+                v->setColumnWidth(static_cast<int>(i), widths[i]);
             w = v;
             break;
         }
@@ -346,7 +392,7 @@ QDialog* FloorDialog(const fw::DialogTemplate& t, QSize size, QWidget* parent, Q
     return d;
 }
 
-int RunFloor(int argc, char** argv, int opens, QSize mainSize, const std::vector<Opener>& list)
+int RunFloor(int argc, char** argv, int opens, QRect mainGeometry, const std::vector<Opener>& list)
 {
     QApplication app(argc, argv);
     resources::Register();  // the templates' data only
@@ -356,7 +402,10 @@ int RunFloor(int argc, char** argv, int opens, QSize mainSize, const std::vector
     // The plain main window: a menu bar, the output text box and the copy button.
     QDialog main;
     main.setWindowTitle(QStringLiteral("Quenlar"));
-    main.setFixedSize(mainSize);
+    // Where the program's main window is, so the pointer stands in the same place over the
+    // dialogs of both (over a dialog, its opening brings enter and hover events).
+    main.setFixedSize(mainGeometry.size());
+    main.move(mainGeometry.topLeft());
     auto* bar = new QMenuBar(&main);
     QMenu* menu = bar->addMenu(QStringLiteral("SQL代码"));
     bar->setGeometry(0, 0, main.width(), bar->sizeHint().height());
@@ -368,22 +417,30 @@ int RunFloor(int argc, char** argv, int opens, QSize mainSize, const std::vector
     std::vector<Opener> openers = list;
     std::map<QWidget*, QPushButton*> subqueries;
     QAction* select = nullptr;
-    std::function<void(const fw::DialogTemplate&, QSize, QWidget*)> open = [&](const fw::DialogTemplate& t, QSize size,
-                                                                               QWidget* parent) {
+    using Open = std::function<void(const fw::DialogTemplate&, QSize, const std::string&, QWidget*)>;
+    Open open = [&](const fw::DialogTemplate& t, QSize size, const std::string& columns, QWidget* parent) {
         QPushButton* sub = nullptr;
-        QDialog* d = FloorDialog(t, size, parent, &sub);
+        QDialog* d = FloorDialog(t, size, columns, parent, &sub);
         if (sub) {
             subqueries[d] = sub;
-            QObject::connect(sub, &QPushButton::clicked, d, [&open, &t, size, d] { open(t, size, d); });
+            QObject::connect(sub, &QPushButton::clicked, d,
+                             [&open, &t, size, columns, d] { open(t, size, columns, d); });
             QObject::connect(d, &QObject::destroyed, &main, [&subqueries, d] { subqueries.erase(d); });
         }
         d->exec();
+        // The window below takes the keyboard again, as a desktop gives it back (the program
+        // does so itself where no window manager would): the next command comes from the
+        // menu of a window that has the focus, and opening a dialog takes it from there.
+        if (parent->isVisible())
+            parent->activateWindow();
     };
     for (Opener& o : openers) {
         const fw::DialogTemplate* t = fw::FindDialogTemplate(o.tmpl);
         o.action = menu->addAction(Text(t->caption));
         const QSize size = o.size;
-        QObject::connect(o.action, &QAction::triggered, &main, [&open, t, size, &main] { open(*t, size, &main); });
+        const std::string columns = o.columns;
+        QObject::connect(o.action, &QAction::triggered, &main,
+                         [&open, t, size, columns, &main] { open(*t, size, columns, &main); });
         if (o.tmpl == sql_ids::select_builder::kTemplate && !select)
             select = o.action;
     }
@@ -415,7 +472,7 @@ struct Samples {
     std::vector<double> kbPerLevel;
 };
 
-void Parse(const std::string& text, Samples& s, std::vector<std::pair<Opener, std::string>>* dialogs, QSize* main)
+void Parse(const std::string& text, Samples& s, std::vector<std::pair<Opener, std::string>>* dialogs, QRect* main)
 {
     std::size_t at = 0;
     while (at < text.size()) {
@@ -423,6 +480,7 @@ void Parse(const std::string& text, Samples& s, std::vector<std::pair<Opener, st
         if (end == std::string::npos)
             end = text.size();
         const std::string line = text.substr(at, end - at);
+        static std::map<int, std::string> columns;  // met before their dialog's line
         at = end + 1;
         int a = 0, b = 0, w = 0, h = 0, n = 0;
         double ms = 0;
@@ -433,10 +491,15 @@ void Parse(const std::string& text, Samples& s, std::vector<std::pair<Opener, st
             s.deep.push_back(ms);
         else if (std::sscanf(line.c_str(), "memory %ld %ld", &k1, &k2) == 2)
             s.kbPerLevel.push_back(static_cast<double>(k2 - k1) / (kDepth - 1));
+        else if (dialogs && std::sscanf(line.c_str(), "columns %d %n", &a, &n) == 1)
+            columns[a] = line.substr(static_cast<std::size_t>(n));
         else if (dialogs && std::sscanf(line.c_str(), "dialog %d %d %d %d %n", &a, &b, &w, &h, &n) == 4)
-            dialogs->push_back({Opener{a, b, QSize(w, h)}, line.substr(static_cast<std::size_t>(n))});
-        else if (main)
-            std::sscanf(line.c_str(), "main %d %d", &main->rwidth(), &main->rheight());
+            dialogs->push_back({Opener{a, b, QSize(w, h), nullptr, columns[a]}, line.substr(static_cast<std::size_t>(n))});
+        else if (main) {
+            int mw = 0, mh = 0, mx = 0, my = 0;
+            if (std::sscanf(line.c_str(), "main %d %d %d %d", &mw, &mh, &mx, &my) == 4)
+                *main = QRect(mx, my, mw, mh);
+        }
     }
 }
 
@@ -444,7 +507,7 @@ int Compare(const char* self, int pairs, int opens)
 {
     Samples ours, floor;
     std::vector<std::pair<Opener, std::string>> dialogs;
-    QSize mainSize;
+    QRect mainSize;
     for (int p = 0; p < pairs; ++p) {
         const std::string text =
             Run({self, "--ours", "--opens", std::to_string(opens), "--only", std::to_string(g_only)});
@@ -454,11 +517,12 @@ int Compare(const char* self, int pairs, int opens)
             return 1;
         }
         std::vector<std::string> args = {self,     "--floor", "--opens", std::to_string(opens),
-                                         "--main", std::to_string(mainSize.width()) + "x" + std::to_string(mainSize.height()),
+                                         "--main", std::to_string(mainSize.width()) + "x" + std::to_string(mainSize.height()) +
+                                             "+" + std::to_string(mainSize.x()) + "+" + std::to_string(mainSize.y()),
                                          "--only", std::to_string(g_only)};
         for (const auto& [o, caption] : dialogs)
             args.push_back(std::to_string(o.command) + ":" + std::to_string(o.tmpl) + ":" +
-                           std::to_string(o.size.width()) + "x" + std::to_string(o.size.height()));
+                           std::to_string(o.size.width()) + "x" + std::to_string(o.size.height()) + ":" + o.columns);
         Parse(Run(args), floor, nullptr, nullptr);
     }
 
@@ -496,7 +560,7 @@ int main(int argc, char** argv)
     setvbuf(stdout, nullptr, _IOLBF, 0);
     int pairs = 5, opens = 20;
     bool ours = false, floorSide = false;
-    QSize mainSize;
+    QRect mainSize;
     std::vector<Opener> list;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -510,16 +574,21 @@ int main(int argc, char** argv)
             floorSide = true;
         else if (a == "--only" && i + 1 < argc)
             g_only = std::atoi(argv[++i]);
-        else if (a == "--main" && i + 1 < argc)
-            std::sscanf(argv[++i], "%dx%d", &mainSize.rwidth(), &mainSize.rheight());
-        else {
+        else if (a == "--main" && i + 1 < argc) {
+            int mw = 0, mh = 0, mx = 0, my = 0;
+            std::sscanf(argv[++i], "%dx%d+%d+%d", &mw, &mh, &mx, &my);
+            mainSize = QRect(mx, my, mw, mh);
+        } else {
             Opener o{};
             int w = 0, h = 0;
-            if (std::sscanf(a.c_str(), "%d:%d:%dx%d", &o.command, &o.tmpl, &w, &h) != 4) {
+            int n = 0;
+            if (std::sscanf(a.c_str(), "%d:%d:%dx%d%n", &o.command, &o.tmpl, &w, &h, &n) != 4) {
                 std::fprintf(stderr, "usage: %s [--pairs N] [--opens N] [--only COMMAND]\n", argv[0]);
                 return 2;
             }
             o.size = QSize(w, h);
+            if (a.size() > static_cast<std::size_t>(n) && a[static_cast<std::size_t>(n)] == ':')
+                o.columns = a.substr(static_cast<std::size_t>(n) + 1);
             list.push_back(o);
         }
     }
