@@ -4,7 +4,8 @@
 // the menu of a plain main window of the main window's size. And nesting: SELECT builders
 // opened one inside the other through the subquery button up to 50, against floor dialogs
 // nested the same way; the time to open a level at that depth and the resident memory per level.
-//   open_bench [--pairs N] [--opens N] [--only COMMAND]
+//   open_bench [--pairs N] [--opens N] [--only COMMAND]   (--only: that dialog alone; the
+//   nesting only when it is the SELECT builder)
 // It runs itself as two programs, ours and the floor (the floor without the program's toolkit
 // start), taking turns N times; each opens every dialog --opens times after one unmeasured
 // round. Needs a display (Xvfb) or QT_QPA_PLATFORM in the environment; run it from its folder
@@ -200,7 +201,11 @@ void Measure(FirstFrame& probe, QWidget* main, std::vector<Opener>& openers, int
                 std::printf("open %d %.3f\n", o.command, ms);
         }
     RunEventsFor(kSettleMs);
-    if (!g_only)
+    // With --only, the nesting too when the one dialog is the SELECT builder.
+    const bool selectOnly = std::any_of(openers.begin(), openers.end(), [](const Opener& o) {
+        return o.command == g_only && o.tmpl == sql_ids::select_builder::kTemplate;
+    });
+    if (!g_only || selectOnly)
         Nest(probe, main, select, side);
     std::fflush(stdout);
 }

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QHash>
 #include <QStyle>
 #include <QStyleOption>
 
@@ -70,6 +71,22 @@ int ComboTextWidth(const QFontMetrics& fm, QComboBox* combo)
 }  // namespace
 
 int DialogWindow::TextWidthNeeded(const ControlTemplate& t, QWidget* w)
+{
+    // The same text in the same kind of control and font always needs the same width, and
+    // laying it out again for each dialog opened is a good part of a small dialog's opening.
+    static QHash<QString, int> measured;
+    QString key = w->font().key() + QLatin1Char('\n') + QString::number(static_cast<int>(t.kind)) + QLatin1Char(' ') +
+                  QString::number(t.style) + QLatin1Char('\n') + FromUtf8(t.text);
+    for (std::string_view item : t.items)
+        key += QLatin1Char('\n') + FromUtf8(item);
+    if (const auto it = measured.constFind(key); it != measured.constEnd())
+        return *it;
+    const int width = MeasureTextWidth(t, w);
+    measured.insert(key, width);
+    return width;
+}
+
+int DialogWindow::MeasureTextWidth(const ControlTemplate& t, QWidget* w)
 {
     const QFontMetrics fm(w->font());
     const QString text = FromUtf8(t.text);

@@ -79,6 +79,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    static int MeasureTextWidth(const ControlTemplate& t, QWidget* w);  // TextWidthNeeded, not remembered
     // Building from the template (DialogWindow.cpp): each control through the same steps.
     struct Building;
     void BuildControls();
