@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -190,6 +191,11 @@ void Nest(FirstFrame& probe, QWidget* main, const std::function<void()>& first, 
 void Measure(FirstFrame& probe, QWidget* main, std::vector<Opener>& openers, int opens, const Side& side,
              const std::function<void()>& select)
 {
+    // The pointer out of the way, in a corner of the screen: the toolkit centres the floor's
+    // dialogs a little higher than the program centres its own, and a dialog that opens under
+    // the pointer handles enter and hover events that one beside it does not.
+    QCursor::setPos(0, 0);
+    RunEventsFor(kSettleMs);
     std::printf("main %d %d %d %d\n", main->width(), main->height(), main->x(), main->y());
     for (int round = -1; round < opens; ++round)
         for (Opener& o : openers) {
