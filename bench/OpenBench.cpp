@@ -485,13 +485,13 @@ struct Samples {
 
 void Parse(const std::string& text, Samples& s, std::vector<std::pair<Opener, std::string>>* dialogs, QRect* main)
 {
+    std::map<int, std::string> columns;  // each dialog's, met before its line
     std::size_t at = 0;
     while (at < text.size()) {
         std::size_t end = text.find('\n', at);
         if (end == std::string::npos)
             end = text.size();
         const std::string line = text.substr(at, end - at);
-        static std::map<int, std::string> columns;  // met before their dialog's line
         at = end + 1;
         int a = 0, b = 0, w = 0, h = 0, n = 0;
         double ms = 0;

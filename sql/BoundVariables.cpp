@@ -73,12 +73,19 @@ std::optional<CString> RenderBound(const CString& value, BOOL isString, BOOL hos
         Append(into, fill.For(value));
         return RenderValue(value, isString, FALSE);
     }
+    if (!Bind(value, isString ? ValueKind::Text : ValueKind::Number, into))
+        return std::nullopt;
+    return CString("?");
+}
+
+bool Bind(const CString& value, ValueKind kind, BoundVariables& into)
+{
     if (!IsVariableToken(value)) {
         Refuse(bound_refusal::kNotAVariable);
-        return std::nullopt;
+        return false;
     }
-    into.push_back({value, isString ? ValueKind::Text : ValueKind::Number});
-    return CString("?");
+    into.push_back({value, kind});
+    return true;
 }
 
 std::optional<CString> RenderBoundOperand(const CString& op, const CString& value, BOOL isString, BOOL hostVariable,

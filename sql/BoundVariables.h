@@ -62,6 +62,10 @@ inline constexpr unsigned kNoValue = 303;       // IS NULL and IS NOT NULL have 
 std::optional<CString> RenderBoundOperand(const CString& op, const CString& value, BOOL isString, BOOL hostVariable,
                                           const FieldFill& fill, BoundVariables& into);
 
+// A marked value as a variable of `kind`, added to `into`; false, with the refusal shown, when
+// it is not a variable's name.
+bool Bind(const CString& value, ValueKind kind, BoundVariables& into);
+
 // Shows the refusal `id` over the active window.
 void Refuse(unsigned id);
 

@@ -159,14 +159,7 @@ std::optional<CString> CSelectDlg::RenderBoundCondition(BoundVariables& into) co
 {
     const bool host = m_bHostVariable != FALSE;
     // A marked value is a variable: "?" in the statement, bound as `kind`.
-    const auto bind = [&into](const CString& value, ValueKind kind) -> bool {
-        if (!IsVariableToken(value)) {
-            Refuse(bound_refusal::kNotAVariable);
-            return false;
-        }
-        into.push_back({value, kind});
-        return true;
-    };
+    const auto bind = [&into](const CString& value, ValueKind kind) { return Bind(value, kind, into); };
     switch (m_nConditionKind) {
     case Compare:
         if (!host) {
@@ -250,7 +243,6 @@ void CSelectDlg::OnSubquery()
     // Each field gets the statement so that its condition carries it in exactly one pair
     // of parentheses: LIKE adds none of its own, IN, NOT IN, EXISTS and NOT EXISTS do.
     CString none;  // the kinds that take no subquery
-    FieldFill unused;
     switch (m_nConditionKind) {
     case Compare:
         RunSelectInto(*this, m_strCompareValue, StatementShape::InParentheses, Form(), &m_compareFill);
@@ -267,7 +259,7 @@ void CSelectDlg::OnSubquery()
         RunSelectInto(*this, m_strSubquery, StatementShape::AsIs, Form(), &m_subqueryFill);
         break;
     default:
-        RunSelectInto(*this, none, StatementShape::AsIs, Form(), &unused);
+        RunSelectInto(*this, none, StatementShape::AsIs, Form());
         break;
     }
 }

@@ -69,6 +69,12 @@ Windows SelectWindows(const Query& q)
     return windows;
 }
 
+// One language's text of the same entries.
+struct LanguageText {
+    int command;
+    const char* code;
+};
+
 // ---- every builder through a language ---------------------------------------------------
 
 // Each value-taking kind of SELECT, a subquery with its own variable last: seven "?" in the
@@ -182,11 +188,7 @@ TEST(BoundExecute, AdoRunsTheDeleteBuilderWithASubquery)
 TEST(BoundExecute, SelectsWithoutVariablesReadTheirRows)
 {
     const Query all = {{{"*"}}, {{"t"}}};
-    struct Case {
-        int command;
-        const char* code;
-    };
-    const Case cases[] = {
+    const LanguageText cases[] = {
         {cmd::kPdoExecute,
          "$stmt = $conn->prepare(\"SELECT * FROM t\");\r\n"
          "$stmt->execute();\r\n"
@@ -220,7 +222,7 @@ TEST(BoundExecute, SelectsWithoutVariablesReadTheirRows)
          "\trs.MoveNext\r\n"
          "Loop\r\n"},
     };
-    for (const Case& c : cases) {
+    for (const LanguageText& c : cases) {
         Rows listed = {{"stale"}};
         EXPECT_EQ(Through(c.command, "conn", bound::kSelect, SelectWindows(all), &listed), c.code) << c.command;
         EXPECT_TRUE(listed.empty()) << c.command;
@@ -232,11 +234,7 @@ TEST(BoundExecute, SelectsWithoutVariablesReadTheirRows)
 TEST(BoundExecute, TypedStatementAndVariablesInEachLanguagesLiteral)
 {
     const CString typed = "UPDATE t SET \"a\\b\" = ? WHERE x = 'why? $y %> z' /* ? */ AND d = ?";
-    struct Case {
-        int command;
-        const char* code;
-    };
-    const Case cases[] = {
+    const LanguageText cases[] = {
         {cmd::kPdoExecute,
          "$stmt = $conn->prepare(\"UPDATE t SET \\\"a\\\\b\\\" = ? WHERE x = 'why? \\$y %> z' /* ? */ AND d = ?\");\r\n"
          "$stmt->execute([$c, $more]);\r\n"},
@@ -261,17 +259,14 @@ TEST(BoundExecute, TypedStatementAndVariablesInEachLanguagesLiteral)
          "cmd.Parameters.Append cmd.CreateParameter(\"p2\", 5, 1, 0, more)\r\n"
          "cmd.Execute\r\n"},
     };
-    for (const Case& c : cases) {
+    for (const LanguageText& c : cases) {
         Windows windows;
         windows.emplace_back(TemplateOf(c.command), [&](Window& w) {
             w.Type(bound::kSql, typed);
-            w.Type(bound::kVariable, "c");
-            w.SetCheck(bound::kVariableIsString, true);
-            w.Click(bound::kAddVariable);
-            w.Type(bound::kVariable, "more");
-            w.Click(bound::kAddVariable);
-            EXPECT_EQ(w.Text(bound::kVariable), "");
+            AddBoundVariable(w, "c", true);
+            EXPECT_EQ(w.Text(bound::kVariable), "");  // ready for the next one
             EXPECT_FALSE(w.Checked(bound::kVariableIsString));
+            AddBoundVariable(w, "more", false);
             w.Ok();
         });
         EXPECT_EQ(FromMenu(c.command, std::move(windows)), c.code) << c.command;
@@ -432,8 +427,7 @@ TEST(BoundExecute, OkRefusesNamesAndCountsThatCannotRun)
         {"two marks, one variable", cmd::kAdoExecute,
          [](Window& w) {
              w.Type(bound::kSql, "SELECT * FROM t WHERE a = ? AND b = '?' AND c = ?");
-             w.Type(bound::kVariable, "a");
-             w.Click(bound::kAddVariable);
+             AddBoundVariable(w, "a", false);
          },
          "SQL语句中有 2 个参数（?），绑定变量有 1 个：两者必须一样多，按 ? 的顺序一一对应。"},
     };
@@ -499,8 +493,7 @@ TEST(BoundExecute, AddingAVariableTheLanguageCannotNameIsRefused)
     Rows listed = {{"stale"}};
     Windows windows = {{bound::kAdoTemplate,
                         [&](Window& w) {
-                            w.Type(bound::kVariable, "1x");
-                            w.Click(bound::kAddVariable);
+                            AddBoundVariable(w, "1x", false);
                             listed = w.Rows(bound::kVariables);
                             EXPECT_TRUE(w.HasFocus(bound::kVariable));
                             w.Cancel();

@@ -237,11 +237,8 @@ std::string AdoTyped(const std::string& sql, const std::vector<std::pair<std::st
     Windows windows;
     windows.emplace_back(bound::kAdoTemplate, [=](Window& w) {
         w.Type(bound::kSql, sql);
-        for (const auto& [name, isString] : variables) {
-            w.Type(bound::kVariable, name);
-            w.SetCheck(bound::kVariableIsString, isString);
-            w.Click(bound::kAddVariable);
-        }
+        for (const auto& [name, isString] : variables)
+            AddBoundVariable(w, name, isString);
         w.Ok();
     });
     return FromMenu(cmd::kAdoExecute, std::move(windows));

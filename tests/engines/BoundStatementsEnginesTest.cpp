@@ -146,11 +146,8 @@ std::string ExecuteText(const Command& c, const Statement& s)
             w.Type(ids::kVariable, "stray");
             w.Click(ids::kAddVariable);
             w.Click(ids::kClearVariables);
-            for (const Variable& v : s.byHand) {
-                w.Type(ids::kVariable, v.name);
-                w.SetCheck(ids::kVariableIsString, v.text);
-                w.Click(ids::kAddVariable);
-            }
+            for (const Variable& v : s.byHand)
+                steps::AddBoundVariable(w, v.name, v.text);
         }
         w.Ok();
     });

@@ -1,5 +1,6 @@
 #include "tests/harness/Steps.h"
 
+#include "serverpages/ServerPageIds.h"
 #include "sql/SqlIds.h"
 
 #include <utility>
@@ -416,6 +417,14 @@ void AddTableColumn(Window& w, const TableColumn& c)
     w.Type(kDefault, c.defaultValue);
     w.Type(kCheck, c.check);
     w.Click(kAdd);
+}
+
+void AddBoundVariable(Window& w, const CString& name, bool isString)
+{
+    namespace bound = server_page_ids::bound_execute;
+    w.Type(bound::kVariable, name);
+    w.SetCheck(bound::kVariableIsString, isString);
+    w.Click(bound::kAddVariable);
 }
 
 }  // namespace steps

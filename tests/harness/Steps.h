@@ -152,4 +152,9 @@ struct TableColumn {
 
 void AddTableColumn(Window& w, const TableColumn& c);
 
+// ---- statements with bound parameters -------------------------------------------------------
+
+// A variable added by hand: types its name, sets "值为字符串" and clicks "添加".
+void AddBoundVariable(Window& w, const CString& name, bool isString);
+
 }  // namespace steps
