@@ -252,7 +252,7 @@ KindsSeen PressInKinds(Window& w, int key, int times)
     KindsSeen seen;
     for (int i = 0; i < times; ++i) {
         QWidget* focus = QApplication::focusWidget();
-        w.Key(focus ? focus->property("controlId").toInt() : 0, key);
+        w.Key(fw::qt::DialogWindow::ControlIdOf(focus), key);
         int checked = 0, focused = 0, count = 0;
         for (int kind : kKinds) {
             if (w.Checked(kind)) {
@@ -312,7 +312,7 @@ TEST(SelectKeyboard, TheKindsAreOneTabStopEnteredAtTheCheckedKind)
     int enteredUnchecked = 0, enteredChecked = 0, left = 0, backIn = 0;
     const auto focused = [](Window&) {
         QWidget* f = QApplication::focusWidget();
-        return f ? f->property("controlId").toInt() : 0;
+        return fw::qt::DialogWindow::ControlIdOf(f);
     };
     RunBuilder(dlg, {[&](Window& w) {
         // The column box follows the kinds in the template.

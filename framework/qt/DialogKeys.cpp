@@ -117,6 +117,13 @@ int DialogWindow::IndexOf(const QWidget* w) const
     return -1;
 }
 
+int DialogWindow::ControlIdOf(const QWidget* w)
+{
+    const auto* window = w ? dynamic_cast<const DialogWindow*>(w->window()) : nullptr;
+    const int i = window ? window->IndexOf(w) : -1;
+    return i < 0 ? 0 : window->m_controls[static_cast<std::size_t>(i)]->Template().id;
+}
+
 bool DialogWindow::CanTakeFocus(std::size_t i) const
 {
     const QWidget* w = m_controls[i]->Widget();

@@ -4,13 +4,16 @@
 #include "framework/qt/DialogWindow.h"
 
 #include "framework/qt/Encoding.h"
+#include "framework/qt/PerFont.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFontMetrics>
-#include <QHash>
 #include <QStyle>
 #include <QStyleOption>
+
+#include <string>
+#include <unordered_map>
 
 namespace fw::qt {
 
@@ -74,15 +77,16 @@ int DialogWindow::TextWidthNeeded(const ControlTemplate& t, QWidget* w)
 {
     // The same text in the same kind of control and font always needs the same width, and
     // laying it out again for each dialog opened is a good part of a small dialog's opening.
-    static QHash<QString, int> measured;
-    QString key = w->font().key() + QLatin1Char('\n') + QString::number(static_cast<int>(t.kind)) + QLatin1Char(' ') +
-                  QString::number(t.style) + QLatin1Char('\n') + FromUtf8(t.text);
+    static PerFont<std::unordered_map<std::string, int>> measured;
+    std::string key = std::to_string(static_cast<int>(t.kind)) + ' ' + std::to_string(t.style) + '\n';
+    key += t.text;
     for (std::string_view item : t.items)
-        key += QLatin1Char('\n') + FromUtf8(item);
-    if (const auto it = measured.constFind(key); it != measured.constEnd())
-        return *it;
+        (key += '\0') += item;
+    auto& widths = measured.For(w->font());
+    if (const auto it = widths.find(key); it != widths.end())
+        return it->second;
     const int width = MeasureTextWidth(t, w);
-    measured.insert(key, width);
+    widths.emplace(std::move(key), width);
     return width;
 }
 

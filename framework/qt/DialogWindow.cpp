@@ -4,6 +4,7 @@
 #include "framework/qt/Accessibility.h"
 #include "framework/qt/Encoding.h"
 #include "framework/qt/Icons.h"
+#include "framework/qt/PerFont.h"
 #include "framework/qt/ToolkitSettings.h"
 
 #include <QAbstractButton>
@@ -13,7 +14,6 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QFontMetrics>
-#include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,6 +22,7 @@
 #include <QWindow>
 
 #include <climits>
+#include <optional>
 
 namespace fw::qt {
 
@@ -68,21 +69,27 @@ std::unique_ptr<ControlBase> MakeControl(const ControlTemplate& t, DialogWindow&
     return std::make_unique<StaticControl>(t, &window);
 }
 
+// A control's object name; accessible objects are chosen by it before the control is
+// registered (Accessibility.cpp).
+QString ControlName(int id)
+{
+    return QLatin1String("control") + QString::number(id);
+}
+
 }  // namespace
 
 // Measured once per font: laying the alphabet out costs a tenth of a millisecond, a good part
 // of what opening a small dialog costs.
 BaseUnits BaseUnitsOf(const QFont& font)
 {
-    static QHash<QString, BaseUnits> measured;
-    const QString key = font.key();
-    if (const auto it = measured.constFind(key); it != measured.constEnd())
-        return *it;
-    const QFontMetrics fm(font);
-    const int width = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-    const BaseUnits units{(width / 26 + 1) / 2, fm.height()};
-    measured.insert(key, units);
-    return units;
+    static PerFont<std::optional<BaseUnits>> measured;
+    std::optional<BaseUnits>& units = measured.For(font);
+    if (!units) {
+        const QFontMetrics fm(font);
+        const int width = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+        units = BaseUnits{(width / 26 + 1) / 2, fm.height()};
+    }
+    return *units;
 }
 
 QRect MapDialogRect(const Rect& r, BaseUnits u)
@@ -104,8 +111,7 @@ QFont DialogFont(const DialogTemplate& t)
 DialogWindow::DialogWindow(CDialog& dialog, const DialogTemplate& tmpl, QWidget* owner)
     : QDialog(nullptr, FlagsFor(tmpl)), m_dialog(dialog), m_template(tmpl), m_owner(owner)
 {
-    setObjectName(QStringLiteral("dialog%1").arg(tmpl.id));
-    setProperty("templateId", tmpl.id);
+    setObjectName(QLatin1String("dialog") + QString::number(tmpl.id));
     setWindowTitle(FromUtf8(tmpl.caption));
     setFont(DialogFont(tmpl));
     setSizeGripEnabled(false);
@@ -233,8 +239,7 @@ std::unique_ptr<ControlBase> DialogWindow::CreateControl(const ControlTemplate& 
 {
     std::unique_ptr<ControlBase> control = MakeControl(t, *this);
     QWidget* w = control->Widget();
-    w->setObjectName(QStringLiteral("control%1").arg(t.id));
-    w->setProperty("controlId", t.id);
+    w->setObjectName(ControlName(t.id));
     return control;
 }
 

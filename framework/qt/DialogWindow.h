@@ -55,6 +55,8 @@ public:
 
     const DialogTemplate& Template() const { return m_template; }
     QWidget* ControlWidget(int id);
+    // The id of the template control whose widget is `w` or holds it; 0 for any other widget.
+    static int ControlIdOf(const QWidget* w);
     // The widget of the template's i-th control.
     QWidget* ControlAt(std::size_t i) const { return i < m_controls.size() ? m_controls[i]->Widget() : nullptr; }
     QMenuBar* MenuBar() const { return m_menuBar; }
