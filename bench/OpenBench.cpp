@@ -8,8 +8,14 @@
 //   nesting only when it is the SELECT builder)
 // It runs itself as two programs, ours and the floor (the floor without the program's toolkit
 // start), taking turns N times; each opens every dialog --opens times after one unmeasured
-// round. Needs a display (Xvfb) or QT_QPA_PLATFORM in the environment; run it from its folder
-// (the skin file is beside it).
+// round, and the first five turns also nest. A program's opening times differ from one of its
+// processes to the next by up to a fifth, whatever the time, the processor or the addresses, so
+// the figures come from many short turns (25 of 4 opens) rather than a few long ones.
+//   open_bench --instructions COMMAND...
+// counts instead the instructions each side runs from the command to the first frame, under
+// valgrind's callgrind (10 opens a dialog), which no other work on the machine changes.
+// Needs a display (Xvfb) or QT_QPA_PLATFORM in the environment; run it from its folder (the
+// skin file is beside it).
 #include "app/Commands.h"
 #include "app/GeneratorDlg.h"
 #include "app/Resources.h"
@@ -46,10 +52,18 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define QUENLAR_COUNT_TOGGLE() CALLGRIND_TOGGLE_COLLECT
+#else
+#define QUENLAR_COUNT_TOGGLE() ((void)0)
+#endif
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
@@ -69,6 +83,9 @@ constexpr int kSettleMs = 30;       // between two opens, as between a user's cl
 constexpr int kQuietMs = 700;       // longer than a blocked window keeps its pixel buffer
 constexpr int kDeepLevels = 10;     // the levels the time per level is taken over (41 to 50)
 int g_only = 0;                     // --only: the one command whose dialog is opened
+bool g_nest = true;                 // false (--no-nest): the dialogs only
+bool g_counting = false;            // an open of a measured round: callgrind counts it
+constexpr int kNestPairs = 5;       // the turns that also nest
 
 // Calls `painted` with the window once a new top-level window has painted its first frame
 // and the frame has gone to the screen (the queued call runs after the paint pass and its
@@ -150,6 +167,8 @@ double OpenOnce(FirstFrame& probe, QWidget* main, const std::function<void()>& t
         if (w == main)
             return false;
         ms = static_cast<double>(t.nsecsElapsed()) / 1e6;
+        if (g_counting)
+            QUENLAR_COUNT_TOGGLE();
         if (opened)
             *opened = w;
         if (inside)
@@ -158,6 +177,8 @@ double OpenOnce(FirstFrame& probe, QWidget* main, const std::function<void()>& t
         QTimer::singleShot(0, w, &QWidget::close);
         return true;
     };
+    if (g_counting)
+        QUENLAR_COUNT_TOGGLE();  // on; off at the first frame (a no-op outside callgrind)
     t.start();
     trigger();
     probe.painted = nullptr;
@@ -202,7 +223,9 @@ void Measure(FirstFrame& probe, QWidget* main, std::vector<Opener>& openers, int
             if (g_only && o.command != g_only)
                 continue;
             RunEventsFor(kSettleMs);
+            g_counting = round >= 0;
             const double ms = OpenOnce(probe, main, [&o] { o.action->trigger(); });
+            g_counting = false;
             if (round >= 0 && ms >= 0)
                 std::printf("open %d %.3f\n", o.command, ms);
         }
@@ -211,7 +234,7 @@ void Measure(FirstFrame& probe, QWidget* main, std::vector<Opener>& openers, int
     const bool selectOnly = std::any_of(openers.begin(), openers.end(), [](const Opener& o) {
         return o.command == g_only && o.tmpl == sql_ids::select_builder::kTemplate;
     });
-    if (!g_only || selectOnly)
+    if (g_nest && (!g_only || selectOnly))
         Nest(probe, main, select, side);
     std::fflush(stdout);
 }
@@ -520,8 +543,10 @@ int Compare(const char* self, int pairs, int opens)
     std::vector<std::pair<Opener, std::string>> dialogs;
     QRect mainSize;
     for (int p = 0; p < pairs; ++p) {
+        // The nesting, which takes longer, in the first turns only.
+        const std::string nest = p < kNestPairs ? "--nest" : "--no-nest";
         const std::string text =
-            Run({self, "--ours", "--opens", std::to_string(opens), "--only", std::to_string(g_only)});
+            Run({self, "--ours", "--opens", std::to_string(opens), "--only", std::to_string(g_only), nest});
         Parse(text, ours, p == 0 ? &dialogs : nullptr, &mainSize);
         if (dialogs.empty()) {
             std::fprintf(stderr, "no dialog opened in the program\n");
@@ -530,7 +555,7 @@ int Compare(const char* self, int pairs, int opens)
         std::vector<std::string> args = {self,     "--floor", "--opens", std::to_string(opens),
                                          "--main", std::to_string(mainSize.width()) + "x" + std::to_string(mainSize.height()) +
                                              "+" + std::to_string(mainSize.x()) + "+" + std::to_string(mainSize.y()),
-                                         "--only", std::to_string(g_only)};
+                                         "--only", std::to_string(g_only), nest};
         for (const auto& [o, caption] : dialogs)
             args.push_back(std::to_string(o.command) + ":" + std::to_string(o.tmpl) + ":" +
                            std::to_string(o.size.width()) + "x" + std::to_string(o.size.height()) + ":" + o.columns);
@@ -560,8 +585,75 @@ int Compare(const char* self, int pairs, int opens)
                 kDepth - kDeepLevels + 1, kDepth, a, b, b > 0 ? a / b : 0);
     std::printf("memory per nested level (%d open, %d ms quiet): %.3f MB, floor %.3f MB\n", kDepth, kQuietMs,
                 Median(ours.kbPerLevel) / 1024, Median(floor.kbPerLevel) / 1024);
-    std::printf("(%d runs of each program, taking turns, %d opens of each dialog a run; medians)\n", pairs, opens);
+    std::printf("(%d runs of each program, taking turns, %d opens of each dialog a run, the first %d also nesting; medians)\n",
+                pairs, opens, std::min(pairs, kNestPairs));
     return ratios.empty() ? 1 : 0;
+}
+
+// The instructions one side ran over its counted opens, from callgrind's file; 0 if none.
+double CountedInstructions(const std::string& file)
+{
+    std::FILE* f = std::fopen(file.c_str(), "r");
+    if (!f)
+        return 0;
+    char line[512];
+    double total = 0;
+    while (std::fgets(line, sizeof line, f))
+        if (std::sscanf(line, "totals: %lf", &total) == 1 || std::sscanf(line, "summary: %lf", &total) == 1)
+            break;
+    std::fclose(f);
+    std::remove(file.c_str());
+    return total;
+}
+
+// Each command's dialog under callgrind, ours then the floor, `opens` counted opens each.
+int Instructions(const std::vector<int>& commands, int opens)
+{
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string out = (std::filesystem::temp_directory_path() / ("open-bench-" + std::to_string(getpid()))).string();
+    const auto counted = [&](std::vector<std::string> args, double* total) {
+        args.insert(args.begin(), {"valgrind", "--tool=callgrind", "--collect-atstart=no", "--callgrind-out-file=" + out, self});
+        const std::string text = bench::RunForOutput("/usr/bin/valgrind", args).value_or(std::string());
+        *total = CountedInstructions(out);
+        return text;
+    };
+    std::printf("%-6s %-28s %12s %12s %6s\n", "cmd", "dialog", "ours", "floor", "ratio");
+    int failed = 0;
+    for (int command : commands) {
+        g_only = command;
+        Samples ours;
+        std::vector<std::pair<Opener, std::string>> dialogs;
+        QRect mainSize;
+        double a = 0, b = 0;
+        Parse(counted({"--ours", "--no-nest", "--opens", std::to_string(opens), "--only", std::to_string(command)}, &a),
+              ours, &dialogs, &mainSize);
+        if (dialogs.empty() || a <= 0) {
+            std::fprintf(stderr, "command %d: no dialog counted (is valgrind installed?)\n", command);
+            ++failed;
+            continue;
+        }
+        const Opener& o = dialogs.front().first;
+        counted({"--floor", "--no-nest", "--opens", std::to_string(opens), "--only", std::to_string(command), "--main",
+                 std::to_string(mainSize.width()) + "x" + std::to_string(mainSize.height()) + "+" +
+                     std::to_string(mainSize.x()) + "+" + std::to_string(mainSize.y()),
+                 std::to_string(o.command) + ":" + std::to_string(o.tmpl) + ":" + std::to_string(o.size.width()) + "x" +
+                     std::to_string(o.size.height()) + ":" + o.columns},
+                &b);
+        if (b <= 0) {
+            std::fprintf(stderr, "command %d: the floor's dialog was not counted\n", command);
+            ++failed;
+            continue;
+        }
+        int columns = 0;
+        for (unsigned char ch : dialogs.front().second)
+            columns += ch < 0x80 ? 1 : (ch & 0xC0) != 0x80 ? 2 : 0;
+        std::printf("%-6d %s%*s %12.0f %12.0f %6.2f\n", command, dialogs.front().second.c_str(), std::max(0, 28 - columns),
+                    "", a / opens, b / opens, a / b);
+    }
+    std::printf("(instructions from the menu command to the first frame, per open: %d counted opens a side under "
+                "callgrind, after one not counted)\n",
+                opens);
+    return failed ? 1 : 0;
 }
 
 }  // namespace
@@ -569,12 +661,18 @@ int Compare(const char* self, int pairs, int opens)
 int main(int argc, char** argv)
 {
     setvbuf(stdout, nullptr, _IOLBF, 0);
-    int pairs = 5, opens = 20;
+    int pairs = 25, opens = 4;
     bool ours = false, floorSide = false;
     QRect mainSize;
     std::vector<Opener> list;
+    std::vector<int> counts;  // --instructions
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
+        if (a == "--instructions") {
+            for (++i; i < argc; ++i)
+                counts.push_back(std::atoi(argv[i]));
+            break;
+        }
         if (a == "--pairs" && i + 1 < argc)
             pairs = std::max(1, std::atoi(argv[++i]));
         else if (a == "--opens" && i + 1 < argc)
@@ -583,6 +681,8 @@ int main(int argc, char** argv)
             ours = true;
         else if (a == "--floor")
             floorSide = true;
+        else if (a == "--nest" || a == "--no-nest")
+            g_nest = a == "--nest";
         else if (a == "--only" && i + 1 < argc)
             g_only = std::atoi(argv[++i]);
         else if (a == "--main" && i + 1 < argc) {
@@ -594,7 +694,7 @@ int main(int argc, char** argv)
             int w = 0, h = 0;
             int n = 0;
             if (std::sscanf(a.c_str(), "%d:%d:%dx%d%n", &o.command, &o.tmpl, &w, &h, &n) != 4) {
-                std::fprintf(stderr, "usage: %s [--pairs N] [--opens N] [--only COMMAND]\n", argv[0]);
+                std::fprintf(stderr, "usage: %s [--pairs N] [--opens N] [--only COMMAND] | --instructions COMMAND...\n", argv[0]);
                 return 2;
             }
             o.size = QSize(w, h);
@@ -603,6 +703,8 @@ int main(int argc, char** argv)
             list.push_back(o);
         }
     }
+    if (!counts.empty())
+        return Instructions(counts, 10);
     if (ours)
         return RunOurs(argc, argv, opens);
     if (floorSide)

@@ -10,7 +10,7 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${QUENLAR_BENCH_BUILD:-$here/build}"  # where to build; the default is the usual build folder
 
-packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fonts-arphic-uming xvfb dbus)
+packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fonts-arphic-uming xvfb dbus valgrind)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -85,6 +85,9 @@ for _ in $(seq 50); do [ -s "$work/display-open" ] && break; sleep 0.1; done
   bus=()
   command -v dbus-run-session > /dev/null && bus=(dbus-run-session --)
   cd "$build/bench" && "${bus[@]}" ./open_bench 2> >(grep -v "fd limit" >&2)
+  echo
+  echo "== The instructions of an opening, ours and the floor's (callgrind), four dialogs"
+  "${bus[@]}" ./open_bench --instructions 32778 32787 32794 32818 2> >(grep -v "fd limit" >&2)
 )
 kill "$xvfb" 2>/dev/null || true
 xvfb=""
