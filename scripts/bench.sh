@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Performance figures, each as ours over a floor measured in the same run (Debian 12):
 #   scripts/bench.sh          start-up and memory (under Xvfb), cost per entry, composing and
-#                             showing, copying, nesting (Qt's offscreen platform); about 15 minutes
+#                             showing, copying, nesting, a large field (Qt's offscreen platform),
+#                             opening dialogs and the instructions of an opening (under Xvfb);
+#                             about 20 minutes
 #   scripts/bench.sh startup  only start-up and memory
 # QUENLAR_BENCH_LARGE (default 100000) sets the large number of entries, QUENLAR_BENCH_RUNS
 # (default 60) how often each program is started. Run it on an otherwise idle machine.
