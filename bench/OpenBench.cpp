@@ -13,7 +13,7 @@
 // the figures come from many short turns (25 of 4 opens) rather than a few long ones.
 //   open_bench --instructions COMMAND...
 // counts instead the instructions each side runs from the command to the first frame, under
-// valgrind's callgrind (10 opens a dialog), which no other work on the machine changes.
+// valgrind's callgrind (10 opens a dialog), which other work on the machine hardly moves.
 // Needs a display (Xvfb) or QT_QPA_PLATFORM in the environment; run it from its folder (the
 // skin file is beside it).
 #include "app/Commands.h"

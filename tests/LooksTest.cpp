@@ -9,6 +9,7 @@
 #include "tests/harness/DriverTest.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -75,6 +76,31 @@ TEST(Looks, TextsThatStillDoNotFitAreTheKnownOnes)
                        "145 删除纪录: 值为字符串",
                    }))
         << lacking;
+}
+
+// A text's width and the dialog units are remembered for each font apart: a font twice the
+// size is measured again, and the first font still gets what it had.
+TEST(Looks, WidthsAndDialogUnitsAreKeptForEachFont)
+{
+    const fw::ControlTemplate label{.id = 1, .kind = ControlKind::Static, .text = "数据库名称"};
+    QWidget small, large;
+    QFont font = QApplication::font();
+    font.setPointSize(9);
+    small.setFont(font);
+    font.setPointSize(18);
+    large.setFont(font);
+    const int smallWidth = fw::qt::DialogWindow::TextWidthNeeded(label, &small);
+    const int largeWidth = fw::qt::DialogWindow::TextWidthNeeded(label, &large);
+    EXPECT_GT(smallWidth, 0);
+    EXPECT_GT(largeWidth, smallWidth * 3 / 2);
+    EXPECT_EQ(fw::qt::DialogWindow::TextWidthNeeded(label, &small), smallWidth);
+
+    const fw::qt::BaseUnits smallUnits = fw::qt::BaseUnitsOf(small.font());
+    const fw::qt::BaseUnits largeUnits = fw::qt::BaseUnitsOf(large.font());
+    EXPECT_GT(largeUnits.y, smallUnits.y * 3 / 2);
+    EXPECT_GT(largeUnits.x, smallUnits.x);
+    EXPECT_EQ(fw::qt::BaseUnitsOf(small.font()).x, smallUnits.x);
+    EXPECT_EQ(fw::qt::BaseUnitsOf(small.font()).y, smallUnits.y);
 }
 
 // A widened control covers no other control and stays inside the group box it stands in.
