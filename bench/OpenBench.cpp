@@ -537,6 +537,30 @@ void Parse(const std::string& text, Samples& s, std::vector<std::pair<Opener, st
     }
 }
 
+// The floor's arguments (without the program) for the dialogs ours opened, its main window
+// where ours is.
+std::vector<std::string> FloorArgs(int opens, const std::string& nest, QRect main,
+                                   const std::vector<std::pair<Opener, std::string>>& dialogs)
+{
+    std::vector<std::string> args = {"--floor", "--opens", std::to_string(opens), "--only", std::to_string(g_only), nest,
+                                      "--main",
+                                      std::to_string(main.width()) + "x" + std::to_string(main.height()) + "+" +
+                                          std::to_string(main.x()) + "+" + std::to_string(main.y())};
+    for (const auto& [o, caption] : dialogs)
+        args.push_back(std::to_string(o.command) + ":" + std::to_string(o.tmpl) + ":" + std::to_string(o.size.width()) +
+                       "x" + std::to_string(o.size.height()) + ":" + o.columns);
+    return args;
+}
+
+// The blanks that bring a caption to 28 columns: a Chinese character is two wide.
+int Padding(const std::string& caption)
+{
+    int columns = 0;
+    for (unsigned char ch : caption)
+        columns += ch < 0x80 ? 1 : (ch & 0xC0) != 0x80 ? 2 : 0;
+    return std::max(0, 28 - columns);
+}
+
 int Compare(const char* self, int pairs, int opens)
 {
     Samples ours, floor;
@@ -552,13 +576,8 @@ int Compare(const char* self, int pairs, int opens)
             std::fprintf(stderr, "no dialog opened in the program\n");
             return 1;
         }
-        std::vector<std::string> args = {self,     "--floor", "--opens", std::to_string(opens),
-                                         "--main", std::to_string(mainSize.width()) + "x" + std::to_string(mainSize.height()) +
-                                             "+" + std::to_string(mainSize.x()) + "+" + std::to_string(mainSize.y()),
-                                         "--only", std::to_string(g_only), nest};
-        for (const auto& [o, caption] : dialogs)
-            args.push_back(std::to_string(o.command) + ":" + std::to_string(o.tmpl) + ":" +
-                           std::to_string(o.size.width()) + "x" + std::to_string(o.size.height()) + ":" + o.columns);
+        std::vector<std::string> args = FloorArgs(opens, nest, mainSize, dialogs);
+        args.insert(args.begin(), self);
         Parse(Run(args), floor, nullptr, nullptr);
     }
 
@@ -570,11 +589,7 @@ int Compare(const char* self, int pairs, int opens)
             continue;
         ratios.push_back(a / b);
         const std::string size = std::to_string(o.size.width()) + "x" + std::to_string(o.size.height());
-        // A Chinese character is two columns wide.
-        int columns = 0;
-        for (unsigned char ch : caption)
-            columns += ch < 0x80 ? 1 : (ch & 0xC0) != 0x80 ? 2 : 0;
-        std::printf("%-6d %s%*s %9s %8.2f %8.2f %6.2f%s\n", o.command, caption.c_str(), std::max(0, 28 - columns), "", size.c_str(), a,
+        std::printf("%-6d %s%*s %9s %8.2f %8.2f %6.2f%s\n", o.command, caption.c_str(), Padding(caption), "", size.c_str(), a,
                     b, a / b, a / b <= 1.1 ? "" : "  over 1.10");
     }
     const auto [lo, hi] = std::minmax_element(ratios.begin(), ratios.end());
@@ -632,23 +647,15 @@ int Instructions(const std::vector<int>& commands, int opens)
             ++failed;
             continue;
         }
-        const Opener& o = dialogs.front().first;
-        counted({"--floor", "--no-nest", "--opens", std::to_string(opens), "--only", std::to_string(command), "--main",
-                 std::to_string(mainSize.width()) + "x" + std::to_string(mainSize.height()) + "+" +
-                     std::to_string(mainSize.x()) + "+" + std::to_string(mainSize.y()),
-                 std::to_string(o.command) + ":" + std::to_string(o.tmpl) + ":" + std::to_string(o.size.width()) + "x" +
-                     std::to_string(o.size.height()) + ":" + o.columns},
-                &b);
+        counted(FloorArgs(opens, "--no-nest", mainSize, dialogs), &b);
         if (b <= 0) {
             std::fprintf(stderr, "command %d: the floor's dialog was not counted\n", command);
             ++failed;
             continue;
         }
-        int columns = 0;
-        for (unsigned char ch : dialogs.front().second)
-            columns += ch < 0x80 ? 1 : (ch & 0xC0) != 0x80 ? 2 : 0;
-        std::printf("%-6d %s%*s %12.0f %12.0f %6.2f\n", command, dialogs.front().second.c_str(), std::max(0, 28 - columns),
-                    "", a / opens, b / opens, a / b);
+        const std::string& caption = dialogs.front().second;
+        std::printf("%-6d %s%*s %12.0f %12.0f %6.2f\n", command, caption.c_str(), Padding(caption), "", a / opens,
+                    b / opens, a / b);
     }
     std::printf("(instructions from the menu command to the first frame, per open: %d counted opens a side under "
                 "callgrind, after one not counted)\n",

@@ -510,8 +510,7 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
         if (auto* window = dynamic_cast<DialogWindow*>(object); window && window->Template().appWindow)
             return new QAccessibleWidget(window, QAccessible::Window);
     if (className == QLatin1String("QComboBox"))
-        // A template's combo box: named as it is made, before it is filled.
-        if (auto* combo = qobject_cast<QComboBox*>(object); combo && combo->objectName().startsWith(QLatin1String("control")))
+        if (auto* combo = qobject_cast<QComboBox*>(object); combo && DialogWindow::NamedAsControl(combo))
             return new ComboAccessible(combo);
     if (className == QLatin1String("QRadioButton"))
         if (auto* radio = qobject_cast<QRadioButton*>(object))

@@ -69,11 +69,12 @@ std::unique_ptr<ControlBase> MakeControl(const ControlTemplate& t, DialogWindow&
     return std::make_unique<StaticControl>(t, &window);
 }
 
-// A control's object name; accessible objects are chosen by it before the control is
-// registered (Accessibility.cpp).
+constexpr QLatin1StringView kControlNamePrefix("control");
+
+// A control's object name (NamedAsControl).
 QString ControlName(int id)
 {
-    return QLatin1String("control") + QString::number(id);
+    return kControlNamePrefix + QString::number(id);
 }
 
 }  // namespace
@@ -241,6 +242,11 @@ std::unique_ptr<ControlBase> DialogWindow::CreateControl(const ControlTemplate& 
     QWidget* w = control->Widget();
     w->setObjectName(ControlName(t.id));
     return control;
+}
+
+bool DialogWindow::NamedAsControl(const QObject* object)
+{
+    return object && object->objectName().startsWith(kControlNamePrefix);
 }
 
 // Dialog units to pixels, below the menu bar.

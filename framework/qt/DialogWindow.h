@@ -57,6 +57,10 @@ public:
     QWidget* ControlWidget(int id);
     // The id of the template control whose widget is `w` or holds it; 0 for any other widget.
     static int ControlIdOf(const QWidget* w);
+    // Whether `object` is a template control's widget, by the name it is given as it is made:
+    // known before the control is registered, as filling a combo box already asks for its
+    // accessible object.
+    static bool NamedAsControl(const QObject* object);
     // The widget of the template's i-th control.
     QWidget* ControlAt(std::size_t i) const { return i < m_controls.size() ? m_controls[i]->Widget() : nullptr; }
     QMenuBar* MenuBar() const { return m_menuBar; }
