@@ -48,7 +48,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTableView>
+#include <QTreeView>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -136,11 +136,11 @@ std::string ColumnsOf(QWidget* dialog)
 {
     std::string lists;
     bool first = true;
-    for (auto* view : dialog->findChildren<QTableView*>(Qt::FindDirectChildrenOnly)) {
+    for (auto* view : dialog->findChildren<QTreeView*>(Qt::FindDirectChildrenOnly)) {
         if (!first)
             lists += "|";
         first = false;
-        QHeaderView* header = view->horizontalHeader();
+        QHeaderView* header = view->header();
         for (int i = 0; i < header->count(); ++i) {
             if (i)
                 lists += ",";

@@ -5,6 +5,7 @@
 #include "tests/FrameworkTemplates.h"
 #include "tests/harness/DriverTest.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QBackingStore>
 #include <QGroupBox>
@@ -495,16 +496,29 @@ TEST_F(Controls, ReportListViewColumnsAndRows)
     std::vector<QString> headings;
     std::vector<std::vector<QString>> rows;
     int width = 0;
+    // The grid: a line under each row and at the right of each cell, none in the cell.
+    QRgb underRow = 0, cellRight = 0, inCell = 0, withoutGrid = 0;
     driver.Expect(ins::kTemplate, [&](Window& w) {
         headings = w.Headings(ins::kList);
         rows = w.Rows(ins::kList);
         width = list.GetColumnWidth(1);
+        auto* view = qobject_cast<QAbstractItemView*>(w.Widget(ins::kList));
+        const QRect row = view->visualRect(view->model()->index(1, 0));  // not the current row
+        auto pixel = [&](QPoint at) { return view->viewport()->grab().toImage().pixel(at); };
+        underRow = pixel({row.left() + 50, row.bottom()});
+        cellRight = pixel({row.left() + 99, row.center().y()});
+        inCell = pixel({row.left() + 50, row.bottom() - 1});
+        list.SetExtendedStyle(LVS_EX_FULLROWSELECT);
+        withoutGrid = pixel({row.left() + 50, row.bottom()});
         w.Cancel();
     });
     dlg.DoModal();
     EXPECT_EQ(headings, (std::vector<QString>{"字段名", "值"}));
     EXPECT_EQ(rows, (std::vector<std::vector<QString>>{{"a", "5"}, {"b", "'x'"}}));
     EXPECT_EQ(width, 100);
+    EXPECT_NE(underRow, inCell);
+    EXPECT_EQ(cellRight, underRow);
+    EXPECT_EQ(withoutGrid, inCell);
 }
 
 TEST_F(Controls, EnableWindowAndChecks)

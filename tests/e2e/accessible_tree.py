@@ -152,6 +152,39 @@ def check_refresh(window):
         fail("refresh: set to 7 through the spin button, the field reads %r" % text)
 
 
+def check_bound(window):
+    # A variable added through the dialog is a row of the table, its cells under their
+    # headings; the table numbers its children as the toolkit's focus events do.
+    edit = child(window, "text", "变量名")
+    table = child(window, "table", "绑定变量")
+    buttons = [c for c in (window.getChildAtIndex(i) for i in range(window.childCount))
+               if c is not None and c.getRoleName() == "push button" and c.name == "添加"]
+    if not (edit and table and buttons):
+        fail("bound: the variable's field, its add button or the table missing")
+        return
+    for name in ("id", "name"):
+        edit.queryEditableText().setTextContents(name)
+        press(buttons[0])
+        time.sleep(0.3)
+    t = table.queryTable()
+    headings = [t.getColumnHeader(c).name for c in range(t.nColumns)]
+    cells = [[t.getAccessibleAt(r, c).name for c in range(t.nColumns)] for r in range(t.nRows)]
+    if (t.nRows, t.nColumns, headings) != (2, 2, ["变量名", "类型"]):
+        fail("bound: %d rows, %d columns under %s" % (t.nRows, t.nColumns, headings))
+    if [row[0] for row in cells] != ["id", "name"]:
+        fail("bound: cells %s" % cells)
+    cell = t.getAccessibleAt(1, 1)
+    index = t.getIndexAt(1, 1)
+    if (cell.getRoleName(), t.getRowAtIndex(index), t.getColumnAtIndex(index)) != ("table cell", 1, 1):
+        fail("bound: cell (1, 1) is a %s at index %d, row %d, column %d"
+             % (cell.getRoleName(), index, t.getRowAtIndex(index), t.getColumnAtIndex(index)))
+    if table.getChildAtIndex(index).name != cell.name or table.childCount != 6:
+        fail("bound: child %d of %d is not cell (1, 1)" % (index, table.childCount))
+    header = table.getChildAtIndex(0)
+    if (header.getRoleName(), header.name) != ("table column header", "变量名"):
+        fail("bound: the first child is %s %s" % (header.getRoleName(), header.name))
+
+
 def main():
     which = sys.argv[1]
     caption = EXPECTED[which][0]
@@ -167,6 +200,8 @@ def main():
         check_select(window)
     elif which == "refresh":
         check_refresh(window)
+    elif which == "bound":
+        check_bound(window)
     print("%s: %s" % (which, "ok" if not failures else "%d failures" % len(failures)))
     return 1 if failures else 0
 

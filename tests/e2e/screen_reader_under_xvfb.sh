@@ -2,7 +2,8 @@
 # What a screen reader sees of the program: with a session bus and the accessibility bus up
 # and accessibility switched on as a desktop does (org.a11y.Status IsEnabled), the program
 # is started with nothing set for it, and its main window, the SELECT builder, "创建表",
-# "自动刷新" and "JSP执行SQL语句 (PreparedStatement)" are read through AT-SPI (accessible_tree.py). Run it with under_xvfb.sh.
+# "自动刷新" and "JSP执行SQL语句 (PreparedStatement)" (with two variables added to its table)
+# are read through AT-SPI (accessible_tree.py). Run it with under_xvfb.sh.
 #   screen_reader_under_xvfb.sh <program>
 set -euo pipefail
 
@@ -50,4 +51,4 @@ xdotool key Escape
 sleep 0.5
 
 end_program
-echo "screen reader's view under Xvfb: names, roles, list items, spin button: ok"
+echo "screen reader's view under Xvfb: names, roles, list items, spin button, table cells: ok"

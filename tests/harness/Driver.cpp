@@ -17,7 +17,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -252,7 +251,7 @@ std::vector<QString> Window::Items(int id) const
 std::vector<std::vector<QString>> Window::Rows(int id) const
 {
     std::vector<std::vector<QString>> rows;
-    if (auto* view = qobject_cast<QTableView*>(Control(id, "Rows"))) {
+    if (auto* view = qobject_cast<QAbstractItemView*>(Control(id, "Rows"))) {
         QAbstractItemModel* m = view->model();
         for (int r = 0; r < m->rowCount(); ++r) {
             std::vector<QString> row;
@@ -267,7 +266,7 @@ std::vector<std::vector<QString>> Window::Rows(int id) const
 std::vector<QString> Window::Headings(int id) const
 {
     std::vector<QString> headings;
-    if (auto* view = qobject_cast<QTableView*>(Control(id, "Headings"))) {
+    if (auto* view = qobject_cast<QAbstractItemView*>(Control(id, "Headings"))) {
         QAbstractItemModel* m = view->model();
         for (int c = 0; c < m->columnCount(); ++c)
             headings.push_back(m->headerData(c, Qt::Horizontal).toString());
