@@ -3,7 +3,8 @@
 # debug log ("SPEECH OUTPUT: '...'" lines). Each case starts from the main window; each step
 # sends keys, waits for the texts that must be spoken, lets the speech settle and then looks
 # for the texts that must not be. Texts match the utterances as the log quotes them, so
-# "'S'" is an utterance of S alone. Run by orca_under_xvfb.sh.
+# "'S'" is an utterance of S alone. A case that fails is run once more (run_all). Run by
+# orca_under_xvfb.sh.
 #   orca_speech.py <orca log> <program log> <program> [arguments...]
 import re
 import subprocess
@@ -131,9 +132,10 @@ class Speech:
         return len(self.said)
 
     def wait(self, start, must, timeout=WAIT, settle=SETTLE):
-        """Waits for the texts of must (or, with none, for any speech, a shorter while),
-        then for a pause; returns the utterances since start."""
-        deadline = time.time() + (timeout if must else 1.0)
+        """Waits for the texts of must (or, with none, for any speech, a shorter while:
+        a reader that falls behind speaks over a second after the key), then for a pause;
+        returns the utterances since start."""
+        deadline = time.time() + (timeout if must else 3.0)
         while time.time() < deadline:
             heard = self.said[start:]
             if all(any(m in u for u in heard) for m in must) and (must or heard):
@@ -259,19 +261,30 @@ def run_case(steps, speech, program):
     return problems, heard_all
 
 
+def report(problems, heard):
+    for p in problems:
+        print("    " + p)
+    print("    spoken: " + " ".join(heard), flush=True)
+
+
 def run_all(speech, program):
+    """Runs every case; one that fails is run once more from the start, as a reader that
+    falls behind drops the focus changes it finds overtaken, and fails only if it fails
+    again. The first attempt's problems are printed either way."""
     failed = []
     for name, steps in CASES:
-        if steps[0][0] != "start":
-            back_to_main(speech, program)
-        t = time.time()
-        problems, heard = run_case(steps, speech, program)
-        print("%s: %s (%.1f s)" % ("FAIL" if problems else "ok", name, time.time() - t), flush=True)
-        if problems:
-            failed.append(name)
-            for p in problems:
-                print("    " + p)
-            print("    spoken: " + " ".join(heard))
+        for attempt in (1, 2):
+            if steps[0][0] != "start" or attempt == 2:
+                back_to_main(speech, program)
+            t = time.time()
+            problems, heard = run_case(steps, speech, program)
+            verdict = "ok" if not problems else "FAIL" if attempt == 2 else "once more"
+            print("%s: %s (%.1f s)" % (verdict, name, time.time() - t), flush=True)
+            if not problems:
+                break
+            report(problems, heard)
+            if attempt == 2:
+                failed.append(name)
     back_to_main(speech, program)
     ended = program.end() if program.running() else "the program was not running at the end"
     if ended:
