@@ -11,9 +11,10 @@
 // round, and the first five turns also nest. A program's opening times differ from one of its
 // processes to the next by up to a fifth, whatever the time, the processor or the addresses, so
 // the figures come from many short turns (25 of 4 opens) rather than a few long ones.
-//   open_bench --instructions COMMAND...
+//   open_bench --instructions [COMMAND...]
 // counts instead the instructions each side runs from the command to the first frame, under
-// valgrind's callgrind (10 opens a dialog), which other work on the machine hardly moves.
+// valgrind's callgrind (10 opens a dialog), which other work on the machine hardly moves;
+// with no command, for every dialog.
 // Needs a display (Xvfb) or QT_QPA_PLATFORM in the environment; run it from its folder (the
 // skin file is beside it).
 #include "app/Commands.h"
@@ -55,8 +56,10 @@
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
 #define QUENLAR_COUNT_TOGGLE() CALLGRIND_TOGGLE_COLLECT
+#define QUENLAR_COUNT_DUMP(name) CALLGRIND_DUMP_STATS_AT(name)
 #else
 #define QUENLAR_COUNT_TOGGLE() ((void)0)
+#define QUENLAR_COUNT_DUMP(name) ((void)(name))
 #endif
 
 #include <algorithm>
@@ -85,6 +88,7 @@ constexpr int kDeepLevels = 10;     // the levels the time per level is taken ov
 int g_only = 0;                     // --only: the one command whose dialog is opened
 bool g_nest = true;                 // false (--no-nest): the dialogs only
 bool g_counting = false;            // an open of a measured round: callgrind counts it
+bool g_dumpEach = false;            // --dump-each: each dialog's opens in a row, counted apart
 constexpr int kNestPairs = 5;       // the turns that also nest
 
 // Calls `painted` with the window once a new top-level window has painted its first frame
@@ -218,17 +222,26 @@ void Measure(FirstFrame& probe, QWidget* main, std::vector<Opener>& openers, int
     QCursor::setPos(0, 0);
     RunEventsFor(kSettleMs);
     std::printf("main %d %d %d %d\n", main->width(), main->height(), main->x(), main->y());
-    for (int round = -1; round < opens; ++round)
-        for (Opener& o : openers) {
-            if (g_only && o.command != g_only)
-                continue;
-            RunEventsFor(kSettleMs);
-            g_counting = round >= 0;
-            const double ms = OpenOnce(probe, main, [&o] { o.action->trigger(); });
-            g_counting = false;
-            if (round >= 0 && ms >= 0)
-                std::printf("open %d %.3f\n", o.command, ms);
-        }
+    const auto open = [&](Opener& o, int round) {
+        RunEventsFor(kSettleMs);
+        g_counting = round >= 0;
+        const double ms = OpenOnce(probe, main, [&o] { o.action->trigger(); });
+        g_counting = false;
+        if (round >= 0 && ms >= 0)
+            std::printf("open %d %.3f\n", o.command, ms);
+    };
+    for (int round = -1; round < opens && !g_dumpEach; ++round)
+        for (Opener& o : openers)
+            if (!g_only || o.command == g_only)
+                open(o, round);
+    // Under callgrind, one dialog after the other, each one's count written apart.
+    for (Opener& o : openers) {
+        if (!g_dumpEach || (g_only && o.command != g_only))
+            continue;
+        for (int round = -1; round < opens; ++round)
+            open(o, round);
+        QUENLAR_COUNT_DUMP(("cmd " + std::to_string(o.command)).c_str());
+    }
     RunEventsFor(kSettleMs);
     // With --only, the nesting too when the one dialog is the SELECT builder.
     const bool selectOnly = std::any_of(openers.begin(), openers.end(), [](const Opener& o) {
@@ -605,35 +618,88 @@ int Compare(const char* self, int pairs, int opens)
     return ratios.empty() ? 1 : 0;
 }
 
-// The instructions one side ran over its counted opens, from callgrind's file; 0 if none.
-double CountedInstructions(const std::string& file)
+// The instructions one side ran over its counted opens, from callgrind's file (removed once
+// read); 0 if none. `command` is the dialog a dump of --dump-each was written for, else 0.
+double CountedInstructions(const std::string& file, int* command = nullptr)
 {
     std::FILE* f = std::fopen(file.c_str(), "r");
     if (!f)
         return 0;
     char line[512];
     double total = 0;
-    while (std::fgets(line, sizeof line, f))
+    while (std::fgets(line, sizeof line, f)) {
+        if (command)
+            std::sscanf(line, "desc: Trigger: Client Request: cmd %d", command);
         if (std::sscanf(line, "totals: %lf", &total) == 1 || std::sscanf(line, "summary: %lf", &total) == 1)
             break;
+    }
     std::fclose(f);
     std::remove(file.c_str());
     return total;
 }
 
-// Each command's dialog under callgrind, ours then the floor, `opens` counted opens each.
-int Instructions(const std::vector<int>& commands, int opens)
+// The dumps of one --dump-each run (`out`.1, `out`.2, ...): instructions per dialog.
+std::map<int, double> CountedPerDialog(const std::string& out)
+{
+    std::map<int, double> counts;
+    for (int i = 1;; ++i) {
+        const std::string file = out + "." + std::to_string(i);
+        if (!std::filesystem::exists(file))
+            break;
+        int command = 0;
+        const double total = CountedInstructions(file, &command);
+        if (command)
+            counts[command] = total;
+    }
+    CountedInstructions(out);  // what ran after the last dialog
+    return counts;
+}
+
+// Each command's dialog under callgrind, ours then the floor, `opens` counted opens each;
+// with no command, every dialog the program opens.
+int Instructions(std::vector<int> commands, int opens)
 {
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     const std::string out = (std::filesystem::temp_directory_path() / ("open-bench-" + std::to_string(getpid()))).string();
-    const auto counted = [&](std::vector<std::string> args, double* total) {
+    const auto run = [&](std::vector<std::string> args) {
         args.insert(args.begin(), {"valgrind", "--tool=callgrind", "--collect-atstart=no", "--callgrind-out-file=" + out, self});
-        const std::string text = bench::RunForOutput("/usr/bin/valgrind", args).value_or(std::string());
+        return bench::RunForOutput("/usr/bin/valgrind", args).value_or(std::string());
+    };
+    const auto counted = [&](std::vector<std::string> args, double* total) {
+        const std::string text = run(std::move(args));
         *total = CountedInstructions(out);
         return text;
     };
     std::printf("%-6s %-28s %12s %12s %6s\n", "cmd", "dialog", "ours", "floor", "ratio");
     int failed = 0;
+    std::vector<double> ratios;
+    const auto row = [&](int command, const std::string& caption, double a, double b) {
+        std::printf("%-6d %s%*s %12.0f %12.0f %6.2f\n", command, caption.c_str(), Padding(caption), "", a / opens,
+                    b / opens, a / b);
+        ratios.push_back(a / b);
+    };
+    if (commands.empty()) {
+        // Every dialog: one process a side, each dialog's opens in a row and counted apart.
+        g_only = 0;
+        Samples unused;
+        std::vector<std::pair<Opener, std::string>> dialogs;
+        QRect mainSize;
+        Parse(run({"--ours", "--no-nest", "--dump-each", "--opens", std::to_string(opens)}), unused, &dialogs, &mainSize);
+        const std::map<int, double> ours = CountedPerDialog(out);
+        std::vector<std::string> args = FloorArgs(opens, "--no-nest", mainSize, dialogs);
+        args.push_back("--dump-each");
+        run(args);
+        const std::map<int, double> floor = CountedPerDialog(out);
+        for (const auto& [o, caption] : dialogs) {
+            const auto a = ours.find(o.command), b = floor.find(o.command);
+            if (a == ours.end() || b == floor.end() || a->second <= 0 || b->second <= 0) {
+                std::fprintf(stderr, "command %d: not counted on both sides (is valgrind installed?)\n", o.command);
+                ++failed;
+                continue;
+            }
+            row(o.command, caption, a->second, b->second);
+        }
+    }
     for (int command : commands) {
         g_only = command;
         Samples ours;
@@ -653,9 +719,11 @@ int Instructions(const std::vector<int>& commands, int opens)
             ++failed;
             continue;
         }
-        const std::string& caption = dialogs.front().second;
-        std::printf("%-6d %s%*s %12.0f %12.0f %6.2f\n", command, caption.c_str(), Padding(caption), "", a / opens,
-                    b / opens, a / b);
+        row(command, dialogs.front().second, a, b);
+    }
+    if (ratios.size() > 1) {
+        const auto [lo, hi] = std::minmax_element(ratios.begin(), ratios.end());
+        std::printf("%zu dialogs: median ratio %.2f (%.2f to %.2f)\n", ratios.size(), Median(ratios), *lo, *hi);
     }
     std::printf("(instructions from the menu command to the first frame, per open: %d counted opens a side under "
                 "callgrind, after one not counted)\n",
@@ -672,10 +740,12 @@ int main(int argc, char** argv)
     bool ours = false, floorSide = false;
     QRect mainSize;
     std::vector<Opener> list;
+    bool instructions = false;
     std::vector<int> counts;  // --instructions
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--instructions") {
+            instructions = true;
             for (++i; i < argc; ++i)
                 counts.push_back(std::atoi(argv[i]));
             break;
@@ -690,6 +760,8 @@ int main(int argc, char** argv)
             floorSide = true;
         else if (a == "--nest" || a == "--no-nest")
             g_nest = a == "--nest";
+        else if (a == "--dump-each")
+            g_dumpEach = true;
         else if (a == "--only" && i + 1 < argc)
             g_only = std::atoi(argv[++i]);
         else if (a == "--main" && i + 1 < argc) {
@@ -701,7 +773,7 @@ int main(int argc, char** argv)
             int w = 0, h = 0;
             int n = 0;
             if (std::sscanf(a.c_str(), "%d:%d:%dx%d%n", &o.command, &o.tmpl, &w, &h, &n) != 4) {
-                std::fprintf(stderr, "usage: %s [--pairs N] [--opens N] [--only COMMAND] | --instructions COMMAND...\n", argv[0]);
+                std::fprintf(stderr, "usage: %s [--pairs N] [--opens N] [--only COMMAND] | --instructions [COMMAND...]\n", argv[0]);
                 return 2;
             }
             o.size = QSize(w, h);
@@ -710,7 +782,7 @@ int main(int argc, char** argv)
             list.push_back(o);
         }
     }
-    if (!counts.empty())
+    if (instructions)
         return Instructions(counts, 10);
     if (ours)
         return RunOurs(argc, argv, opens);

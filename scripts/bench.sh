@@ -2,7 +2,7 @@
 # Performance figures, each as ours over a floor measured in the same run (Debian 12):
 #   scripts/bench.sh          start-up and memory (under Xvfb), cost per entry, composing and
 #                             showing, copying, nesting, a large field (Qt's offscreen platform),
-#                             opening dialogs and the instructions of an opening (under Xvfb);
+#                             opening dialogs and the instructions of every opening (under Xvfb);
 #                             about 20 minutes
 #   scripts/bench.sh startup  only start-up and memory
 # QUENLAR_BENCH_LARGE (default 100000) sets the large number of entries, QUENLAR_BENCH_RUNS
@@ -88,8 +88,8 @@ for _ in $(seq 50); do [ -s "$work/display-open" ] && break; sleep 0.1; done
   command -v dbus-run-session > /dev/null && bus=(dbus-run-session --)
   cd "$build/bench" && "${bus[@]}" ./open_bench 2> >(grep -v "fd limit" >&2)
   echo
-  echo "== The instructions of an opening, ours and the floor's (callgrind), four dialogs"
-  "${bus[@]}" ./open_bench --instructions 32778 32787 32794 32818 2> >(grep -v "fd limit" >&2)
+  echo "== The instructions of an opening, ours and the floor's (callgrind), every dialog"
+  "${bus[@]}" ./open_bench --instructions 2> >(grep -v "fd limit" >&2)
 )
 kill "$xvfb" 2>/dev/null || true
 xvfb=""
