@@ -824,13 +824,15 @@ bool HeldBack(QAccessibleEvent* event)
     return true;
 }
 
-// Events that would only mislead the reader: an edit left by the focus dropping its
-// selection (the reader is on the next control and would say "unselected" of this one), and
-// the text, caret and selection of an edit the program writes while it tells the change
+// Events that would only mislead the reader: an edit without the focus dropping its
+// selection (the reader is on the next control and would say "unselected" of this one) or
+// moving its caret, as when the program writes its text (the reader takes a caret move for
+// the focus arriving there, and then passes over the focus when it does arrive), and the
+// text, caret and selection of an edit the program writes while it tells the change
 // otherwise (kQuietTextProperty).
 bool Dropped(const QAccessibleEvent* event)
 {
-    if (event->type() == QAccessible::TextSelectionChanged)
+    if (event->type() == QAccessible::TextSelectionChanged || event->type() == QAccessible::TextCaretMoved)
         if (auto* edit = qobject_cast<const QLineEdit*>(event->object()); edit && !edit->hasFocus())
             return true;
     if (!event->object() || !event->object()->property(kQuietTextProperty).toBool())

@@ -94,6 +94,19 @@ CASES = [
         ("Tab Tab Tab Tab Tab Tab Tab", ["table with 0 rows"], []),
         ("Tab i d Tab Tab space", ["变量名 text"], []),
         ("shift+Tab", ["table with 1 row"], [])]),
+    # Added by the button, a variable's field has the focus again and says so; the arrows in
+    # the table tell each row.
+    ("the rows of the bound variables", [
+        dialog("JDBC_EXECUTE", "数据库连接名称 text"),
+        ("Tab Tab Tab Tab Tab Tab Tab", ["table with 0 rows"], []),
+        ("Tab i d", ["变量名 text"], []),
+        ("Tab Tab", ["添加 push button"], []),
+        ("space", ["变量名 text"], []),
+        ("n o Tab Tab", ["添加 push button"], []),
+        ("space", ["变量名 text"], []),
+        ("shift+Tab", ["table with 2 rows"], []),
+        ("Down", ["no"], ["id"]),
+        ("Up", ["id"], ["no"])]),
     ("Left back from a sub-menu", [
         ("F10 Right Down Right", ["创建数据库"], []),
         ("Left", ["数据定义语言"], [])]),
@@ -219,19 +232,23 @@ def announced(block):
 
 
 def walk(speech):
-    """Tabs round the dialog until the controls come again; the announcements met twice."""
+    """Tabs round the dialog until five Tabs' announcements come again a round later; the
+    announcements met twice in that round. The first round may differ from the next: a
+    reader tells some things on a first visit only, and one that falls behind merges two."""
     blocks = []
-    for _ in range(50):
+    for _ in range(80):
         start = speech.poll()
         keys("Tab")
         blocks.append(tuple(speech.wait(start, [], settle=0.3)))
-        # The same five announcements as from the second Tab on: once round.
-        for p in range(2, len(blocks) - 5):
-            if blocks[1 + p:6 + p] == blocks[1:6]:
-                names = [announced(b) for b in blocks[:p]]
-                names = [n for n in names if n]
-                twice = sorted({n for n in names if names.count(n) > 1})
-                return ["announced alike: %s" % ", ".join("'%s %s'" % n for n in twice)] if twice else []
+        n = len(blocks)
+        for p in range(2, n):
+            if n - 5 - p < 1:
+                break
+            if blocks[n - 5:] == blocks[n - 5 - p:n - p]:
+                names = [announced(b) for b in blocks[n - 5 - p:n - 5]]
+                names = [a for a in names if a]
+                twice = sorted({a for a in names if names.count(a) > 1})
+                return ["announced alike: %s" % ", ".join("'%s %s'" % a for a in twice)] if twice else []
     return ["Tab did not come round the dialog"]
 
 
