@@ -24,6 +24,7 @@
 #include "framework/Platform.h"
 #include "framework/Template.h"
 #include "framework/qt/Application.h"
+#include "framework/qt/Controls.h"
 #include "framework/qt/DialogWindow.h"
 #include "sql/SqlIds.h"
 #include "tests/harness/Driver.h"
@@ -49,7 +50,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTreeView>
+#include <QTableView>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -140,11 +141,13 @@ std::string ColumnsOf(QWidget* dialog)
 {
     std::string lists;
     bool first = true;
-    for (auto* view : dialog->findChildren<QTreeView*>(Qt::FindDirectChildrenOnly)) {
+    for (auto* view : dialog->findChildren<QTableView*>(Qt::FindDirectChildrenOnly)) {
+        if (dynamic_cast<fw::qt::ListBoxView*>(view))
+            continue;  // a list box, also a table view
         if (!first)
             lists += "|";
         first = false;
-        QHeaderView* header = view->header();
+        QHeaderView* header = view->horizontalHeader();
         for (int i = 0; i < header->count(); ++i) {
             if (i)
                 lists += ",";

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QMessageBox>
 #include <QPixmap>
@@ -498,18 +499,33 @@ TEST_F(Controls, ReportListViewColumnsAndRows)
     int width = 0;
     // The grid: a line under each row and at the right of each cell, none in the cell.
     QRgb underRow = 0, cellRight = 0, inCell = 0, withoutGrid = 0;
+    int rowHeight = 0, textHeight = 0, fitted = 0, wide = 0;
     driver.Expect(ins::kTemplate, [&](Window& w) {
         headings = w.Headings(ins::kList);
         rows = w.Rows(ins::kList);
         width = list.GetColumnWidth(1);
         auto* view = qobject_cast<QAbstractItemView*>(w.Widget(ins::kList));
-        const QRect row = view->visualRect(view->model()->index(1, 0));  // not the current row
+        // Row 1, not the current one: its top, and the distance from one row to the next.
+        const int top = view->visualRect(view->model()->index(1, 0)).top();
+        const int pitch = top - view->visualRect(view->model()->index(0, 0)).top();
         auto pixel = [&](QPoint at) { return view->viewport()->grab().toImage().pixel(at); };
-        underRow = pixel({row.left() + 50, row.bottom()});
-        cellRight = pixel({row.left() + 99, row.center().y()});
-        inCell = pixel({row.left() + 50, row.bottom() - 1});
+        underRow = pixel({50, top + pitch - 1});
+        cellRight = pixel({99, top + pitch / 2});
+        inCell = pixel({50, top + pitch - 2});
         list.SetExtendedStyle(LVS_EX_FULLROWSELECT);
-        withoutGrid = pixel({row.left() + 50, row.bottom()});
+        withoutGrid = pixel({50, top + pitch - 1});
+        rowHeight = pitch;
+        textHeight = view->fontMetrics().height();
+        // A double click on a heading's right edge fits the column to its widest cell.
+        list.SetItemText(1, 1, "a value much wider than its column");
+        QHeaderView* headings = nullptr;
+        for (QHeaderView* h : view->findChildren<QHeaderView*>())
+            if (h->orientation() == Qt::Horizontal)
+                headings = h;
+        const int edge = headings->sectionViewportPosition(1) + headings->sectionSize(1) - 1;
+        QTest::mouseDClick(headings->viewport(), Qt::LeftButton, {}, {edge, headings->height() / 2});
+        fitted = list.GetColumnWidth(1);
+        wide = view->fontMetrics().horizontalAdvance("a value much wider than its column");
         w.Cancel();
     });
     dlg.DoModal();
@@ -519,6 +535,8 @@ TEST_F(Controls, ReportListViewColumnsAndRows)
     EXPECT_NE(underRow, inCell);
     EXPECT_EQ(cellRight, underRow);
     EXPECT_EQ(withoutGrid, inCell);
+    EXPECT_EQ(rowHeight, textHeight + 4);
+    EXPECT_GT(fitted, wide);
 }
 
 TEST_F(Controls, EnableWindowAndChecks)

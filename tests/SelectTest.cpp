@@ -10,7 +10,7 @@
 #include "tests/harness/Steps.h"
 
 #include <QApplication>
-#include <QTreeView>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -63,8 +63,8 @@ TEST(SelectBuilder, StartsEmptyAndOkWithNothingAddedGivesTheBareStatement)
         operators = w.Items(kOperator);
         columnHeadings = w.Headings(kColumnList);
         conditionHeadings = w.Headings(kConditionList);
-        auto* columns = qobject_cast<QTreeView*>(w.Widget(kColumnList));
-        auto* conditions = qobject_cast<QTreeView*>(w.Widget(kConditionList));
+        auto* columns = qobject_cast<QTableView*>(w.Widget(kColumnList));
+        auto* conditions = qobject_cast<QTableView*>(w.Widget(kConditionList));
         widths = {columns->columnWidth(0), columns->columnWidth(1), columns->columnWidth(2),
                   conditions->columnWidth(0)};
         columnRows = w.Rows(kColumnList);

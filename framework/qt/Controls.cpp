@@ -915,13 +915,9 @@ int RowModel::columnCount(const QModelIndex& parent) const
 
 QVariant RowModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid())
+    if (role != Qt::DisplayRole || !index.isValid())
         return {};
-    if (role == Qt::DisplayRole)
-        return Cell(index.row(), index.column());
-    if (role == Qt::SizeHintRole && m_rowHeight > 0)
-        return QSize(0, m_rowHeight);
-    return {};
+    return Cell(index.row(), index.column());
 }
 
 QVariant RowModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -982,53 +978,17 @@ QString RowModel::Cell(int row, int col) const
     return col < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(col)] : QString();
 }
 
-ReportView::ReportView(QWidget* parent) : QTreeView(parent)
-{
-    setRootIsDecorated(false);
-    setItemsExpandable(false);
-    setUniformRowHeights(true);
-    setAllColumnsShowFocus(true);
-    QHeaderView* top = header();
-    top->setSectionsMovable(false);
-    top->setStretchLastSection(false);
-    top->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    top->setHighlightSections(false);
-}
-
-void ReportView::SetGrid(bool shown)
-{
-    if (m_grid == shown)
-        return;
-    m_grid = shown;
-    viewport()->update();
-}
-
-void ReportView::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
-{
-    QTreeView::drawRow(painter, option, index);
-    if (!m_grid)
-        return;
-    // A line under the row and one at the right of each cell, as a table draws its grid.
-    const QHeaderView* top = header();
-    const QRect row = option.rect;
-    const int right = std::min(row.right(), top->length() - 1 - top->offset());
-    const QPen old = painter->pen();
-    painter->setPen(QColor::fromRgba(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this))));
-    painter->drawLine(row.left(), row.bottom(), right, row.bottom());
-    for (int c = 0; c < top->count(); ++c) {
-        const int x = top->sectionViewportPosition(c) + top->sectionSize(c) - 1;
-        if (x >= row.left() && x <= row.right())
-            painter->drawLine(x, row.top(), x, row.bottom());
-    }
-    painter->setPen(old);
-}
-
 ListViewControl::ListViewControl(const ControlTemplate& t, QWidget* parent)
-    : ControlBase(t, new ReportView(parent)), m_view(static_cast<ReportView*>(m_widget.data())),
+    : ControlBase(t, new QTableView(parent)), m_view(static_cast<QTableView*>(m_widget.data())),
       m_model(new RowModel(m_view))
 {
-    m_model->SetRowHeight(m_view->fontMetrics().height() + 4);
     m_view->setModel(m_model);
+    m_view->verticalHeader()->hide();
+    m_view->horizontalHeader()->setStretchLastSection(false);
+    m_view->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_view->horizontalHeader()->setHighlightSections(false);
+    m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 4);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->setTabKeyNavigation(false);  // one Tab stop; the arrows move inside
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -1067,7 +1027,7 @@ CString ListViewControl::GetColumnHeading(int col) const
 void ListViewControl::SetExtendedStyle(unsigned style)
 {
     m_exStyle = style;
-    m_view->SetGrid((style & LVS_EX_GRIDLINES) != 0);
+    m_view->setShowGrid((style & LVS_EX_GRIDLINES) != 0);
     m_view->setSelectionBehavior((style & LVS_EX_FULLROWSELECT) ? QAbstractItemView::SelectRows
                                                                 : QAbstractItemView::SelectItems);
 }

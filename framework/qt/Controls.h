@@ -11,7 +11,6 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTableView>
-#include <QTreeView>
 #include <QWidget>
 
 #include <algorithm>
@@ -246,7 +245,7 @@ private:
     QComboBox* m_combo;
 };
 
-// Rows of a report list view, all of one height.
+// Rows of a report list view.
 class RowModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
@@ -261,28 +260,10 @@ public:
     void SetCell(int row, int col, const QString& text);
     QString Cell(int row, int col) const;
     QString Heading(int col) const { return m_headings.value(col); }
-    void SetRowHeight(int height) { m_rowHeight = height; }
 
 private:
     QStringList m_headings;
-    int m_rowHeight = 0;
     std::vector<std::vector<QString>> m_rows;
-};
-
-// A report list: rows of cells under one header, on a tree view of one level. A table view
-// would carry a second header, hidden, for the rows, which costs as much to make as the list
-// itself. Screen readers see a table (Accessibility.cpp).
-class ReportView : public QTreeView {
-public:
-    explicit ReportView(QWidget* parent);
-    void SetGrid(bool shown);
-    bool Grid() const { return m_grid; }
-
-protected:
-    void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-
-private:
-    bool m_grid = false;
 };
 
 class ListViewControl : public ControlBase {
@@ -303,7 +284,7 @@ public:
     CString GetItemText(int row, int col) const override;
 
 private:
-    ReportView* m_view;
+    QTableView* m_view;
     RowModel* m_model;
     unsigned m_exStyle = 0;
 };

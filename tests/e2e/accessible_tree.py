@@ -153,8 +153,8 @@ def check_refresh(window):
 
 
 def check_bound(window):
-    # A variable added through the dialog is a row of the table, its cells under their
-    # headings; the table numbers its children as the toolkit's focus events do.
+    # Variables added through the dialog are rows of the table, their cells under their
+    # headings, each cell the table's child at the index the table gives it.
     edit = child(window, "text", "变量名")
     table = child(window, "table", "绑定变量")
     buttons = [c for c in (window.getChildAtIndex(i) for i in range(window.childCount))
@@ -178,11 +178,11 @@ def check_bound(window):
     if (cell.getRoleName(), t.getRowAtIndex(index), t.getColumnAtIndex(index)) != ("table cell", 1, 1):
         fail("bound: cell (1, 1) is a %s at index %d, row %d, column %d"
              % (cell.getRoleName(), index, t.getRowAtIndex(index), t.getColumnAtIndex(index)))
-    if table.getChildAtIndex(index).name != cell.name or table.childCount != 6:
+    if table.getChildAtIndex(index).name != cell.name:
         fail("bound: child %d of %d is not cell (1, 1)" % (index, table.childCount))
-    header = table.getChildAtIndex(0)
+    header = t.getColumnHeader(0)
     if (header.getRoleName(), header.name) != ("table column header", "变量名"):
-        fail("bound: the first child is %s %s" % (header.getRoleName(), header.name))
+        fail("bound: the first column's heading is %s %s" % (header.getRoleName(), header.name))
 
 
 def main():
