@@ -14,7 +14,7 @@
 //   open_bench --instructions [COMMAND...]
 // counts instead the instructions each side runs from the command to the first frame, under
 // valgrind's callgrind (10 opens a dialog), which other work on the machine hardly moves;
-// with no command, for every dialog.
+// with no command, for every dialog (one process a side, each dialog counted apart).
 // Needs a display (Xvfb) or QT_QPA_PLATFORM in the environment; run it from its folder (the
 // skin file is beside it).
 #include "app/Commands.h"
@@ -338,7 +338,7 @@ int RunOurs(int argc, char** argv, int opens)
             std::printf("dialog %d %d %d %d %.*s\n", o.command, o.tmpl, o.size.width(), o.size.height(),
                         static_cast<int>(t->caption.size()), t->caption.data());
         }
-        if (select || g_only)
+        if (select || g_only || !g_nest)  // the nesting starts from the SELECT builder
             Measure(probe, main, openers, opens, side, [select] { select->trigger(); });
         main->close();
     });
@@ -501,7 +501,7 @@ int RunFloor(int argc, char** argv, int opens, QRect mainGeometry, const std::ve
     };
     main.show();
     QTimer::singleShot(300, &main, [&] {
-        if (select || g_only)
+        if (select || g_only || !g_nest)  // the nesting starts from the SELECT builder
             Measure(probe, &main, openers, opens, side, [select] { select->trigger(); });
         main.close();
     });
@@ -621,9 +621,9 @@ int Compare(const char* self, int pairs, int opens)
     return ratios.empty() ? 1 : 0;
 }
 
-// The instructions one side ran over its counted opens, from callgrind's file (removed once
-// read); 0 if none. `command` is the dialog a dump of --dump-each was written for, else 0.
-double CountedInstructions(const std::string& file, int* command = nullptr)
+// The instructions counted in one of callgrind's files (removed once read), 0 if none, and
+// the dialog the dump was written for (--dump-each).
+double CountedInstructions(const std::string& file, int* command)
 {
     std::FILE* f = std::fopen(file.c_str(), "r");
     if (!f)
@@ -631,8 +631,7 @@ double CountedInstructions(const std::string& file, int* command = nullptr)
     char line[512];
     double total = 0;
     while (std::fgets(line, sizeof line, f)) {
-        if (command)
-            std::sscanf(line, "desc: Trigger: Client Request: cmd %d", command);
+        std::sscanf(line, "desc: Trigger: Client Request: cmd %d", command);
         if (std::sscanf(line, "totals: %lf", &total) == 1 || std::sscanf(line, "summary: %lf", &total) == 1)
             break;
     }
@@ -654,75 +653,50 @@ std::map<int, double> CountedPerDialog(const std::string& out)
         if (command)
             counts[command] = total;
     }
-    CountedInstructions(out);  // what ran after the last dialog
+    int after = 0;
+    CountedInstructions(out, &after);  // what ran after the last dialog
     return counts;
 }
 
-// Each command's dialog under callgrind, ours then the floor, `opens` counted opens each;
-// with no command, every dialog the program opens.
-int Instructions(std::vector<int> commands, int opens)
+// The dialogs of `commands` (with none, every dialog) under callgrind, ours then the floor, in
+// one process a side: each dialog's `opens` counted opens in a row, written to a dump of its
+// own.
+int Instructions(const std::vector<int>& commands, int opens)
 {
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     const std::string out = (std::filesystem::temp_directory_path() / ("open-bench-" + std::to_string(getpid()))).string();
     const auto run = [&](std::vector<std::string> args) {
         args.insert(args.begin(), {"valgrind", "--tool=callgrind", "--collect-atstart=no", "--callgrind-out-file=" + out, self});
+        args.push_back("--dump-each");
         return bench::RunForOutput("/usr/bin/valgrind", args).value_or(std::string());
     };
-    const auto counted = [&](std::vector<std::string> args, double* total) {
-        const std::string text = run(std::move(args));
-        *total = CountedInstructions(out);
-        return text;
+    const auto wanted = [&](int command) {
+        return commands.empty() || std::find(commands.begin(), commands.end(), command) != commands.end();
     };
+    g_only = commands.size() == 1 ? commands.front() : 0;  // a single dialog opened alone
+    Samples unused;
+    std::vector<std::pair<Opener, std::string>> dialogs;
+    QRect mainSize;
+    Parse(run({"--ours", "--no-nest", "--opens", std::to_string(opens), "--only", std::to_string(g_only)}), unused, &dialogs,
+          &mainSize);
+    const std::map<int, double> ours = CountedPerDialog(out);
+    std::erase_if(dialogs, [&](const auto& d) { return !wanted(d.first.command); });
+    run(FloorArgs(opens, "--no-nest", mainSize, dialogs));
+    const std::map<int, double> floor = CountedPerDialog(out);
+
     std::printf("%-6s %-28s %12s %12s %6s\n", "cmd", "dialog", "ours", "floor", "ratio");
-    int failed = 0;
+    int failed = dialogs.empty() ? 1 : 0;
     std::vector<double> ratios;
-    const auto row = [&](int command, const std::string& caption, double a, double b) {
-        std::printf("%-6d %s%*s %12.0f %12.0f %6.2f\n", command, caption.c_str(), Padding(caption), "", a / opens,
-                    b / opens, a / b);
-        ratios.push_back(a / b);
-    };
-    if (commands.empty()) {
-        // Every dialog: one process a side, each dialog's opens in a row and counted apart.
-        g_only = 0;
-        Samples unused;
-        std::vector<std::pair<Opener, std::string>> dialogs;
-        QRect mainSize;
-        Parse(run({"--ours", "--no-nest", "--dump-each", "--opens", std::to_string(opens)}), unused, &dialogs, &mainSize);
-        const std::map<int, double> ours = CountedPerDialog(out);
-        std::vector<std::string> args = FloorArgs(opens, "--no-nest", mainSize, dialogs);
-        args.push_back("--dump-each");
-        run(args);
-        const std::map<int, double> floor = CountedPerDialog(out);
-        for (const auto& [o, caption] : dialogs) {
-            const auto a = ours.find(o.command), b = floor.find(o.command);
-            if (a == ours.end() || b == floor.end() || a->second <= 0 || b->second <= 0) {
-                std::fprintf(stderr, "command %d: not counted on both sides (is valgrind installed?)\n", o.command);
-                ++failed;
-                continue;
-            }
-            row(o.command, caption, a->second, b->second);
-        }
-    }
-    for (int command : commands) {
-        g_only = command;
-        Samples ours;
-        std::vector<std::pair<Opener, std::string>> dialogs;
-        QRect mainSize;
-        double a = 0, b = 0;
-        Parse(counted({"--ours", "--no-nest", "--opens", std::to_string(opens), "--only", std::to_string(command)}, &a),
-              ours, &dialogs, &mainSize);
-        if (dialogs.empty() || a <= 0) {
-            std::fprintf(stderr, "command %d: no dialog counted (is valgrind installed?)\n", command);
+    for (const auto& [o, caption] : dialogs) {
+        const auto a = ours.find(o.command), b = floor.find(o.command);
+        if (a == ours.end() || b == floor.end() || a->second <= 0 || b->second <= 0) {
+            std::fprintf(stderr, "command %d: not counted on both sides (is valgrind installed?)\n", o.command);
             ++failed;
             continue;
         }
-        counted(FloorArgs(opens, "--no-nest", mainSize, dialogs), &b);
-        if (b <= 0) {
-            std::fprintf(stderr, "command %d: the floor's dialog was not counted\n", command);
-            ++failed;
-            continue;
-        }
-        row(command, dialogs.front().second, a, b);
+        std::printf("%-6d %s%*s %12.0f %12.0f %6.2f\n", o.command, caption.c_str(), Padding(caption), "",
+                    a->second / opens, b->second / opens, a->second / b->second);
+        ratios.push_back(a->second / b->second);
     }
     if (ratios.size() > 1) {
         const auto [lo, hi] = std::minmax_element(ratios.begin(), ratios.end());
