@@ -50,7 +50,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTableView>
+#include <QAbstractItemView>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -141,13 +141,14 @@ std::string ColumnsOf(QWidget* dialog)
 {
     std::string lists;
     bool first = true;
-    for (auto* view : dialog->findChildren<QTableView*>(Qt::FindDirectChildrenOnly)) {
-        if (dynamic_cast<fw::qt::ListBoxView*>(view))
-            continue;  // a list box, also a table view
+    for (auto* widget : dialog->findChildren<QAbstractItemView*>(Qt::FindDirectChildrenOnly)) {
+        auto* view = dynamic_cast<fw::qt::ReportView*>(widget);
+        if (!view)
+            continue;  // a list box
         if (!first)
             lists += "|";
         first = false;
-        QHeaderView* header = view->horizontalHeader();
+        QHeaderView* header = view->Header();
         for (int i = 0; i < header->count(); ++i) {
             if (i)
                 lists += ",";

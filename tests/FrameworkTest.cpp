@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -537,6 +538,93 @@ TEST_F(Controls, ReportListViewColumnsAndRows)
     EXPECT_EQ(withoutGrid, inCell);
     EXPECT_EQ(rowHeight, textHeight + 4);
     EXPECT_GT(fitted, wide);
+}
+
+// The lists' own view: the mouse and the keys move the current row, which stays in view, and
+// the header follows the cells when the view scrolls across.
+TEST_F(Controls, ListsFollowTheMouseAndTheKeys)
+{
+    struct Step {
+        int mark;
+        bool inView;
+    };
+    auto inView = [](QAbstractItemView* v) { return v->viewport()->rect().contains(v->visualRect(v->currentIndex())); };
+    auto rowCentre = [](QAbstractItemView* v, int row) { return v->visualRect(v->model()->index(row, 0)).center(); };
+    // Each key's mark, negative for a row out of view.
+    auto press = [&](QAbstractItemView* view, std::vector<Qt::Key> keys, const std::function<int()>& mark) {
+        std::vector<int> marks;
+        for (Qt::Key key : keys) {
+            QTest::keyClick(view, key);
+            marks.push_back(inView(view) ? mark() : -100 - mark());
+        }
+        return marks;
+    };
+
+    CListCtrl list;
+    ProbeDlg report(ins::kTemplate, [&](CDataExchange* pDX) { DDX_Control(pDX, ins::kList, list); });
+    report.onInit = [&] {
+        list.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
+        list.InsertColumn(0, "字段", LVCFMT_LEFT);
+        list.SetColumnWidth(0, 400);
+        list.InsertColumn(1, "表", LVCFMT_LEFT);
+        list.SetColumnWidth(1, 400);
+        for (int i = 0; i < 40; ++i) {
+            list.InsertItem(i, CString("c" + std::to_string(i)));
+            list.SetItemText(i, 1, CString("t" + std::to_string(i)));
+        }
+    };
+    std::vector<int> reportMarks;
+    int clicked = -1, page = 0, scrolledAcross = -1, headerOffset = -1, columnUnderCell = -1, emptied = 0;
+    QString headingUnderCell;
+    driver.Expect(ins::kTemplate, [&](Window& w) {
+        auto* view = qobject_cast<QAbstractItemView*>(w.Widget(ins::kList));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rowCentre(view, 2));
+        clicked = list.GetSelectionMark();
+        reportMarks = press(view, {Qt::Key_Down, Qt::Key_End, Qt::Key_Home, Qt::Key_PageDown, Qt::Key_Up},
+                            [&] { return list.GetSelectionMark(); });
+        page = view->viewport()->height() / (rowCentre(view, 1).y() - rowCentre(view, 0).y());
+
+        // Right moves to the second column, which scrolls into view; the header goes with it.
+        QTest::keyClick(view, Qt::Key_Right);
+        auto* header = view->findChild<QHeaderView*>();
+        scrolledAcross = view->horizontalScrollBar()->value();
+        headerOffset = header->offset();
+        const QPoint cell = view->visualRect(view->currentIndex()).center();
+        columnUnderCell = view->indexAt(cell).column();
+        headingUnderCell = view->model()->headerData(header->logicalIndexAt(cell.x()), Qt::Horizontal).toString();
+
+        list.DeleteAllItems();
+        QTest::keyClick(view, Qt::Key_Down);
+        emptied = list.GetSelectionMark();
+        w.Cancel();
+    });
+    report.DoModal();
+    ASSERT_GT(page, 1);
+    EXPECT_EQ(clicked, 2);
+    EXPECT_EQ(reportMarks, (std::vector<int>{3, 39, 0, page, page - 1}));
+    EXPECT_GT(scrolledAcross, 0);
+    EXPECT_EQ(headerOffset, scrolledAcross);
+    EXPECT_EQ(columnUnderCell, 1);
+    EXPECT_EQ(headingUnderCell, "表");
+    EXPECT_EQ(emptied, -1);
+
+    CListBox tables;
+    ProbeDlg box(sel::kTemplate, [&](CDataExchange* pDX) { DDX_Control(pDX, sel::kTableList, tables); });
+    box.onInit = [&] {
+        for (int i = 0; i < 40; ++i)
+            tables.AddString(CString("t" + std::to_string(100 + i)));
+    };
+    std::vector<int> boxMarks;
+    driver.Expect(sel::kTemplate, [&](Window& w) {
+        auto* view = qobject_cast<QAbstractItemView*>(w.Widget(sel::kTableList));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rowCentre(view, 1));
+        clicked = view->currentIndex().row();
+        boxMarks = press(view, {Qt::Key_Down, Qt::Key_End, Qt::Key_Home}, [&] { return view->currentIndex().row(); });
+        w.Cancel();
+    });
+    box.DoModal();
+    EXPECT_EQ(clicked, 1);
+    EXPECT_EQ(boxMarks, (std::vector<int>{2, 39, 0}));
 }
 
 TEST_F(Controls, EnableWindowAndChecks)

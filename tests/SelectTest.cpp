@@ -10,7 +10,7 @@
 #include "tests/harness/Steps.h"
 
 #include <QApplication>
-#include <QTableView>
+#include <QHeaderView>
 
 #include <gtest/gtest.h>
 
@@ -63,10 +63,10 @@ TEST(SelectBuilder, StartsEmptyAndOkWithNothingAddedGivesTheBareStatement)
         operators = w.Items(kOperator);
         columnHeadings = w.Headings(kColumnList);
         conditionHeadings = w.Headings(kConditionList);
-        auto* columns = qobject_cast<QTableView*>(w.Widget(kColumnList));
-        auto* conditions = qobject_cast<QTableView*>(w.Widget(kConditionList));
-        widths = {columns->columnWidth(0), columns->columnWidth(1), columns->columnWidth(2),
-                  conditions->columnWidth(0)};
+        auto* columns = w.Widget(kColumnList)->findChild<QHeaderView*>();
+        auto* conditions = w.Widget(kConditionList)->findChild<QHeaderView*>();
+        widths = {columns->sectionSize(0), columns->sectionSize(1), columns->sectionSize(2),
+                  conditions->sectionSize(0)};
         columnRows = w.Rows(kColumnList);
         conditionRows = w.Rows(kConditionList);
         tables = w.Items(kTableList);

@@ -16,7 +16,6 @@
 #include <QTimer>
 #include <QPointer>
 #include <QRadioButton>
-#include <QTableView>
 
 #include <functional>
 #include <map>
@@ -283,12 +282,12 @@ private:
     QRadioButton* Button() const { return static_cast<QRadioButton*>(widget()); }
 };
 
-// One item of a list box.
-class ListItemAccessible : public QAccessibleInterface {
+// An object of a view's item or cell: no widget of its own and no children.
+template <class View>
+class ViewPartAccessible : public QAccessibleInterface {
 public:
-    ListItemAccessible(ListBoxView* view, int row) : m_view(view), m_row(row) {}
+    explicit ViewPartAccessible(View* view) : m_view(view) {}
 
-    bool isValid() const override { return m_view && m_row < m_view->model()->rowCount(); }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return m_view ? m_view->window()->windowHandle() : nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
@@ -296,6 +295,18 @@ public:
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+protected:
+    QPointer<View> m_view;
+};
+
+// One item of a list box.
+class ListItemAccessible : public ViewPartAccessible<ListBoxView> {
+public:
+    ListItemAccessible(ListBoxView* view, int row) : ViewPartAccessible(view), m_row(row) {}
+
+    bool isValid() const override { return m_view && m_row < m_view->model()->rowCount(); }
 
     QString text(QAccessible::Text t) const override
     {
@@ -303,7 +314,6 @@ public:
             return {};
         return Index().data(Qt::DisplayRole).toString();
     }
-    void setText(QAccessible::Text, const QString&) override {}
 
     QRect rect() const override
     {
@@ -339,7 +349,6 @@ public:
 private:
     QModelIndex Index() const { return m_view->model()->index(m_row, 0); }
 
-    QPointer<ListBoxView> m_view;
     int m_row;
 };
 
@@ -412,6 +421,226 @@ private:
     mutable QHash<int, QAccessible::Id> m_items;
     QList<QMetaObject::Connection> m_connections;
 };
+
+// A cell of a report list, or with row -1 the heading of its column.
+class ReportCellAccessible : public ViewPartAccessible<ReportView>, public QAccessibleTableCellInterface {
+public:
+    ReportCellAccessible(ReportView* view, int row, int column) : ViewPartAccessible(view), m_row(row), m_column(column) {}
+
+    bool isValid() const override
+    {
+        return m_view && m_column < m_view->model()->columnCount() && m_row < m_view->model()->rowCount();
+    }
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TableCellInterface && m_row >= 0)
+            return static_cast<QAccessibleTableCellInterface*>(this);
+        return nullptr;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (!isValid() || t != QAccessible::Name)
+            return {};
+        if (m_row < 0)
+            return m_view->model()->headerData(m_column, Qt::Horizontal).toString();
+        return Index().data(Qt::DisplayRole).toString();
+    }
+
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        if (m_row < 0) {
+            const QHeaderView* top = m_view->Header();
+            return QRect(top->mapToGlobal(QPoint(top->sectionViewportPosition(m_column), 0)),
+                         QSize(top->sectionSize(m_column), top->height()));
+        }
+        const QRect r = m_view->visualRect(Index());
+        return QRect(m_view->viewport()->mapToGlobal(r.topLeft()), r.size());
+    }
+
+    QAccessible::Role role() const override { return m_row < 0 ? QAccessible::ColumnHeader : QAccessible::Cell; }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        if (!isValid()) {
+            s.invalid = true;
+            return s;
+        }
+        if (!m_view->isEnabled())
+            s.disabled = true;
+        if (m_row < 0) {
+            s.invisible = m_view->Header()->isHidden();
+            return s;
+        }
+        s.selectable = true;
+        s.focusable = true;
+        s.selected = isSelected();
+        s.focused = m_view->currentIndex() == Index();
+        s.invisible = !m_view->viewport()->rect().intersects(m_view->visualRect(Index()));
+        s.offscreen = s.invisible;
+        return s;
+    }
+
+    // The table cell's side.
+    bool isSelected() const override { return isValid() && m_view->selectionModel()->isSelected(Index()); }
+    QList<QAccessibleInterface*> columnHeaderCells() const override;
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return isValid() ? m_column : -1; }
+    int rowIndex() const override { return isValid() ? m_row : -1; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
+
+    int Row() const { return m_row; }
+    int Column() const { return m_column; }
+
+private:
+    QModelIndex Index() const { return m_view->model()->index(m_row, m_column); }
+
+    int m_row;
+    int m_column;
+};
+
+// A report list: a table whose children are the headings and then the cells, row by row, as
+// the view numbers them in its focus and selection events.
+class ReportAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+public:
+    explicit ReportAccessible(ReportView* view) : QAccessibleWidget(view, QAccessible::Table) {}
+    ~ReportAccessible() override { DropCells(); }
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    int childCount() const override { return (rowCount() + 1) * columnCount(); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        const int columns = columnCount();
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        return Cell(index / columns - 1, index % columns);
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (!child || child->parent() != this || (child->role() != QAccessible::Cell && child->role() != QAccessible::ColumnHeader))
+            return -1;
+        const auto* cell = static_cast<const ReportCellAccessible*>(child);
+        return (cell->Row() + 1) * columnCount() + cell->Column();
+    }
+
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        const QModelIndex index = View()->indexAt(View()->viewport()->mapFromGlobal(QPoint(x, y)));
+        return index.isValid() ? Cell(index.row(), index.column()) : nullptr;
+    }
+
+    QAccessibleInterface* focusChild() const override
+    {
+        const QModelIndex index = View()->currentIndex();
+        return index.isValid() ? Cell(index.row(), index.column()) : nullptr;
+    }
+
+    // The table's side.
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override
+    {
+        if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+            return nullptr;
+        return Cell(row, column);
+    }
+    int columnCount() const override { return View()->model()->columnCount(); }
+    int rowCount() const override { return View()->model()->rowCount(); }
+    QString columnDescription(int column) const override
+    {
+        return View()->model()->headerData(column, Qt::Horizontal).toString();
+    }
+    QString rowDescription(int) const override { return {}; }
+    int selectedCellCount() const override { return static_cast<int>(Selection()->selectedIndexes().size()); }
+    int selectedColumnCount() const override { return static_cast<int>(Selection()->selectedColumns().size()); }
+    int selectedRowCount() const override { return static_cast<int>(Selection()->selectedRows().size()); }
+    QList<QAccessibleInterface*> selectedCells() const override
+    {
+        QList<QAccessibleInterface*> cells;
+        for (const QModelIndex& index : Selection()->selectedIndexes())
+            cells << Cell(index.row(), index.column());
+        return cells;
+    }
+    QList<int> selectedColumns() const override
+    {
+        QList<int> columns;
+        for (const QModelIndex& index : Selection()->selectedColumns())
+            columns << index.column();
+        return columns;
+    }
+    QList<int> selectedRows() const override
+    {
+        QList<int> rows;
+        for (const QModelIndex& index : Selection()->selectedRows())
+            rows << index.row();
+        return rows;
+    }
+    bool isColumnSelected(int column) const override { return Selection()->isColumnSelected(column, {}); }
+    bool isRowSelected(int row) const override { return Selection()->isRowSelected(row, {}); }
+    // One row at a time is selected; columns are not.
+    bool selectRow(int row) override
+    {
+        if (row < 0 || row >= rowCount())
+            return false;
+        Selection()->select(View()->model()->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        return true;
+    }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+
+    void modelChange(QAccessibleTableModelChangeEvent* event) override
+    {
+        // Cells move when rows or columns come and go: the objects handed out are dropped.
+        if (event->modelChangeType() != QAccessibleTableModelChangeEvent::DataChanged)
+            DropCells();
+    }
+
+private:
+    ReportView* View() const { return static_cast<ReportView*>(widget()); }
+    QItemSelectionModel* Selection() const { return View()->selectionModel(); }
+
+    QAccessibleInterface* Cell(int row, int column) const
+    {
+        const int key = (row + 1) * columnCount() + column;
+        if (auto it = m_cells.find(key); it != m_cells.end())
+            if (QAccessibleInterface* iface = QAccessible::accessibleInterface(*it))
+                return iface;
+        auto* cell = new ReportCellAccessible(View(), row, column);
+        m_cells.insert(key, QAccessible::registerAccessibleInterface(cell));
+        return cell;
+    }
+
+    void DropCells() const
+    {
+        for (QAccessible::Id id : std::as_const(m_cells))
+            QAccessible::deleteAccessibleInterface(id);
+        m_cells.clear();
+    }
+
+    mutable QHash<int, QAccessible::Id> m_cells;
+};
+
+QList<QAccessibleInterface*> ReportCellAccessible::columnHeaderCells() const
+{
+    QAccessibleInterface* table = parent();
+    QAccessibleInterface* heading = isValid() && table ? table->child(m_column) : nullptr;
+    return heading ? QList<QAccessibleInterface*>{heading} : QList<QAccessibleInterface*>{};
+}
 
 // A combo box named by its label. On this platform the toolkit's object names a combo box
 // by its current text and leaves the label to a relation; here the name is the label's and
@@ -515,9 +744,12 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
     if (className == QLatin1String("QRadioButton"))
         if (auto* radio = qobject_cast<QRadioButton*>(object))
             return new RadioAccessible(radio);
-    if (className == QLatin1String("QTableView"))
+    if (className == QLatin1String("QAbstractItemView")) {
         if (auto* list = dynamic_cast<ListBoxView*>(object))
             return new ListBoxAccessible(list);
+        if (auto* report = dynamic_cast<ReportView*>(object))
+            return new ReportAccessible(report);
+    }
     if (className == QLatin1String("QWidget"))
         if (auto* notice = dynamic_cast<StatusNotice*>(object))
             return new NoticeAccessible(notice);

@@ -14,7 +14,6 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QLabel>
@@ -22,7 +21,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableView>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -743,50 +741,16 @@ void ListBoxModel::Insert(int row, const QString& text)
     endInsertRows();
 }
 
-namespace {
-
-void TellItem(QWidget* view, const QModelIndex& index, QAccessible::Event event)
-{
-    if (!QAccessible::isActive() || !index.isValid())
-        return;
-    QAccessibleEvent e(view, event);
-    e.setChild(index.row());
-    QAccessible::updateAccessibility(&e);
-}
-
-}  // namespace
-
-void ListBoxView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
-{
-    if (hasFocus())
-        TellItem(this, current, QAccessible::Focus);
-    QAbstractItemView::currentChanged(current, previous);  // past the table's events
-}
-
-void ListBoxView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
-{
-    TellItem(this, selected.indexes().value(0), QAccessible::SelectionAdd);
-    TellItem(this, deselected.indexes().value(0), QAccessible::SelectionRemove);
-    QAbstractItemView::selectionChanged(selected, deselected);  // past the table's events
-}
-
 ListBoxControl::ListBoxControl(const ControlTemplate& t, QWidget* parent)
     : ControlBase(t, new ListBoxView(parent)), m_view(static_cast<ListBoxView*>(m_widget.data())),
       m_model(new ListBoxModel(m_view))
 {
     m_view->setModel(m_model);
-    m_view->horizontalHeader()->hide();
-    m_view->horizontalHeader()->setStretchLastSection(true);
-    m_view->verticalHeader()->hide();
-    m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 2);
-    m_view->setShowGrid(false);
-    m_view->setWordWrap(false);
+    m_view->SetRowHeight(m_view->fontMetrics().height() + 2);
     m_view->setTabKeyNavigation(false);  // Tab leaves the list, as it leaves a list box
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_view->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_view->setVerticalScrollBarPolicy((t.style & kVScroll) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     if (!(t.style & kBorder))
@@ -979,20 +943,14 @@ QString RowModel::Cell(int row, int col) const
 }
 
 ListViewControl::ListViewControl(const ControlTemplate& t, QWidget* parent)
-    : ControlBase(t, new QTableView(parent)), m_view(static_cast<QTableView*>(m_widget.data())),
+    : ControlBase(t, new ReportView(parent)), m_view(static_cast<ReportView*>(m_widget.data())),
       m_model(new RowModel(m_view))
 {
     m_view->setModel(m_model);
-    m_view->verticalHeader()->hide();
-    m_view->horizontalHeader()->setStretchLastSection(false);
-    m_view->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_view->horizontalHeader()->setHighlightSections(false);
-    m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 4);
+    m_view->SetRowHeight(m_view->fontMetrics().height() + 4);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->setTabKeyNavigation(false);  // one Tab stop; the arrows move inside
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_view->setWordWrap(false);
     m_view->setTextElideMode(Qt::ElideRight);
     SetExtendedStyle(0);
     if (!(t.style & kBorder))
@@ -1006,12 +964,12 @@ int ListViewControl::InsertColumn(int col, const CString& heading)
 
 void ListViewControl::SetColumnWidth(int col, int width)
 {
-    m_view->setColumnWidth(col, width);
+    m_view->SetColumnWidth(col, width);
 }
 
 int ListViewControl::GetColumnWidth(int col) const
 {
-    return m_view->columnWidth(col);
+    return m_view->ColumnWidth(col);
 }
 
 int ListViewControl::GetColumnCount() const
@@ -1027,7 +985,7 @@ CString ListViewControl::GetColumnHeading(int col) const
 void ListViewControl::SetExtendedStyle(unsigned style)
 {
     m_exStyle = style;
-    m_view->setShowGrid((style & LVS_EX_GRIDLINES) != 0);
+    m_view->SetGrid((style & LVS_EX_GRIDLINES) != 0);
     m_view->setSelectionBehavior((style & LVS_EX_FULLROWSELECT) ? QAbstractItemView::SelectRows
                                                                 : QAbstractItemView::SelectItems);
 }

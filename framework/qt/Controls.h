@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/Peer.h"
+#include "framework/qt/RowView.h"
 
 #include <QAbstractListModel>
 #include <QAbstractTableModel>
@@ -10,7 +11,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QStringList>
-#include <QTableView>
 #include <QWidget>
 
 #include <algorithm>
@@ -202,18 +202,14 @@ private:
     BlockList m_items;
 };
 
-// A list box: one column of items, on a table view with neither headers nor grid. The
-// toolkit's list view lays out every item again after each insertion; the table view's row
-// positions come from uniform row heights. Screen readers see a list (Accessibility.cpp).
-class ListBoxView : public QTableView {
+// A list box: one column of items, with neither heading nor grid. Screen readers see a list
+// whose children are the items (Accessibility.cpp).
+class ListBoxView : public RowView {
 public:
-    using QTableView::QTableView;
+    explicit ListBoxView(QWidget* parent) : RowView(parent, false) {}
 
 protected:
-    // The table's own accessibility events number the items as cells among headers; a
-    // list's items are its rows.
-    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
-    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+    int AccessibleChild(const QModelIndex& index) const override { return index.row(); }
 };
 
 class ListBoxControl : public ControlBase {
@@ -266,6 +262,19 @@ private:
     std::vector<std::vector<QString>> m_rows;
 };
 
+// A report list: rows of cells under the column headings. Screen readers see a table whose
+// children are the headings and then the cells, row by row (Accessibility.cpp).
+class ReportView : public RowView {
+public:
+    explicit ReportView(QWidget* parent) : RowView(parent, true) {}
+
+protected:
+    int AccessibleChild(const QModelIndex& index) const override
+    {
+        return (index.row() + 1) * model()->columnCount() + index.column();
+    }
+};
+
 class ListViewControl : public ControlBase {
 public:
     ListViewControl(const ControlTemplate& t, QWidget* parent);
@@ -284,7 +293,7 @@ public:
     CString GetItemText(int row, int col) const override;
 
 private:
-    QTableView* m_view;
+    ReportView* m_view;
     RowModel* m_model;
     unsigned m_exStyle = 0;
 };
