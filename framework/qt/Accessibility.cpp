@@ -352,7 +352,7 @@ private:
     int m_row;
 };
 
-// A list box: the list role and its items as children (the widget is a one-column table).
+// A list box: the list role and its items as children.
 class ListBoxAccessible : public QAccessibleWidget {
 public:
     explicit ListBoxAccessible(ListBoxView* view) : QAccessibleWidget(view, QAccessible::List)
