@@ -519,10 +519,7 @@ TEST_F(Controls, ReportListViewColumnsAndRows)
         textHeight = view->fontMetrics().height();
         // A double click on a heading's right edge fits the column to its widest cell.
         list.SetItemText(1, 1, "a value much wider than its column");
-        QHeaderView* headings = nullptr;
-        for (QHeaderView* h : view->findChildren<QHeaderView*>())
-            if (h->orientation() == Qt::Horizontal)
-                headings = h;
+        auto* headings = view->findChild<QHeaderView*>();
         const int edge = headings->sectionViewportPosition(1) + headings->sectionSize(1) - 1;
         QTest::mouseDClick(headings->viewport(), Qt::LeftButton, {}, {edge, headings->height() / 2});
         fitted = list.GetColumnWidth(1);

@@ -534,7 +534,7 @@ public:
         if (!child || child->parent() != this || (child->role() != QAccessible::Cell && child->role() != QAccessible::ColumnHeader))
             return -1;
         const auto* cell = static_cast<const ReportCellAccessible*>(child);
-        return (cell->Row() + 1) * columnCount() + cell->Column();
+        return ReportView::ChildOf(cell->Row(), cell->Column(), columnCount());
     }
 
     QAccessibleInterface* childAt(int x, int y) const override
@@ -616,7 +616,7 @@ private:
 
     QAccessibleInterface* Cell(int row, int column) const
     {
-        const int key = (row + 1) * columnCount() + column;
+        const int key = ReportView::ChildOf(row, column, columnCount());
         if (auto it = m_cells.find(key); it != m_cells.end())
             if (QAccessibleInterface* iface = QAccessible::accessibleInterface(*it))
                 return iface;

@@ -268,10 +268,13 @@ class ReportView : public RowView {
 public:
     explicit ReportView(QWidget* parent) : RowView(parent, true) {}
 
+    // The child number of a cell, or with row -1 of a column's heading, among `columns`.
+    static int ChildOf(int row, int column, int columns) { return (row + 1) * columns + column; }
+
 protected:
     int AccessibleChild(const QModelIndex& index) const override
     {
-        return (index.row() + 1) * model()->columnCount() + index.column();
+        return ChildOf(index.row(), index.column(), model()->columnCount());
     }
 };
 

@@ -1,6 +1,5 @@
 #include "framework/qt/RowView.h"
 
-#include <QAccessible>
 #include <QHeaderView>
 #include <QPaintEvent>
 #include <QPainter>
@@ -363,14 +362,14 @@ void RowView::rowsInserted(const QModelIndex& parent, int start, int end)
         viewport()->update();
 }
 
-void RowView::Tell(const QModelIndex& index, int event) const
+void RowView::Tell(const QModelIndex& index, QAccessible::Event event) const
 {
     if (!QAccessible::isActive() || !index.isValid())
         return;
     const int child = AccessibleChild(index);
     if (child < 0)
         return;
-    QAccessibleEvent e(const_cast<RowView*>(this), static_cast<QAccessible::Event>(event));
+    QAccessibleEvent e(const_cast<RowView*>(this), event);
     e.setChild(child);
     QAccessible::updateAccessibility(&e);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QAbstractItemView>
+#include <QAccessible>
 
 class QHeaderView;
 
@@ -64,7 +65,7 @@ private:
     // Rows wholly inside the viewport (at least one).
     int RowsShown() const;
     int ColumnLeft(int column) const;
-    void Tell(const QModelIndex& index, int event) const;
+    void Tell(const QModelIndex& index, QAccessible::Event event) const;
 
     QHeaderView* m_header = nullptr;
     QMetaObject::Connection m_removed;
