@@ -36,6 +36,7 @@ const std::vector<DialogTemplate>& ShellTemplates()
 const std::vector<StringEntry>& StringTable()
 {
     static const std::vector<StringEntry> table = {
+        {AFX_IDS_APP_TITLE, "Quenlar"},
         {strings::kAboutMenu, "关于 Quenlar(&A)..."},
         {strings::kCopied, "已拷贝到剪贴版"},
         {strings::kNotCopied, "没有拷贝到剪贴版：另一个程序占着剪贴版。请再拷贝一次。"},

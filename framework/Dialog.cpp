@@ -1,6 +1,7 @@
 #include "framework/Dialog.h"
 
 #include "framework/NumberField.h"
+#include "framework/Pattern.h"
 #include "framework/Template.h"
 
 #include <algorithm>
@@ -189,6 +190,8 @@ int CDialog::DoModal()
         return -1;
     CDialog* owner = ActiveDialog();
     m_peer = fw::GetBackend().CreateDialogWindow(*this, *tmpl, owner ? owner->Peer() : nullptr);
+    if (!m_description.IsEmpty())
+        m_peer->SetDescription(m_description);
     ModalStack().push_back(this);
     const int result = m_peer->RunModal();
     ModalStack().pop_back();
@@ -287,6 +290,22 @@ void CDialog::AnnounceStatus(const CString& text)
         m_peer->AnnounceStatus(text);
 }
 
+void CDialog::AnnounceStatus(unsigned stringId, const CString& what)
+{
+    CString text;
+    text.LoadString(stringId);
+    if (text.str().find("{{what}}") != std::string::npos)
+        text = fw::Fill(text.str(), {{"what", what}});
+    AnnounceStatus(text);
+}
+
+void CDialog::SetDescription(const CString& text)
+{
+    m_description = text;
+    if (m_peer)
+        m_peer->SetDescription(text);
+}
+
 // ---- application --------------------------------------------------------------------
 
 CWinApp::CWinApp()
@@ -316,5 +335,8 @@ int AfxMessageBox(const CString& text, UINT type)
 {
     fw::Backend& backend = fw::GetBackend();
     CDialog* owner = CDialog::ActiveDialog();
-    return backend.MessageBox(owner ? owner->Peer() : nullptr, text, backend.ExecutableName(), type);
+    CString title;
+    if (!title.LoadString(AFX_IDS_APP_TITLE))
+        title = backend.ExecutableName();
+    return backend.MessageBox(owner ? owner->Peer() : nullptr, text, title, type);
 }

@@ -93,6 +93,10 @@ public:
     void SetIcon(HICON icon, BOOL big);
     // Tells screen readers a short status ("copied"), as a desktop notification is told.
     void AnnounceStatus(const CString& text);
+    // The same with the string `stringId`, its hole {{what}} (if it has one) filled.
+    void AnnounceStatus(unsigned stringId, const CString& what);
+    // Told by screen readers after the caption; kept for the window made by DoModal.
+    void SetDescription(const CString& text);
 
     // Entry points for the toolkit layer.
     BOOL HandleInitDialog();
@@ -119,9 +123,11 @@ private:
     std::unique_ptr<fw::DialogPeer> m_peer;
     std::vector<CWnd*> m_attached;
     std::unique_ptr<CMenu> m_systemMenu;
+    CString m_description;
 };
 
-// Shows a message box over the active dialog, titled with the executable's name.
+// Shows a message box over the active dialog, titled with the program's title (the string
+// AFX_IDS_APP_TITLE), else with the executable's name.
 int AfxMessageBox(const CString& text, UINT type = MB_OK);
 
 // The application object. The toolkit layer calls InitInstance and ExitInstance; a FALSE

@@ -83,6 +83,9 @@ public:
     virtual void DefaultSysCommand(UINT id) = 0;
     // A short status for screen readers, which announce it; nothing shows on the screen.
     virtual void AnnounceStatus(const CString& text) = 0;
+    // What screen readers tell of the window after its caption, where the caption alone
+    // does not tell it from another.
+    virtual void SetDescription(const CString& text) = 0;
 };
 
 // Services of the toolkit that are not tied to one window.

@@ -24,3 +24,4 @@ inline constexpr UINT SC_CLOSE = 0xF060;
 // The framework's own entries of the program's string table.
 inline constexpr unsigned AFX_IDS_SCCLOSE = 0xEF06;     // the system menu's Close item
 inline constexpr unsigned AFX_IDP_PARSE_UINT = 0xF117;  // a number field's refusal
+inline constexpr unsigned AFX_IDS_APP_TITLE = 0xE000;   // the program's title

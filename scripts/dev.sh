@@ -23,7 +23,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libbenchmark-dev
   fonts-arphic-uming
-  xvfb xauth xdotool xclip x11-apps
+  xvfb xauth xdotool xclip x11-apps x11-utils
   desktop-file-utils appstream dpkg-dev file
   # the systems the generated texts are tried in, and the gallery's camera
   postgresql libpq-dev libsqlite3-dev php-cli default-jdk-headless chromium wine

@@ -136,6 +136,7 @@ void CBoundExecuteDlg::OnAddVariable()
     }
     m_variables.push_back({m_strVariable, m_bVariableIsString ? ValueKind::Text : ValueKind::Number});
     AppendRow(m_listVariables, {m_strVariable, m_bVariableIsString ? kTextKind : kNumberKind});
+    AnnounceStatus(ids::kVariableAdded, m_strVariable + " " + (m_bVariableIsString ? kTextKind : kNumberKind));
     m_strVariable.Empty();
     m_bVariableIsString = FALSE;
     UpdateData(FALSE);
@@ -146,6 +147,7 @@ void CBoundExecuteDlg::OnClearVariables()
 {
     m_variables.clear();
     ShowVariables();
+    AnnounceStatus(ids::kCleared, CString());
 }
 
 // SELECT has no "值为字符串": a compared value it hands over is a number until changed here.
@@ -156,7 +158,9 @@ void CBoundExecuteDlg::OnToggleKind()
         return;
     ValueKind& kind = m_variables[static_cast<std::size_t>(row)].kind;
     kind = kind == ValueKind::Text ? ValueKind::Number : ValueKind::Text;
-    m_listVariables.SetItemText(row, 1, kind == ValueKind::Text ? kTextKind : kNumberKind);
+    const char* kindText = kind == ValueKind::Text ? kTextKind : kNumberKind;
+    m_listVariables.SetItemText(row, 1, kindText);
+    AnnounceStatus(ids::kKindChanged, m_variables[static_cast<std::size_t>(row)].name + " " + kindText);
 }
 
 void CBoundExecuteDlg::RefuseName(unsigned message, const CString& name, CEdit& edit)

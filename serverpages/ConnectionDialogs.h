@@ -26,12 +26,18 @@ protected:
 
 // Three lines: the connection object, the connection string, the call of Open.
 class CAccessAspConnDlg : public CAccessConnDlg {
+public:
+    CAccessAspConnDlg() { SetDescription("ASP"); }
+
 protected:
     void OnOK() override;
 };
 
 // The connection-string name and the relative-path box are shown but not used.
 class CAccessVbConnDlg : public CAccessConnDlg {
+public:
+    CAccessVbConnDlg() { SetDescription("VB"); }
+
 protected:
     void OnOK() override;
 };
@@ -92,7 +98,7 @@ private:
 class CPhpMySqlConnDlg : public CMySqlConnDlg {
 public:
     static constexpr int IDD = server_page_ids::login::kPhpMySqlTemplate;
-    CPhpMySqlConnDlg() : CMySqlConnDlg(IDD) {}
+    CPhpMySqlConnDlg() : CMySqlConnDlg(IDD) { SetDescription("PHP mysql_connect"); }
 
 protected:
     void OnOK() override;
@@ -101,7 +107,7 @@ protected:
 class CJspMySqlConnDlg : public CMySqlConnDlg {
 public:
     static constexpr int IDD = server_page_ids::login::kJspMySqlTemplate;
-    CJspMySqlConnDlg() : CMySqlConnDlg(IDD) {}
+    CJspMySqlConnDlg() : CMySqlConnDlg(IDD) { SetDescription("JSP com.mysql.jdbc.Driver"); }
 
 protected:
     void OnOK() override;
@@ -111,7 +117,7 @@ protected:
 class CPhpPdoConnDlg : public CMySqlConnDlg {
 public:
     static constexpr int IDD = server_page_ids::login::kPhpMySqlTemplate;
-    CPhpPdoConnDlg() : CMySqlConnDlg(IDD) {}
+    CPhpPdoConnDlg() : CMySqlConnDlg(IDD) { SetDescription("PHP PDO"); }
 
 protected:
     void OnOK() override;
@@ -120,7 +126,7 @@ protected:
 class CPhpMysqliConnDlg : public CMySqlConnDlg {
 public:
     static constexpr int IDD = server_page_ids::login::kPhpMySqlTemplate;
-    CPhpMysqliConnDlg() : CMySqlConnDlg(IDD) {}
+    CPhpMysqliConnDlg() : CMySqlConnDlg(IDD) { SetDescription("PHP mysqli"); }
 
 protected:
     void OnOK() override;
@@ -129,7 +135,7 @@ protected:
 class CJspJdbc4ConnDlg : public CMySqlConnDlg {
 public:
     static constexpr int IDD = server_page_ids::login::kJspMySqlTemplate;
-    CJspJdbc4ConnDlg() : CMySqlConnDlg(IDD) {}
+    CJspJdbc4ConnDlg() : CMySqlConnDlg(IDD) { SetDescription("JSP JDBC 4"); }
 
 protected:
     void OnOK() override;

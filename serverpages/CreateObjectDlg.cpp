@@ -2,6 +2,18 @@
 
 #include "framework/Pattern.h"
 
+#include <string_view>
+
+CCreateObjectDlg::CCreateObjectDlg(const char* classPiece) : CCodeDialog(IDD), m_classPiece(classPiece)
+{
+    // The class is the quoted name in the piece.
+    const std::string_view piece(classPiece);
+    const std::size_t open = piece.find('"');
+    const std::size_t close = open == std::string_view::npos ? open : piece.find('"', open + 1);
+    if (close != std::string_view::npos)
+        SetDescription(CString(piece.substr(open + 1, close - open - 1)));
+}
+
 void CCreateObjectDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);

@@ -9,7 +9,8 @@ class CCreateObjectDlg : public CCodeDialog {
 public:
     static constexpr int IDD = server_page_ids::create_object::kTemplate;
     // `classPiece` follows the variable's name: "=Server.CreateObject(\"…\")".
-    explicit CCreateObjectDlg(const char* classPiece) : CCodeDialog(IDD), m_classPiece(classPiece) {}
+    // The seven share one caption; each is described by the class it creates.
+    explicit CCreateObjectDlg(const char* classPiece);
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

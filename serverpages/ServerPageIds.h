@@ -95,6 +95,10 @@ inline constexpr unsigned kVbName = 322;
 inline constexpr unsigned kNameTaken = 323;     // the name of the statement object
 inline constexpr unsigned kNoStatement = 324;   // the statement is empty
 inline constexpr unsigned kCountMismatch = 325;  // "?" and variables differ in number
+// What screen readers are told after the list's buttons; {{what}} is the variable and its kind.
+inline constexpr unsigned kVariableAdded = 330;
+inline constexpr unsigned kKindChanged = 331;
+inline constexpr unsigned kCleared = 332;
 }  // namespace bound_execute
 
 }  // namespace server_page_ids

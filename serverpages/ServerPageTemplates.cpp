@@ -211,6 +211,9 @@ const std::vector<StringEntry>& ServerPageStrings()
         {bound::kNoStatement, "SQL语句是空的：请用 SELECT、INSERT、UPDATE 或 DELETE 按钮生成，或者直接填写。"},
         {bound::kCountMismatch,
          "SQL语句中有 {{marks}} 个参数（?），绑定变量有 {{variables}} 个：两者必须一样多，按 ? 的顺序一一对应。"},
+        {bound::kVariableAdded, "已添加变量 {{what}}"},
+        {bound::kKindChanged, "已改类型 {{what}}"},
+        {bound::kCleared, "已清空"},
     };
     return table;
 }

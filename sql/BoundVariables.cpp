@@ -1,6 +1,8 @@
 #include "sql/BoundVariables.h"
 
 #include "framework/Dialog.h"
+#include "framework/Pattern.h"
+#include "sql/SqlIds.h"
 #include "sql/RowLists.h"
 
 bool IsVariableToken(const CString& value)
@@ -49,6 +51,14 @@ int CountPlaceholders(const CString& statement)
         }
     }
     return count;
+}
+
+void CValueBuilderDlg::NestUnder(const CValueBuilderDlg& outer)
+{
+    m_level = outer.m_level + 1;
+    CString text;
+    text.LoadString(sql_ids::told::kSubqueryLevel);
+    SetDescription(fw::Fill(text.str(), {{"level", CString(std::to_string(m_level))}}));
 }
 
 std::optional<CString> CValueBuilderDlg::EntryValue(const CString& value, BOOL isString, BOOL hostVariable,

@@ -92,6 +92,7 @@ void CCreateTableDlg::OnAdd()
 
     AppendRow(m_listColumns, {m_strField, m_strType, Yes(m_bNotNull), Yes(m_bUnique), Yes(m_bPrimaryKey),
                               Yes(m_bForeignKey), m_strDefault, m_strCheck});
+    AnnounceStatus(sql_ids::told::kFieldAdded, m_strField + " " + m_strType);
 
     m_strCheck.Empty();
     m_strType.Empty();

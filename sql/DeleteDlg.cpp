@@ -44,6 +44,7 @@ void CSqlDeleteDlg::OnAdd()
         return;  // refused: the entry stays in the boxes
     const CString& value = *bound;
     AppendRow(m_listConditions, {m_strField, m_strOperator, value});
+    AnnounceStatus(sql_ids::told::kConditionAdded, m_strField + " " + m_strOperator + " " + value);
     const CString condition = ConditionText(m_strField, m_strOperator, value);
     if (m_strConditions.IsEmpty()) {
         m_strConditions = condition + "\r\n";  // the first condition has no connector

@@ -44,6 +44,7 @@ void CSqlInsertDlg::OnAdd()
     m_arrFields.Add(m_strField);
     m_arrValues.Add(*value);
     AppendRow(m_listFields, {m_strField, *value});
+    AnnounceStatus(sql_ids::told::kFieldAdded, m_strField + " " + *value);
 
     // A fresh entry; the table name stays.
     m_bHostVariable = FALSE;

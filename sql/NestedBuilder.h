@@ -31,6 +31,8 @@ bool RunBuilderInto(CDialog& owner, CString& field, StatementShape shape, HostFo
     Builder dlg;
     if (form == HostForm::Placeholders)
         dlg.UsePlaceholders();
+    if (const auto* outer = dynamic_cast<const CValueBuilderDlg*>(&owner))
+        dlg.NestUnder(*outer);
     if (dlg.DoModal() != IDOK)
         return false;
     PutStatement(field, dlg.Composed(), shape);

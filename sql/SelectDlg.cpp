@@ -87,6 +87,7 @@ void CSelectDlg::OnAddColumn()
     if (!m_strColumnAlias.IsEmpty())
         m_strColumn += " AS " + m_strColumnAlias;
     AppendSeparated(m_strColumns, ",", m_strColumn);
+    AnnounceStatus(sql_ids::told::kColumnAdded, m_strColumn);
 
     m_bDistinct = FALSE;
     m_strColumnAlias.Empty();
@@ -101,6 +102,7 @@ void CSelectDlg::OnAddTable()
         m_strTable += " AS " + m_strTableAlias;
     m_listTables.AddString(m_strTable);
     AppendSeparated(m_strTables, ",", m_strTable);
+    AnnounceStatus(sql_ids::told::kTableAdded, m_strTable);
 
     m_strTableAlias.Empty();
     m_strTable.Empty();
@@ -214,6 +216,7 @@ void CSelectDlg::OnAddCondition()
     m_listConditions.InsertItem(m_listConditions.GetItemCount(), condition);
     AppendSeparated(m_strWhere, m_bOrWithOthers ? " or " : " and ", condition);
     Append(m_whereVariables, variables);
+    AnnounceStatus(sql_ids::told::kConditionAdded, condition);
 
     m_strCondColumn.Empty();
     UpdateData(FALSE);
@@ -235,6 +238,7 @@ void CSelectDlg::OnAddInValue()
     }
     AppendSeparated(m_strInList, ",", m_strInValue);
     m_listInValues.AddString(m_strInValue);
+    AnnounceStatus(sql_ids::told::kValueAdded, m_strInValue);
     // No transfer back: the edit keeps the value as typed.
 }
 

@@ -145,4 +145,16 @@ enum : int {
 };
 }  // namespace create_view
 
+// What screen readers are told after a button adds to a list; {{what}} is what was added.
+namespace told {
+inline constexpr unsigned kColumnAdded = 310;
+inline constexpr unsigned kTableAdded = 311;
+inline constexpr unsigned kConditionAdded = 312;
+inline constexpr unsigned kValueAdded = 313;
+inline constexpr unsigned kFieldAdded = 314;
+inline constexpr unsigned kSetAdded = 315;
+// The description of a builder run for another's subquery; {{level}} counts from the outer one.
+inline constexpr unsigned kSubqueryLevel = 316;
+}  // namespace told
+
 }  // namespace sql_ids

@@ -11,6 +11,7 @@ using namespace fw;
 using namespace fw::tpl;
 
 namespace ins = sql_ids::insert_builder;
+namespace told = sql_ids::told;
 namespace upd = sql_ids::update_builder;
 namespace db = sql_ids::create_database;
 namespace tbl = sql_ids::create_table;
@@ -92,9 +93,10 @@ const std::vector<DialogTemplate>& SqlTemplates()
              Check(tbl::kNotNull, "非空", {13, 51, 32, 10}),
              Check(tbl::kUnique, "唯一", {45, 51, 32, 10}),
              Check(tbl::kPrimaryKey, "主键", {79, 51, 32, 10}),
-             Check(tbl::kForeignKey, "外键   参照", {113, 51, 48, 10}),
-             Edit(tbl::kRefTable, {164, 50, 35, 12}),
-             Edit(tbl::kRefField, {218, 50, 40, 12}),
+             // The box's text runs on into the label of the edit after it.
+             Named(Check(tbl::kForeignKey, "外键   参照", {113, 51, 48, 10}), "外键"),
+             Named(Edit(tbl::kRefTable, {164, 50, 35, 12}), "参照表"),
+             Named(Edit(tbl::kRefField, {218, 50, 40, 12}), "参照字段"),
              Edit(tbl::kDefault, {37, 67, 43, 12}),
              Edit(tbl::kCheck, {127, 67, 85, 12}),
              Button(tbl::kAdd, "添加", {271, 66, 50, 14}),
@@ -217,6 +219,13 @@ const std::vector<StringEntry>& SqlStrings()
          "IN 和 NOT IN 的列表是SQL文本，不能整个由一个变量提供：一个参数只能代替一个值。"
          "请取消“值为主变量”写出列表，或用“查询”按钮生成子查询。"},
         {refusal::kNoValue, "IS NULL 和 IS NOT NULL 后面没有值，不能用主变量。请取消“值为主变量”。"},
+        {told::kColumnAdded, "已添加列 {{what}}"},
+        {told::kTableAdded, "已添加表 {{what}}"},
+        {told::kConditionAdded, "已添加条件 {{what}}"},
+        {told::kValueAdded, "已添加值 {{what}}"},
+        {told::kFieldAdded, "已添加字段 {{what}}"},
+        {told::kSetAdded, "已添加更新 {{what}}"},
+        {told::kSubqueryLevel, "子查询，第 {{level}} 层"},
     };
     return table;
 }

@@ -55,6 +55,7 @@ void CSqlUpdateDlg::OnAddCondition()
     m_arrCondLefts.Add(ConditionLeft(m_strCondField, m_strOperator));
     m_arrCondValues.Add(*value);
     AppendRow(m_listConditions, {m_strCondField, *value});
+    AnnounceStatus(sql_ids::told::kConditionAdded, m_strCondField + " " + m_strOperator + " " + *value);
 }
 
 void CSqlUpdateDlg::OnAddSet()
@@ -67,6 +68,7 @@ void CSqlUpdateDlg::OnAddSet()
     m_arrSetLefts.Add(m_strSetField + "=");
     m_arrSetValues.Add(*value);
     AppendRow(m_listSet, {m_strSetField, *value});
+    AnnounceStatus(sql_ids::told::kSetAdded, m_strSetField + "=" + *value);
 }
 
 void CSqlUpdateDlg::OnQueryCondition()

@@ -227,7 +227,7 @@ TEST_F(DelayField, IsReadOrRefusedThroughTheDialog)
         EXPECT_EQ(dlg.Composed().str(), c.code);
         if (c.refused) {
             EXPECT_EQ(message, "“请填入一个正整数。”");
-            EXPECT_EQ(title, "webeffects_tests");
+            EXPECT_EQ(title, "Quenlar");
             EXPECT_EQ(icon, static_cast<int>(QMessageBox::Warning));
             EXPECT_TRUE(open);
             EXPECT_TRUE(focused);

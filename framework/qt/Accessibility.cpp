@@ -2,6 +2,8 @@
 
 #include "framework/qt/Controls.h"
 #include "framework/qt/DialogWindow.h"
+#include "framework/qt/StatusNotice.h"
+#include "framework/qt/TextBoundaries.h"
 
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
@@ -66,6 +68,22 @@ public:
         return shown.mid(from, to - from);
     }
     int characterCount() const override { return static_cast<int>(Shown().size()); }
+    // The toolkit's own never returns at an offset 0 that does not start a word.
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                             int* endOffset) const override
+    {
+        return TextAround(Shown(), offset, boundary, TextSide::Before, startOffset, endOffset);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                         int* endOffset) const override
+    {
+        return TextAround(Shown(), offset, boundary, TextSide::At, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                            int* endOffset) const override
+    {
+        return TextAround(Shown(), offset, boundary, TextSide::After, startOffset, endOffset);
+    }
     QRect characterRect(int) const override { return {}; }
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
@@ -211,8 +229,15 @@ protected:
     QString Shown() const override
     {
         switch (Edit()->echoMode()) {
-        case QLineEdit::Normal:
-            return Edit()->text();
+        case QLineEdit::Normal: {
+            // One line on the screen, whatever it holds: a statement put in with its line
+            // breaks reads as one line, a blank for each break (the offsets stay).
+            QString shown = Edit()->text();
+            for (QChar& c : shown)
+                if (c == u'\r' || c == u'\n')
+                    c = u' ';
+            return shown;
+        }
         case QLineEdit::NoEcho:
             return {};
         default:
@@ -335,7 +360,7 @@ public:
         s.selectable = true;
         s.focusable = true;
         s.selected = m_view->selectionModel()->isSelected(Index());
-        s.focused = s.selected && m_view->hasFocus() && m_view->currentIndex().row() == m_row;
+        s.focused = m_view->hasFocus() && m_view->currentIndex().row() == m_row;
         const QRect shown = m_view->viewport()->rect();
         s.invisible = !shown.intersects(m_view->visualRect(Index()));
         s.offscreen = s.invisible;
@@ -443,9 +468,15 @@ public:
     {
         if (!isValid() || t != QAccessible::Name)
             return {};
+        const QString heading = m_view->model()->headerData(m_column, Qt::Horizontal).toString();
         if (m_row < 0)
-            return m_view->model()->headerData(m_column, Qt::Horizontal).toString();
-        return Index().data(Qt::DisplayRole).toString();
+            return heading;
+        // A reader reads a row's cells one after another, without their headings: in a
+        // grid of more than one column a cell tells its heading with its text.
+        const QString cell = Index().data(Qt::DisplayRole).toString();
+        if (cell.isEmpty() || heading.isEmpty() || m_view->model()->columnCount() < 2)
+            return cell;
+        return heading + u' ' + cell;
     }
 
     QRect rect() const override
@@ -479,7 +510,7 @@ public:
         s.selectable = true;
         s.focusable = true;
         s.selected = isSelected();
-        s.focused = m_view->currentIndex() == Index();
+        s.focused = m_view->hasFocus() && m_view->currentIndex() == Index();
         s.invisible = !m_view->viewport()->rect().intersects(m_view->visualRect(Index()));
         s.offscreen = s.invisible;
         return s;
@@ -892,22 +923,6 @@ void FilterEvent(QAccessibleEvent* event)
 }
 
 }  // namespace
-
-StatusNotice::StatusNotice(QWidget* parent) : QWidget(parent)
-{
-    setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setGeometry(0, 0, 0, 0);
-    hide();
-}
-
-void StatusNotice::Tell(const QString& text)
-{
-    // Readers announce a notification when it comes to show.
-    hide();
-    m_text = text;
-    show();
-}
 
 void FollowMenus(QMenuBar* menuBar)
 {

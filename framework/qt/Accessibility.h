@@ -20,18 +20,6 @@ const std::vector<ControlNaming>& NamingOf(const DialogTemplate& t);
 // exists.
 void InstallAccessibility();
 
-// A status told to screen readers as a notification appearing: a widget of no size that
-// shows nothing.
-class StatusNotice : public QWidget {
-public:
-    explicit StatusNotice(QWidget* parent);
-    void Tell(const QString& text);
-    const QString& Text() const { return m_text; }
-
-private:
-    QString m_text;
-};
-
 // Tells screen readers of the moves in a menu bar's menus that the toolkit leaves untold:
 // back from a sub-menu that stays open, the item it hangs from; a menu opened from the one
 // beside it, its own name before its first item. Call once the menus are made.

@@ -506,7 +506,12 @@ void EditControl::SetText(const CString& text)
         m_known = large ? m_line->Whole() : QString();
         m_knownConverted = large ? text : CString();
     } else if (m_multi) {
+        // Written quietly: a reader told of the new text as inserted, and again on the
+        // focus arriving (or come back from the menu or a dialog), would speak it twice.
+        // It reads the line at the caret when the focus is told, which is after this.
+        m_multi->setProperty(kQuietTextProperty, true);
         m_multi->setPlainText(ToQString(text));
+        m_multi->setProperty(kQuietTextProperty, QVariant());
     }
 }
 

@@ -5,6 +5,7 @@
 #include "framework/qt/Encoding.h"
 #include "framework/qt/Icons.h"
 #include "framework/qt/PerFont.h"
+#include "framework/qt/StatusNotice.h"
 #include "framework/qt/ToolkitSettings.h"
 
 #include <QAbstractButton>
@@ -489,6 +490,11 @@ void DialogWindow::AnnounceStatus(const CString& text)
     if (!m_notice)
         m_notice = new StatusNotice(this);
     m_notice->Tell(ToQString(text));
+}
+
+void DialogWindow::SetDescription(const CString& text)
+{
+    setAccessibleDescription(ToQString(text));
 }
 
 void DialogWindow::Command(int id)

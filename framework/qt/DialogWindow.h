@@ -45,6 +45,7 @@ public:
     void AppendSystemMenuItem(UINT id, const CString& text) override;
     void DefaultSysCommand(UINT id) override;
     void AnnounceStatus(const CString& text) override;
+    void SetDescription(const CString& text) override;
 
     // A button click or a menu pick.
     void Command(int id);

@@ -1,10 +1,14 @@
 #include "framework/qt/RowView.h"
 
+#include "framework/qt/StatusNotice.h"
+
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -377,8 +381,59 @@ void RowView::Tell(const QModelIndex& index, QAccessible::Event event) const
 void RowView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     QAbstractItemView::currentChanged(current, previous);
-    if (hasFocus())
+    if (hasFocus() && !m_focusing)
         Tell(current, QAccessible::Focus);
+}
+
+void RowView::focusInEvent(QFocusEvent* e)
+{
+    // The toolkit makes the first row current for the keyboard here, and tells the view's
+    // own focus after this handler: the current row is told after that, so that a reader
+    // goes on from the list to its row.
+    m_focusing = true;
+    QAbstractItemView::focusInEvent(e);
+    m_focusing = false;
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus())
+            Tell(currentIndex(), QAccessible::Focus);
+    });
+}
+
+void RowView::keyPressEvent(QKeyEvent* e)
+{
+    const QPersistentModelIndex before = currentIndex();
+    QAbstractItemView::keyPressEvent(e);
+    switch (e->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        break;
+    default:
+        return;
+    }
+    // A move that stays on its row (the only one, or an end of the list) tells the row
+    // again. A reader passes over the focus told twice on one object, and over one told on
+    // the view and then at once on the row: the row is told as a notice.
+    if (!hasFocus() || !before.isValid() || currentIndex() != before || !QAccessible::isActive())
+        return;
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(this);
+    if (!view)
+        return;
+    QStringList cells;
+    for (int column = 0; column < Columns(); ++column)
+        if (QAccessibleInterface* cell = view->child(AccessibleChild(model()->index(before.row(), column, rootIndex()))))
+            if (const QString name = cell->text(QAccessible::Name); !name.isEmpty())
+                cells << name;
+    if (cells.isEmpty())
+        return;
+    // A child of the window, as the window's own notices are: readers find it among its
+    // children.
+    if (!m_notice)
+        m_notice = new StatusNotice(window());
+    m_notice->Tell(cells.join(u' '));
 }
 
 void RowView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)

@@ -3,10 +3,13 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QPointer>
 
 class QHeaderView;
 
 namespace fw::qt {
+
+class StatusNotice;
 
 // Rows of one height, one cell a column, under an optional header of column headings. A row's
 // place comes from its number alone, so adding one costs the same at any length (the toolkit's
@@ -51,6 +54,8 @@ protected:
     QRegion visualRegionForSelection(const QItemSelection& selection) const override;
     void initViewItemOption(QStyleOptionViewItem* option) const override;
 
+    void focusInEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
@@ -68,10 +73,12 @@ private:
     void Tell(const QModelIndex& index, QAccessible::Event event) const;
 
     QHeaderView* m_header = nullptr;
+    QPointer<StatusNotice> m_notice;  // made on first use
     QMetaObject::Connection m_removed;
     int m_rowHeight = 16;
     bool m_grid = false;
     bool m_laying = false;  // in updateGeometries(): its own viewport margins resize the view
+    bool m_focusing = false;  // in focusInEvent(): the current row is told after the view
 };
 
 }  // namespace fw::qt

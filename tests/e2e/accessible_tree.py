@@ -28,7 +28,7 @@ EXPECTED = {
     ]),
     "table": ("创建表", [
         ("text", "表名称", ""), ("text", "字段名", ""), ("text", "数据类型(字符同时输入（长度）)", ""),
-        ("text", "外键 参照", ""), ("text", "关系", ""), ("text", "默认值", ""), ("text", "检查约束", ""),
+        ("text", "参照表", ""), ("text", "参照字段", ""), ("text", "默认值", ""), ("text", "检查约束", ""),
         ("table", "字段列表", ""), ("combo box", "ON DELETE", ""),
     ]),
     "refresh": ("自动刷新", [
@@ -171,8 +171,14 @@ def check_bound(window):
     cells = [[t.getAccessibleAt(r, c).name for c in range(t.nColumns)] for r in range(t.nRows)]
     if (t.nRows, t.nColumns, headings) != (2, 2, ["变量名", "类型"]):
         fail("bound: %d rows, %d columns under %s" % (t.nRows, t.nColumns, headings))
-    if [row[0] for row in cells] != ["id", "name"]:
+    # A reader reads a row's cells without their headings: each cell names its own.
+    if cells != [["变量名 id", "类型 数字"], ["变量名 name", "类型 数字"]]:
         fail("bound: cells %s" % cells)
+    # The focus is back in the variable's field: no cell of the table claims it.
+    focused = [(r, c) for r in range(t.nRows) for c in range(t.nColumns)
+               if t.getAccessibleAt(r, c).getState().contains(pyatspi.STATE_FOCUSED)]
+    if focused:
+        fail("bound: cells %s claim the focus beside the field" % focused)
     cell = t.getAccessibleAt(1, 1)
     index = t.getIndexAt(1, 1)
     if (cell.getRoleName(), t.getRowAtIndex(index), t.getColumnAtIndex(index)) != ("table cell", 1, 1):

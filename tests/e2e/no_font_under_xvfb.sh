@@ -22,27 +22,33 @@ export FONTCONFIG_FILE="$work/fonts.conf"
 
 "$1" > "$work/program.log" 2>&1 &
 app=$!
-# Window names are matched without regard to case: the box is the one named exactly so.
+# The box is titled with the program's name, as the main window is; it comes first, alone.
 named_exactly() {
   for w in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
-    [ "$(xdotool getwindowname "$w")" = "$1" ] && { echo "$w"; return 0; }
+    [ "$(xdotool getwindowname "$w")" = "$1" ] && echo "$w"
   done
   return 0
 }
 box=""
 for _ in $(seq 200); do
-  box=$(named_exactly quenlar)
+  box=$(named_exactly Quenlar | head -n1)
   [ -n "$box" ] && break
-  [ -n "$(named_exactly Quenlar)" ] && break
   sleep 0.1
 done
 [ -n "$box" ] || fail "no message box about the missing font"
+xprop -id "$box" WM_CLASS _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q "_NET_WM_WINDOW_TYPE_DIALOG" \
+  || fail "the first window titled Quenlar is not the message box"
 xdotool windowfocus --sync "$box" 2>/dev/null || true
 xdotool key Return
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quenlar$' 2>/dev/null | head -n1) || true
+window=""
+for _ in $(seq 200); do
+  window=$(named_exactly Quenlar | grep -vx "$box" | head -n1)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
 [ -n "$window" ] || fail "no main window after the message"
 sleep 0.5
-[ -z "$(named_exactly quenlar)" ] || fail "the message came twice"
+[ "$(named_exactly Quenlar | wc -l)" -eq 1 ] || fail "the message came twice"
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 end_program
 echo "no font for Chinese: told once, then the main window: ok"

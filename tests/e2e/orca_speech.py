@@ -5,7 +5,9 @@
 # for the texts that must not be. Texts match the utterances as the log quotes them, so
 # "'S'" is an utterance of S alone. A case that fails is run once more (run_all). Run by
 # orca_under_xvfb.sh.
+# QUENLAR_ORCA_CASES, a regular expression, runs only the cases whose names it finds.
 #   orca_speech.py <orca log> <program log> <program> [arguments...]
+import os
 import re
 import subprocess
 import sys
@@ -20,9 +22,17 @@ DIALOGS = {
     "DELETE": ("F10 Right Down Down Right Down Down Return", "删除纪录"),
     "REFRESH": ("F10 Right Right Down Down Down Down Down Return", "自动刷新"),
     "PHP_MYSQL": ("F10 Right Right Right Right Down Return", "连接MySQL Server数据库"),
+    "PHP_PDO": ("F10 Right Right Right Right Down Down Down Down Return", "连接MySQL Server数据库"),
+    "TABLE": ("F10 Right Down Right Down Return", "创建表"),
+    "ADO_COMMAND": ("F10 Right Right Right Down Down Right Return", "创建对象"),
     "JDBC_EXECUTE": ("F10 Right Right Right Right Down Up Return", "JSP执行SQL语句 (PreparedStatement)"),
 }
 SECRET = ["Secret9", "'S'", "'e'", "'c'", "'r'", "'t'", "'9'"]
+
+
+def once(text):
+    """A text that must be spoken in exactly one utterance of its step."""
+    return "\x01" + text
 
 
 def dialog(name, *also):
@@ -107,6 +117,67 @@ CASES = [
         ("shift+Tab", ["table with 2 rows"], []),
         ("Down", ["no"], ["id"]),
         ("Up", ["id"], ["no"])]),
+    # Orca asks for the word at the caret on each caret move; at the start of "$conn" or of
+    # a masked field's bullets the toolkit's own answer never came.
+    ("Home in a password field and after a $", [
+        dialog("PHP_MYSQL", "连接名称 text"),
+        ("dollar c o n n Home", [], []),
+        ("Tab", ["服务器地址 text"], []),
+        ("Tab Tab", ["密码 password text"], []),
+        ("a b c Home", [], ["abc"]),
+        ("Tab", ["数据库名 text"], [])]),
+    # A list or grid taking the focus tells its current row, a grid's cells with their
+    # headings; Up and Down on the only row tell it again; each 添加 says what it added.
+    ("a one-item list", [
+        dialog("SELECT"),
+        ("Tab Tab Tab Tab Tab Tab", ["表名 text"], []),
+        ("u s e r s Tab Tab space", ["已添加表 users"], []),
+        ("Tab", ["List with 1 item", "users"], []),
+        ("Down", ["users"], []),
+        ("Up", ["users"], [])]),
+    ("a one-row grid", [
+        dialog("SELECT"),
+        ("Tab i d Tab Tab Tab space", ["已添加列 id"], []),
+        ("Tab", ["table with 1 row", "列名 id"], []),
+        ("Down", ["列名 id"], []),
+        ("Up", ["列名 id"], []),
+        ("KP_Enter", ["列名 id"], [])]),
+    ("a condition added", [
+        dialog("SELECT"),
+        ("space Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab", ["条件列名 text"], []),
+        ("i d Tab Tab Tab Tab", ["比较值 text"], []),
+        ("5 Tab Tab Tab Tab", ["添加 push button"], []),
+        # Orca leaves out the "=" of "id =5".
+        ("space", ["已添加条件 id", "5"], [])]),
+    ("a field added to a new table", [
+        dialog("TABLE"),
+        ("Tab", ["字段名 text"], []),
+        ("i d Tab", ["数据类型"], []),
+        ("i n t Tab Tab Tab", ["主键 check box"], []),
+        ("space", ["checked"], []),
+        ("Tab", ["外键 check box"], ["参照 check box"]),
+        ("Tab Tab Tab", ["添加 push button"], []),
+        ("space", ["已添加字段 id int"], []),
+        ("Tab Tab Tab", ["字段列表", "主键 是"], [])]),
+    ("a nested builder says its level", [
+        dialog("SELECT"),
+        ("Tab " * 19, ["生成子查询"], []),
+        ("space", ["查询语句 dialog", "子查询，第 2 层"], [])]),
+    ("a subquery in a one-line field", [
+        dialog("SELECT"),
+        ("Down Down Down Down Down Down", ["In"], []),
+        ("Tab " * 19 + "space", ["子查询，第 2 层"], []),
+        ("Tab i d Tab Tab Tab space", ["已添加列 id"], []),
+        ("Tab Tab t Tab Tab space", ["已添加表 t"], []),
+        ("Tab Tab Tab Return", ["生成子查询"], []),
+        ("Tab", ["In 值 text", "FROM t"], [])]),
+    ("dialogs that share a caption", [
+        dialog("PHP_PDO", "PHP PDO"),
+        ("Escape", ["生成的代码 text"], []),
+        dialog("ADO_COMMAND", "ADODB.Command")]),
+    ("a message box is titled Quenlar", [
+        dialog("JDBC_EXECUTE"),
+        ("Return", ["Quenlar", "SQL语句是空的"], ["quenlar"])]),
     ("Left back from a sub-menu", [
         ("F10 Right Down Right", ["创建数据库"], []),
         ("Left", ["数据定义语言"], [])]),
@@ -115,9 +186,9 @@ CASES = [
         ("Right", ["JavaScript代码"], [])]),
     ("the About box", [
         ("F1", ["Quenlar 1.0 版", "网页与数据库代码生成工具"], [])]),
-    ("a command's new text is read", [
+    ("a command's new text is read once", [
         ("F10 Right Right Down Down Down Down Down Down Down Return",
-         ["生成的代码 text", "javascript:history.back(-1)"], [])]),
+         ["生成的代码 text", once("javascript:history.back(-1)")], [])]),
     ("a copy is told", [
         ("Tab", ["拷贝到剪贴版 push button"], []),
         ("space", ["已拷贝到剪贴版"], [])]),
@@ -151,7 +222,7 @@ class Speech:
         deadline = time.time() + (timeout if must else 3.0)
         while time.time() < deadline:
             heard = self.said[start:]
-            if all(any(m in u for u in heard) for m in must) and (must or heard):
+            if all(any(m.lstrip("\x01") in u for u in heard) for m in must) and (must or heard):
                 break
             time.sleep(0.05)
             self.poll()
@@ -197,6 +268,13 @@ class Program:
             if re.search(r"AddressSanitizer|runtime error|LeakSanitizer", f.read(), re.I):
                 return "a sanitizer report"
         return None if status == 0 else "the program exited with %d" % status
+
+
+def spoken_as_told(text, heard):
+    """Whether text was spoken: in some utterance, or for once(...) in exactly one."""
+    if text.startswith("\x01"):
+        return sum(text[1:] in u for u in heard) == 1
+    return any(text in u for u in heard)
 
 
 def keys(line):
@@ -266,11 +344,11 @@ def run_case(steps, speech, program):
             keys(keys_)
             heard = speech.wait(start, must)
         heard_all += heard
-        missing = [m for m in must if not any(m in u for u in heard)]
+        missing = [m for m in must if not spoken_as_told(m, heard)]
         spoken = [m for m in must_not if any(m in u for u in heard)]
         if missing or spoken:
             problems.append("after %s: %s" % (keys_, "; ".join(
-                ["not spoken %s" % m for m in missing] + ["spoken %s" % m for m in spoken])))
+                ["not spoken %s" % m.replace("\x01", "once ") for m in missing] + ["spoken %s" % m for m in spoken])))
         if missing:
             if not program.running():
                 problems.append("the program ended")
@@ -289,7 +367,10 @@ def run_all(speech, program):
     falls behind drops the focus changes it finds overtaken, and fails only if it fails
     again. The first attempt's problems are printed either way."""
     failed = []
+    only = re.compile(os.environ.get("QUENLAR_ORCA_CASES", ""))
     for name, steps in CASES:
+        if not only.search(name):
+            continue
         for attempt in (1, 2):
             if steps[0][0] != "start" or attempt == 2:
                 back_to_main(speech, program)
