@@ -45,8 +45,7 @@ struct Segment {
 
 // The segment holding `pos` (0 <= pos < length). Each step moves the finder on, and a -1
 // from it (where it would stay) ends the walk.
-Segment SegmentAt(QTextBoundaryFinder& finder, QAccessible::TextBoundaryType boundary, qsizetype pos,
-                  qsizetype length)
+Segment SegmentAt(QTextBoundaryFinder& finder, QAccessible::TextBoundaryType boundary, qsizetype pos, qsizetype length)
 {
     qsizetype start = pos;
     finder.setPosition(start);
