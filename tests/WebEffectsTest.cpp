@@ -8,6 +8,7 @@
 #include "tests/harness/Driver.h"
 #include "tests/harness/DriverTest.h"
 #include "tests/harness/Runs.h"
+#include "webeffects/SnippetComposer.h"
 #include "webeffects/SnippetDialogs.h"
 #include "webeffects/WebEffectIds.h"
 
@@ -26,8 +27,12 @@ namespace {
 
 using harness::Window;
 namespace cmd = shell_ids::cmd;
-constexpr int kDelay = web_effect_ids::auto_refresh::kDelay;
-constexpr int kSpin = web_effect_ids::auto_refresh::kDelaySpin;
+namespace favorite = web_effect_ids::add_favorite;
+namespace home = web_effect_ids::set_home_page;
+namespace refresh = web_effect_ids::auto_refresh;
+namespace reload = web_effect_ids::refresh_link;
+constexpr int kDelay = refresh::kDelay;
+constexpr int kSpin = refresh::kDelaySpin;
 
 // What the main window shows after one of its commands.
 struct Outcome {
@@ -50,54 +55,146 @@ void Arrow(Window& w, const char* which)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-// ---- the four texts -----------------------------------------------------------------------
+// ---- the four texts ------------------------------------------------------------------------
 
-TEST(PageSnippets, FavouritesLinkTakesTheAddressOnly)
+struct TextCase {
+    const char* what;
+    CString (*compose)();
+    const char* text;
+};
+
+std::ostream& operator<<(std::ostream& os, const TextCase& c)
 {
-    const Outcome o = RunCommand(cmd::kAddFavorite, web_effect_ids::add_favorite::kTemplate, [](Window& w) {
-        EXPECT_EQ(w.Caption(), "添加到收藏夹");
-        w.Type(web_effect_ids::add_favorite::kFolder, "常用网站");
-        w.Type(web_effect_ids::add_favorite::kSiteName, "示例站点");
-        w.Type(web_effect_ids::add_favorite::kSiteUrl, "http://www.example.cn/");
-        w.Ok();
-    });
-    EXPECT_EQ(o.output,
-              "<span style=\"CURSOR: hand\"\r\n onClick=\"window.external.addFavorite('"
-              "http://www.example.cn/','网页特效集锦')\"\r\n"
-              "title=\"网页特效集锦\">收藏本站</span>");
-    EXPECT_EQ(o.shown, o.output);
+    return os << c.what;
+}
+
+const TextCase kTextCases[] = {
+    {"favourites: the address only",
+     [] {
+         return ComposeAddFavorite({.folder = "常用网站", .siteName = "示例站点", .siteUrl = "http://www.example.cn/"});
+     },
+     "<span style=\"CURSOR: hand\"\r\n onClick=\"window.external.addFavorite('"
+     "http://www.example.cn/','网页特效集锦')\"\r\n"
+     "title=\"网页特效集锦\">收藏本站</span>"},
+    {"favourites: an empty address", [] { return ComposeAddFavorite({}); },
+     "<span style=\"CURSOR: hand\"\r\n onClick=\"window.external.addFavorite('"
+     "','网页特效集锦')\"\r\n"
+     "title=\"网页特效集锦\">收藏本站</span>"},
+    {"home page: the address unescaped",
+     [] { return ComposeSetHomePage({.siteUrl = "http://www.example.cn/?a='1'&b=\"<2>\""}); },
+     "<span onclick=\"var strHref=window.location.href;\r\n"
+     "this.style.behavior='url(#default#homepage)';\r\n"
+     "this.setHomePage('http://www.example.cn/?a='1'&b=\"<2>\"');\"\r\n"
+     "style=\"CURSOR: hand\">设为首页</span>"},
+    {"refresh: the delay and the page", [] { return ComposeAutoRefresh({.page = "news/今日.html", .delay = 15}); },
+     "<meta http-equiv=\"refresh\" content=\"15;url=news/今日.html\">"},
+    {"refresh: zero and an empty page", [] { return ComposeAutoRefresh({}); },
+     "<meta http-equiv=\"refresh\" content=\"0;url=\">"},
+    {"refresh: the largest delay", [] { return ComposeAutoRefresh({.page = "a.html", .delay = 4294967295u}); },
+     "<meta http-equiv=\"refresh\" content=\"4294967295;url=a.html\">"},
+    {"reload: the text unchanged", [] { return ComposeRefreshLink({.linkText = " 点击 这里 刷新 "}); },
+     "<a href=\"javascript:location.reload()\" target=\"_self\"> 点击 这里 刷新 </a>"},
+};
+
+TEST(SnippetComposer, WritesEachText)
+{
+    for (const TextCase& c : kTextCases) {
+        SCOPED_TRACE(::testing::PrintToString(c));
+        EXPECT_EQ(c.compose().str(), c.text);
+    }
+}
+
+// ---- the dialogs' fields reach their composer -----------------------------------------------
+
+using Entries = std::vector<std::pair<int, std::string>>;
+
+struct WindowCase {
+    const char* what;
+    int command;
+    int templateId;
+    const char* caption;
+    Entries shown;  // what the dialog opens with
+    Entries typed;
+    CString (*compose)();  // the composer given what was typed
+};
+
+std::ostream& operator<<(std::ostream& os, const WindowCase& c)
+{
+    return os << c.what;
+}
+
+const WindowCase kWindowCases[] = {
+    {"favourites: three edits",
+     cmd::kAddFavorite,
+     favorite::kTemplate,
+     "添加到收藏夹",
+     {},
+     {{favorite::kFolder, "常用网站"},
+      {favorite::kSiteName, "示例站点"},
+      {favorite::kSiteUrl, "http://www.example.cn/"}},
+     [] {
+         return ComposeAddFavorite({.folder = "常用网站", .siteName = "示例站点", .siteUrl = "http://www.example.cn/"});
+     }},
+    {"home page: an edit, and the label seeded by the menu",
+     cmd::kSetHomePage,
+     home::kTemplate,
+     "设为首页",
+     {{-1, "首页地址"}},
+     {{home::kSiteUrl, "http://www.example.cn/?a='1'&b=\"<2>\""}},
+     [] { return ComposeSetHomePage({.siteUrl = "http://www.example.cn/?a='1'&b=\"<2>\""}); }},
+    {"refresh: an edit and the number field",
+     cmd::kAutoRefresh,
+     refresh::kTemplate,
+     "自动刷新",
+     {},
+     {{refresh::kPage, "news/今日.html"}, {kDelay, "15"}},
+     [] { return ComposeAutoRefresh({.page = "news/今日.html", .delay = 15}); }},
+    {"refresh: opens with an empty page and zero",
+     cmd::kAutoRefresh,
+     refresh::kTemplate,
+     "自动刷新",
+     {{refresh::kPage, ""}, {kDelay, "0"}},
+     {},
+     [] { return ComposeAutoRefresh({}); }},
+    {"reload: an edit",
+     cmd::kRefreshLink,
+     reload::kTemplate,
+     "刷新网页",
+     {},
+     {{reload::kLinkText, " 点击 这里 刷新 "}},
+     [] { return ComposeRefreshLink({.linkText = " 点击 这里 刷新 "}); }},
+};
+
+TEST(PageSnippets, FieldsReachTheComposerFromTheMenu)
+{
+    for (const WindowCase& c : kWindowCases) {
+        SCOPED_TRACE(::testing::PrintToString(c));
+        QString caption;
+        Entries shown;
+        const Outcome o = RunCommand(c.command, c.templateId, [&](Window& w) {
+            caption = w.Caption();
+            for (const auto& [id, text] : c.shown)
+                shown.emplace_back(id, w.Text(id).str());
+            for (const auto& [id, text] : c.typed)
+                w.Type(id, text);
+            w.Ok();
+        });
+        EXPECT_EQ(caption, c.caption);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(o.output, c.compose().str());
+        EXPECT_EQ(o.shown, o.output);
+    }
 }
 
 TEST(PageSnippets, FavouritesDialogOpensOnOkAndEnterGivesAnEmptyAddress)
 {
     bool okFocused = false;
-    const Outcome o = RunCommand(cmd::kAddFavorite, web_effect_ids::add_favorite::kTemplate, [&](Window& w) {
+    const Outcome o = RunCommand(cmd::kAddFavorite, favorite::kTemplate, [&](Window& w) {
         okFocused = w.HasFocus(IDOK);
         QTest::keyClick(w.Dialog()->focusWidget(), Qt::Key_Return);
     });
     EXPECT_TRUE(okFocused);
-    EXPECT_EQ(o.output,
-              "<span style=\"CURSOR: hand\"\r\n onClick=\"window.external.addFavorite('"
-              "','网页特效集锦')\"\r\n"
-              "title=\"网页特效集锦\">收藏本站</span>");
-}
-
-TEST(PageSnippets, HomePageLinkIsLabelledAndTakesTheAddressUnescaped)
-{
-    QString label;
-    const Outcome o = RunCommand(cmd::kSetHomePage, web_effect_ids::set_home_page::kTemplate, [&](Window& w) {
-        EXPECT_EQ(w.Caption(), "设为首页");
-        label = fw::qt::ToQString(w.Text(-1));
-        w.Type(web_effect_ids::set_home_page::kSiteUrl, "http://www.example.cn/?a='1'&b=\"<2>\"");
-        w.Ok();
-    });
-    EXPECT_EQ(label, "首页地址");
-    EXPECT_EQ(o.output,
-              "<span onclick=\"var strHref=window.location.href;\r\n"
-              "this.style.behavior='url(#default#homepage)';\r\n"
-              "this.setHomePage('http://www.example.cn/?a='1'&b=\"<2>\"');\"\r\n"
-              "style=\"CURSOR: hand\">设为首页</span>");
-    EXPECT_EQ(o.shown, o.output);
+    EXPECT_EQ(o.output, ComposeAddFavorite({}).str());
 }
 
 TEST(PageSnippets, HomePageLabelIsReadBackOnOk)
@@ -105,7 +202,7 @@ TEST(PageSnippets, HomePageLabelIsReadBackOnOk)
     CSetHomePageDlg dlg;
     dlg.m_strAddressLabel = "主页地址";
     QString shown;
-    EXPECT_EQ(harness::RunDialog(dlg, {{web_effect_ids::set_home_page::kTemplate,
+    EXPECT_EQ(harness::RunDialog(dlg, {{home::kTemplate,
                                         [&](Window& w) {
                                             shown = fw::qt::ToQString(w.Text(-1));
                                             qobject_cast<QLabel*>(w.Widget(-1))->setText("新标签");
@@ -116,48 +213,12 @@ TEST(PageSnippets, HomePageLabelIsReadBackOnOk)
     EXPECT_EQ(dlg.m_strAddressLabel.str(), "新标签");
 }
 
-TEST(PageSnippets, AutoRefreshWritesTheDelayAndThePage)
-{
-    const Outcome o = RunCommand(cmd::kAutoRefresh, web_effect_ids::auto_refresh::kTemplate, [](Window& w) {
-        EXPECT_EQ(w.Caption(), "自动刷新");
-        w.Type(web_effect_ids::auto_refresh::kPage, "news/今日.html");
-        w.Type(kDelay, "15");
-        w.Ok();
-    });
-    EXPECT_EQ(o.output, "<meta http-equiv=\"refresh\" content=\"15;url=news/今日.html\">");
-    EXPECT_EQ(o.shown, o.output);
-}
-
-TEST(PageSnippets, AutoRefreshOpensWithZeroAndAnEmptyPageGivesAnEmptyUrl)
-{
-    std::string page, delay;
-    const Outcome o = RunCommand(cmd::kAutoRefresh, web_effect_ids::auto_refresh::kTemplate, [&](Window& w) {
-        page = w.Text(web_effect_ids::auto_refresh::kPage).str();
-        delay = w.Text(kDelay).str();
-        w.Ok();
-    });
-    EXPECT_EQ(page, "");
-    EXPECT_EQ(delay, "0");
-    EXPECT_EQ(o.output, "<meta http-equiv=\"refresh\" content=\"0;url=\">");
-}
-
-TEST(PageSnippets, ReloadLinkTakesTheTextUnchanged)
-{
-    const Outcome o = RunCommand(cmd::kRefreshLink, web_effect_ids::refresh_link::kTemplate, [](Window& w) {
-        EXPECT_EQ(w.Caption(), "刷新网页");
-        w.Type(web_effect_ids::refresh_link::kLinkText, " 点击 这里 刷新 ");
-        w.Ok();
-    });
-    EXPECT_EQ(o.output, "<a href=\"javascript:location.reload()\" target=\"_self\"> 点击 这里 刷新 </a>");
-    EXPECT_EQ(o.shown, o.output);
-}
-
 // ---- the delay field ----------------------------------------------------------------------
 
 struct DelayCase {
     std::string typed;
     bool refused;
-    const char* code;  // what OK composes; for a refused value, after "30" has been typed
+    UINT delay;  // what OK composes with; for a refused value, after "30" has been typed
 };
 
 std::ostream& operator<<(std::ostream& os, const DelayCase& c)
@@ -166,27 +227,26 @@ std::ostream& operator<<(std::ostream& os, const DelayCase& c)
 }
 
 const DelayCase kDelayCases[] = {
-    {"0", false, "<meta http-equiv=\"refresh\" content=\"0;url=a.html\">"},
-    {" 12 ", false, "<meta http-equiv=\"refresh\" content=\"12;url=a.html\">"},
-    {"\t5\t", false, "<meta http-equiv=\"refresh\" content=\"5;url=a.html\">"},
-    {"+7", false, "<meta http-equiv=\"refresh\" content=\"7;url=a.html\">"},
-    {"007", false, "<meta http-equiv=\"refresh\" content=\"7;url=a.html\">"},
-    {"5000", false, "<meta http-equiv=\"refresh\" content=\"5000;url=a.html\">"},
-    {"4294967295", false, "<meta http-equiv=\"refresh\" content=\"4294967295;url=a.html\">"},
-    {"99999999999", false, "<meta http-equiv=\"refresh\" content=\"4294967295;url=a.html\">"},
+    {"0", false, 0},
+    {" 12 ", false, 12},
+    {"\t5\t", false, 5},
+    {"+7", false, 7},
+    {"007", false, 7},
+    {"5000", false, 5000},
+    {"4294967295", false, 4294967295u},
+    {"99999999999", false, 4294967295u},
     // 40 characters: only the first 31 are read.
-    {"7" + std::string(30, ' ') + "abcdefghi", false, "<meta http-equiv=\"refresh\" content=\"7;url=a.html\">"},
-    {std::string(39, '0') + "5", false, "<meta http-equiv=\"refresh\" content=\"0;url=a.html\">"},
-    {"", true, "<meta http-equiv=\"refresh\" content=\"30;url=a.html\">"},
-    {"   ", true, "<meta http-equiv=\"refresh\" content=\"30;url=a.html\">"},
-    {"abc", true, "<meta http-equiv=\"refresh\" content=\"30;url=a.html\">"},
-    {"-3", true, "<meta http-equiv=\"refresh\" content=\"30;url=a.html\">"},
-    {"+0", true, "<meta http-equiv=\"refresh\" content=\"30;url=a.html\">"},
-    {"1,000", true, "<meta http-equiv=\"refresh\" content=\"30;url=a.html\">"},
-    {"12a", true, "<meta http-equiv=\"refresh\" content=\"30;url=a.html\">"},
-    {"1 2", true, "<meta http-equiv=\"refresh\" content=\"30;url=a.html\">"},
-    {"7" + std::string(29, ' ') + "x" + std::string(9, ' '), true,
-     "<meta http-equiv=\"refresh\" content=\"30;url=a.html\">"},
+    {"7" + std::string(30, ' ') + "abcdefghi", false, 7},
+    {std::string(39, '0') + "5", false, 0},
+    {"", true, 30},
+    {"   ", true, 30},
+    {"abc", true, 30},
+    {"-3", true, 30},
+    {"+0", true, 30},
+    {"1,000", true, 30},
+    {"12a", true, 30},
+    {"1 2", true, 30},
+    {"7" + std::string(29, ' ') + "x" + std::string(9, ' '), true, 30},
 };
 
 using DelayField = harness::DriverTest;
@@ -200,8 +260,8 @@ TEST_F(DelayField, IsReadOrRefusedThroughTheDialog)
         QString message, title;
         int icon = -1;
         bool open = false, focused = false, selected = false, composed = true;
-        driver.Expect(web_effect_ids::auto_refresh::kTemplate, [&](Window& w) {
-            w.Type(web_effect_ids::auto_refresh::kPage, "a.html");
+        driver.Expect(refresh::kTemplate, [&](Window& w) {
+            w.Type(refresh::kPage, "a.html");
             w.Type(kDelay, c.typed);
             w.Ok();
             if (!c.refused)
@@ -224,7 +284,7 @@ TEST_F(DelayField, IsReadOrRefusedThroughTheDialog)
         EXPECT_EQ(dlg.DoModal(), IDOK);
         EXPECT_EQ(driver.Pending(), 0u);
         EXPECT_EQ(driver.WindowsSeen() - seenBefore, c.refused ? 2 : 1);
-        EXPECT_EQ(dlg.Composed().str(), c.code);
+        EXPECT_EQ(dlg.Composed(), ComposeAutoRefresh({.page = "a.html", .delay = c.delay}));
         if (c.refused) {
             EXPECT_EQ(message, "“请填入一个正整数。”");
             EXPECT_EQ(title, "Quenlar");
@@ -246,12 +306,12 @@ TEST_F(DelayField, RefusedFromTheMenuThenCancelledLeavesTheOutputAlone)
         w.MenuCommand(cmd::kAutoRefresh);
         w.Close();
     });
-    driver.Expect(web_effect_ids::refresh_link::kTemplate, [](Window& w) {
-        w.Type(web_effect_ids::refresh_link::kLinkText, "旧");
+    driver.Expect(reload::kTemplate, [](Window& w) {
+        w.Type(reload::kLinkText, "旧");
         w.Ok();
     });
-    driver.Expect(web_effect_ids::auto_refresh::kTemplate, [&](Window& w) {
-        w.Type(web_effect_ids::auto_refresh::kPage, "a.html");
+    driver.Expect(refresh::kTemplate, [&](Window& w) {
+        w.Type(refresh::kPage, "a.html");
         w.Type(kDelay, "1,000");
         w.Ok();
         openAfterRefusal = w.Dialog()->isVisible();
@@ -261,7 +321,7 @@ TEST_F(DelayField, RefusedFromTheMenuThenCancelledLeavesTheOutputAlone)
     dlg.DoModal();
     EXPECT_EQ(driver.WindowsSeen(), 4);  // main window, reload link, automatic refresh, one message box
     EXPECT_TRUE(openAfterRefusal);
-    EXPECT_EQ(dlg.Output().str(), "<a href=\"javascript:location.reload()\" target=\"_self\">旧</a>");
+    EXPECT_EQ(dlg.Output(), ComposeRefreshLink({.linkText = "旧"}));
 }
 
 // ---- the arrows ---------------------------------------------------------------------------
@@ -269,7 +329,7 @@ TEST_F(DelayField, RefusedFromTheMenuThenCancelledLeavesTheOutputAlone)
 TEST(DelayArrows, ButtonsAndKeysStopAtZeroAndAThousand)
 {
     std::vector<std::string> seen;
-    const Outcome o = RunCommand(cmd::kAutoRefresh, web_effect_ids::auto_refresh::kTemplate, [&](Window& w) {
+    const Outcome o = RunCommand(cmd::kAutoRefresh, refresh::kTemplate, [&](Window& w) {
         auto note = [&] { seen.push_back(w.Text(kDelay).str()); };
         w.Key(kDelay, Qt::Key_Down);
         note();
@@ -294,7 +354,7 @@ TEST(DelayArrows, ButtonsAndKeysStopAtZeroAndAThousand)
         w.Ok();  // "1000", as the arrows wrote it, is read back without a message
     });
     EXPECT_EQ(seen, (std::vector<std::string>{"0", "0", "1", "2", "1000", "1000", "1000", "999", "1000"}));
-    EXPECT_EQ(o.output, "<meta http-equiv=\"refresh\" content=\"1000;url=\">");
+    EXPECT_EQ(o.output, ComposeAutoRefresh({.page = "", .delay = 1000}).str());
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "webeffects/SnippetDialogs.h"
 
-#include "framework/NumberField.h"
-#include "framework/Pattern.h"
+#include "webeffects/SnippetComposer.h"
 #include "webeffects/WebEffectIds.h"
 
 namespace favorite = web_effect_ids::add_favorite;
@@ -19,16 +18,11 @@ void CAddFavoriteDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, favorite::kSiteUrl, m_strSiteUrl);
 }
 
-// The folder and the site name are asked for but not written.
 void CAddFavoriteDlg::OnOK()
 {
     if (!UpdateData(TRUE))
         return;
-    m_strCode = fw::Fill(
-        "<span style=\"CURSOR: hand\"\r\n"
-        " onClick=\"window.external.addFavorite('{{url}}','网页特效集锦')\"\r\n"
-        "title=\"网页特效集锦\">收藏本站</span>",
-        {{"url", m_strSiteUrl}});
+    m_strCode = ComposeAddFavorite({.folder = m_strFolder, .siteName = m_strSiteName, .siteUrl = m_strSiteUrl});
     EndDialog(IDOK);
 }
 
@@ -45,12 +39,7 @@ void CSetHomePageDlg::OnOK()
 {
     if (!UpdateData(TRUE))
         return;
-    m_strCode = fw::Fill(
-        "<span onclick=\"var strHref=window.location.href;\r\n"
-        "this.style.behavior='url(#default#homepage)';\r\n"
-        "this.setHomePage('{{url}}');\"\r\n"
-        "style=\"CURSOR: hand\">设为首页</span>",
-        {{"url", m_strSiteUrl}});
+    m_strCode = ComposeSetHomePage({.siteUrl = m_strSiteUrl});
     EndDialog(IDOK);
 }
 
@@ -76,8 +65,7 @@ void CAutoRefreshDlg::OnOK()
     // A refused delay has shown its message and selected the field.
     if (!UpdateData(TRUE))
         return;
-    m_strCode = fw::Fill("<meta http-equiv=\"refresh\" content=\"{{delay}};url={{page}}\">",
-                         {{"delay", fw::FormatUnsigned(m_nDelay)}, {"page", m_strPage}});
+    m_strCode = ComposeAutoRefresh({.page = m_strPage, .delay = m_nDelay});
     EndDialog(IDOK);
 }
 
@@ -93,7 +81,6 @@ void CRefreshLinkDlg::OnOK()
 {
     if (!UpdateData(TRUE))
         return;
-    m_strCode =
-        fw::Fill("<a href=\"javascript:location.reload()\" target=\"_self\">{{text}}</a>", {{"text", m_strLinkText}});
+    m_strCode = ComposeRefreshLink({.linkText = m_strLinkText});
     EndDialog(IDOK);
 }
