@@ -49,6 +49,7 @@ CommandAction Fixed(void (*write)(CString&))
             }};
 }
 
+// The home-page dialog, its address field labelled for a home page.
 CommandAction SetHomePage()
 {
     return {CSetHomePageDlg::IDD, []() -> CommandText {
@@ -60,6 +61,7 @@ CommandAction SetHomePage()
 
 constexpr bool kAfterSeparator = true;
 
+// The menu's pop-ups; each stands where its first command brings it.
 constexpr MenuPlace kSql{"SQL代码"};
 constexpr MenuPlace kDefinition{"数据定义语言", &kSql};
 constexpr MenuPlace kManipulation{"数据操作语言", &kSql};
