@@ -1,6 +1,7 @@
 #include "app/Commands.h"
 
 #include "app/ShellIds.h"
+#include "framework/ComposingDialog.h"
 #include "framework/Dialog.h"
 #include "framework/TemplateBuilders.h"
 #include "serverpages/BoundExecuteDialogs.h"
@@ -18,195 +19,168 @@
 #include "webeffects/FixedScripts.h"
 #include "webeffects/SnippetDialogs.h"
 
-#include <utility>
-
 namespace {
 
-// Runs the dialog on this command's stack; when it ends with OK, gives the text it composed.
-template <class Dlg>
-std::function<CommandText()> Composed()
+// Runs the dialog; when it ends with OK, gives the text it composed.
+CommandText Modal(CComposingDialog& dlg)
 {
-    return []() -> CommandText {
-        Dlg dlg;
-        if (dlg.DoModal() != IDOK)
-            return std::nullopt;
-        return dlg.Composed();
-    };
-}
-
-// A fixed page script.
-std::function<CommandText()> Fixed(void (*write)(CString&))
-{
-    return [write]() -> CommandText {
-        CString text;
-        write(text);
-        return text;
-    };
-}
-
-// A server object of the class that `classPiece` creates, under the name asked for.
-std::function<CommandText()> CreateObject(const char* classPiece)
-{
-    return [classPiece]() -> CommandText {
-        CCreateObjectDlg dlg(classPiece);
-        if (dlg.DoModal() != IDOK)
-            return std::nullopt;
-        return dlg.Composed();
-    };
-}
-
-CommandText SetHomePage()
-{
-    CSetHomePageDlg dlg;
-    dlg.m_strAddressLabel = "首页地址";
     if (dlg.DoModal() != IDOK)
         return std::nullopt;
     return dlg.Composed();
 }
 
+// The dialog Dlg, made from `args` on this command's stack each time the command runs.
+template <class Dlg, class... Args>
+CommandAction Opens(Args... args)
+{
+    return {Dlg::IDD, [=]() -> CommandText {
+                Dlg dlg(args...);
+                return Modal(dlg);
+            }};
+}
+
+// A fixed page script: no dialog.
+CommandAction Fixed(void (*write)(CString&))
+{
+    return {0, [write]() -> CommandText {
+                CString text;
+                write(text);
+                return text;
+            }};
+}
+
+// The home-page dialog, its address field labelled for a home page.
+CommandAction SetHomePage()
+{
+    return {CSetHomePageDlg::IDD, []() -> CommandText {
+                CSetHomePageDlg dlg;
+                dlg.m_strAddressLabel = "首页地址";
+                return Modal(dlg);
+            }};
+}
+
+constexpr bool kAfterSeparator = true;
+
+// The menu's pop-ups; each stands where its first command brings it.
+constexpr MenuPlace kSql{"SQL代码"};
+constexpr MenuPlace kDefinition{"数据定义语言", &kSql};
+constexpr MenuPlace kManipulation{"数据操作语言", &kSql};
+constexpr MenuPlace kJavaScript{"JavaScript代码"};
+constexpr MenuPlace kDateTime{"时间日期", &kJavaScript};
+constexpr MenuPlace kAdoAsp{"ADO/ASP代码"};
+constexpr MenuPlace kConnect{"连接数据库", &kAdoAsp};
+constexpr MenuPlace kCreateObject{"创建对象", &kAdoAsp};
+constexpr MenuPlace kExecuteSql{"执行SQL语句", &kAdoAsp};
+constexpr MenuPlace kPhpJsp{"PHP/JSP代码"};
+
+// The items of the pop-up `place` in the menu bar `bar`; the pop-up (and those it is in) is
+// added after the items already there when its first command comes.
+std::vector<fw::MenuItem>& ItemsAt(const MenuPlace* place, std::vector<fw::MenuItem>& bar)
+{
+    if (!place)
+        return bar;
+    std::vector<fw::MenuItem>& items = ItemsAt(place->parent, bar);
+    for (fw::MenuItem& item : items)
+        if (item.id == 0 && item.label == place->label)
+            return item.children;
+    items.push_back(fw::tpl::MenuPopup(place->label, {}));
+    return items.back().children;
+}
+
 }  // namespace
 
-const std::vector<CommandEntry>& Commands()
+const std::vector<CommandRecord>& Commands()
 {
     namespace cmd = shell_ids::cmd;
-    static const std::vector<CommandEntry> commands = {
-        // SQL
-        {cmd::kCreateDatabase, Composed<CCreateDatabaseDlg>()},
-        {cmd::kCreateTable, Composed<CCreateTableDlg>()},
-        {cmd::kCreateView, Composed<CCreateViewDlg>()},
-        {cmd::kSqlInsert, Composed<CSqlInsertDlg>()},
-        {cmd::kSqlUpdate, Composed<CSqlUpdateDlg>()},
-        {cmd::kSqlDelete, Composed<CSqlDeleteDlg>()},
-        {cmd::kSqlSelect, Composed<CSelectDlg>()},
-        // JavaScript: fixed scripts
-        {cmd::kDigitalClock, Fixed(&WriteDigitalClock)},
-        {cmd::kSixStyleTime, Fixed(&WriteSixStyleTime)},
-        {cmd::kStayTime, Fixed(&WriteStayTime)},
-        {cmd::kChineseDate, Fixed(&WriteChineseDate)},
-        {cmd::kNoLinkUnderline, Fixed(&WriteNoLinkUnderline)},
-        {cmd::kBackLink, Fixed(&WriteBackLink)},
-        {cmd::kProtectPage, Fixed(&WriteProtectPage)},
-        {cmd::kFixedFontSize, Fixed(&WriteFixedFontSize)},
-        {cmd::kFullScreen, Fixed(&WriteFullScreen)},
-        // JavaScript: snippets with a dialog
-        {cmd::kAddFavorite, Composed<CAddFavoriteDlg>()},
-        {cmd::kSetHomePage, &SetHomePage},
-        {cmd::kAutoRefresh, Composed<CAutoRefreshDlg>()},
-        {cmd::kRefreshLink, Composed<CRefreshLinkDlg>()},
-        // ADO/ASP: connections
-        {cmd::kAccessAsp, Composed<CAccessAspConnDlg>()},
-        {cmd::kAccessVb, Composed<CAccessVbConnDlg>()},
-        {cmd::kSqlServerAsp, Composed<CSqlServerConnDlg>()},
-        {cmd::kOracleAsp, Composed<COracleConnDlg>()},
-        // ADO/ASP: server objects
-        {cmd::kAdoCommand, CreateObject("=Server.CreateObject(\"ADODB.Command\")")},
-        {cmd::kAdoRecordset, CreateObject("=Server.CreateObject(\"ADODB.Recordset\")")},
-        {cmd::kBrowserType, CreateObject("=Server.CreateObject(\"MSWC.BrowserType\")")},
-        {cmd::kAdRotator, CreateObject("=Server.CreateObject(\"MSWC.Adrotator\")")},
-        {cmd::kFileAccess, CreateObject("=Server.CreateObject(\"Scripting.FileSystemObject\")")},
-        {cmd::kNextLink, CreateObject("=Server.CreateObject(\"MSWC.NextLink\")")},
-        {cmd::kPermissionChecker, CreateObject("=Server.CreateObject(\"MSWC.PermissionChecker\")")},
-        // ADO/ASP: record sets and statements
-        {cmd::kAspOpenTable, Composed<CAspOpenTableDlg>()},
-        {cmd::kAspInsert, Composed<CAspInsertDlg>()},
-        {cmd::kAspDelete, Composed<CAspDeleteDlg>()},
-        {cmd::kAspUpdate, Composed<CAspUpdateDlg>()},
-        {cmd::kAdoExecute, Composed<CAdoExecuteDlg>()},
-        // PHP/JSP
-        {cmd::kPhpMySql, Composed<CPhpMySqlConnDlg>()},
-        {cmd::kJspMySql, Composed<CJspMySqlConnDlg>()},
-        {cmd::kJspOpenTable, Composed<CJspOpenTableDlg>()},
-        {cmd::kPhpPdo, Composed<CPhpPdoConnDlg>()},
-        {cmd::kPhpMysqli, Composed<CPhpMysqliConnDlg>()},
-        {cmd::kJspJdbc4, Composed<CJspJdbc4ConnDlg>()},
-        {cmd::kPdoExecute, Composed<CPdoExecuteDlg>()},
-        {cmd::kMysqliExecute, Composed<CMysqliExecuteDlg>()},
-        {cmd::kJdbcExecute, Composed<CJdbcExecuteDlg>()},
+    static const std::vector<CommandRecord> commands = {
+        {"创建数据库", &kDefinition, cmd::kCreateDatabase, Opens<CCreateDatabaseDlg>()},
+        {"创建表", &kDefinition, cmd::kCreateTable, Opens<CCreateTableDlg>()},
+        {"创建视图", &kDefinition, cmd::kCreateView, Opens<CCreateViewDlg>()},
+        {"Insert插入纪录...", &kManipulation, cmd::kSqlInsert, Opens<CSqlInsertDlg>()},
+        {"Update更新纪录...", &kManipulation, cmd::kSqlUpdate, Opens<CSqlUpdateDlg>()},
+        {"Delete删除纪录...", &kManipulation, cmd::kSqlDelete, Opens<CSqlDeleteDlg>()},
+        {"Select语句", &kSql, cmd::kSqlSelect, Opens<CSelectDlg>()},
+
+        {"数字化时钟", &kDateTime, cmd::kDigitalClock, Fixed(&WriteDigitalClock)},
+        {"六风格时间", &kDateTime, cmd::kSixStyleTime, Fixed(&WriteSixStyleTime)},
+        {"停留时间", &kDateTime, cmd::kStayTime, Fixed(&WriteStayTime)},
+        {"全中文日期显示", &kDateTime, cmd::kChineseDate, Fixed(&WriteChineseDate)},
+        {"添加到收藏夹", &kJavaScript, cmd::kAddFavorite, Opens<CAddFavoriteDlg>()},
+        {"设为首页", &kJavaScript, cmd::kSetHomePage, SetHomePage()},
+        {"去掉连接的下划线", &kJavaScript, cmd::kNoLinkUnderline, Fixed(&WriteNoLinkUnderline)},
+        {"自动刷新网页", &kJavaScript, cmd::kAutoRefresh, Opens<CAutoRefreshDlg>()},
+        {"刷新本页", &kJavaScript, cmd::kRefreshLink, Opens<CRefreshLinkDlg>()},
+        {"返回上一页", &kJavaScript, cmd::kBackLink, Fixed(&WriteBackLink)},
+        {"给网页加保护", &kJavaScript, cmd::kProtectPage, Fixed(&WriteProtectPage)},
+        {"固定字号大小", &kJavaScript, cmd::kFixedFontSize, Fixed(&WriteFixedFontSize)},
+        {"全屏显示", &kJavaScript, cmd::kFullScreen, Fixed(&WriteFullScreen)},
+
+        {"ACCESS(ASP)", &kConnect, cmd::kAccessAsp, Opens<CAccessAspConnDlg>()},
+        {"ACCESS(VB)", &kConnect, cmd::kAccessVb, Opens<CAccessVbConnDlg>()},
+        {"SQL Server(ASP)", &kConnect, cmd::kSqlServerAsp, Opens<CSqlServerConnDlg>()},
+        {"Oracle(ASP)", &kConnect, cmd::kOracleAsp, Opens<COracleConnDlg>()},
+        // A server object of the class that the piece creates, under the name asked for.
+        {"Command(ASP)", &kCreateObject, cmd::kAdoCommand,
+         Opens<CCreateObjectDlg>("=Server.CreateObject(\"ADODB.Command\")")},
+        {"Recordset(ASP)", &kCreateObject, cmd::kAdoRecordset,
+         Opens<CCreateObjectDlg>("=Server.CreateObject(\"ADODB.Recordset\")")},
+        {"浏览器兼容组件", &kCreateObject, cmd::kBrowserType,
+         Opens<CCreateObjectDlg>("=Server.CreateObject(\"MSWC.BrowserType\")")},
+        {"广告轮播组件", &kCreateObject, cmd::kAdRotator,
+         Opens<CCreateObjectDlg>("=Server.CreateObject(\"MSWC.Adrotator\")")},
+        {"文件存取组件", &kCreateObject, cmd::kFileAccess,
+         Opens<CCreateObjectDlg>("=Server.CreateObject(\"Scripting.FileSystemObject\")")},
+        {"内容链接组件", &kCreateObject, cmd::kNextLink,
+         Opens<CCreateObjectDlg>("=Server.CreateObject(\"MSWC.NextLink\")")},
+        {"访问权限检测组件", &kCreateObject, cmd::kPermissionChecker,
+         Opens<CCreateObjectDlg>("=Server.CreateObject(\"MSWC.PermissionChecker\")")},
+        {"ASP打开表", &kAdoAsp, cmd::kAspOpenTable, Opens<CAspOpenTableDlg>()},
+        {"插入记录", &kExecuteSql, cmd::kAspInsert, Opens<CAspInsertDlg>()},
+        {"删除纪录", &kExecuteSql, cmd::kAspDelete, Opens<CAspDeleteDlg>()},
+        {"更新纪录", &kExecuteSql, cmd::kAspUpdate, Opens<CAspUpdateDlg>()},
+        {"参数化执行 (ADODB.Command)", &kExecuteSql, cmd::kAdoExecute, Opens<CAdoExecuteDlg>(), kAfterSeparator},
+
+        {"PHP连接到MYSQL Server", &kPhpJsp, cmd::kPhpMySql, Opens<CPhpMySqlConnDlg>()},
+        {"JSP连接到MYSQL Server", &kPhpJsp, cmd::kJspMySql, Opens<CJspMySqlConnDlg>()},
+        {"JSP打开数据表", &kPhpJsp, cmd::kJspOpenTable, Opens<CJspOpenTableDlg>()},
+        {"PHP连接到MySQL (PDO)", &kPhpJsp, cmd::kPhpPdo, Opens<CPhpPdoConnDlg>(), kAfterSeparator},
+        {"PHP连接到MySQL (mysqli)", &kPhpJsp, cmd::kPhpMysqli, Opens<CPhpMysqliConnDlg>()},
+        {"JSP连接到MySQL (JDBC 4)", &kPhpJsp, cmd::kJspJdbc4, Opens<CJspJdbc4ConnDlg>()},
+        {"PHP执行SQL语句 (PDO)", &kPhpJsp, cmd::kPdoExecute, Opens<CPdoExecuteDlg>(), kAfterSeparator},
+        {"PHP执行SQL语句 (mysqli)", &kPhpJsp, cmd::kMysqliExecute, Opens<CMysqliExecuteDlg>()},
+        {"JSP执行SQL语句 (PreparedStatement)", &kPhpJsp, cmd::kJdbcExecute, Opens<CJdbcExecuteDlg>()},
     };
     return commands;
 }
 
-// The main window's menu: each command's id leads to its entry in Commands() above, and so to
-// its dialog.
+const CommandRecord* FindCommand(int id)
+{
+    for (const CommandRecord& command : Commands())
+        if (command.id == id)
+            return &command;
+    return nullptr;
+}
+
+int TemplateOf(int commandId)
+{
+    const CommandRecord* command = FindCommand(commandId);
+    return command ? command->action.templateId : 0;
+}
+
 const fw::MenuTemplate& MainMenu()
 {
-    using fw::tpl::MenuCommand;
-    using fw::tpl::MenuPopup;
-    using fw::tpl::MenuSeparator;
-    namespace cmd = shell_ids::cmd;
-    static const fw::MenuTemplate menu = {
-        .id = shell_ids::kMenu,
-        .items = {
-            MenuPopup("文件", {MenuCommand("退出(&X)", ID_APP_EXIT)}),
-            MenuPopup("SQL代码", {
-                MenuPopup("数据定义语言", {
-                    MenuCommand("创建数据库", cmd::kCreateDatabase),
-                    MenuCommand("创建表", cmd::kCreateTable),
-                    MenuCommand("创建视图", cmd::kCreateView),
-                }),
-                MenuPopup("数据操作语言", {
-                    MenuCommand("Insert插入纪录...", cmd::kSqlInsert),
-                    MenuCommand("Update更新纪录...", cmd::kSqlUpdate),
-                    MenuCommand("Delete删除纪录...", cmd::kSqlDelete),
-                }),
-                MenuCommand("Select语句", cmd::kSqlSelect),
-            }),
-            MenuPopup("JavaScript代码", {
-                MenuPopup("时间日期", {
-                    MenuCommand("数字化时钟", cmd::kDigitalClock),
-                    MenuCommand("六风格时间", cmd::kSixStyleTime),
-                    MenuCommand("停留时间", cmd::kStayTime),
-                    MenuCommand("全中文日期显示", cmd::kChineseDate),
-                }),
-                MenuCommand("添加到收藏夹", cmd::kAddFavorite),
-                MenuCommand("设为首页", cmd::kSetHomePage),
-                MenuCommand("去掉连接的下划线", cmd::kNoLinkUnderline),
-                MenuCommand("自动刷新网页", cmd::kAutoRefresh),
-                MenuCommand("刷新本页", cmd::kRefreshLink),
-                MenuCommand("返回上一页", cmd::kBackLink),
-                MenuCommand("给网页加保护", cmd::kProtectPage),
-                MenuCommand("固定字号大小", cmd::kFixedFontSize),
-                MenuCommand("全屏显示", cmd::kFullScreen),
-            }),
-            MenuPopup("ADO/ASP代码", {
-                MenuPopup("连接数据库", {
-                    MenuCommand("ACCESS(ASP)", cmd::kAccessAsp),
-                    MenuCommand("ACCESS(VB)", cmd::kAccessVb),
-                    MenuCommand("SQL Server(ASP)", cmd::kSqlServerAsp),
-                    MenuCommand("Oracle(ASP)", cmd::kOracleAsp),
-                }),
-                MenuPopup("创建对象", {
-                    MenuCommand("Command(ASP)", cmd::kAdoCommand),
-                    MenuCommand("Recordset(ASP)", cmd::kAdoRecordset),
-                    MenuCommand("浏览器兼容组件", cmd::kBrowserType),
-                    MenuCommand("广告轮播组件", cmd::kAdRotator),
-                    MenuCommand("文件存取组件", cmd::kFileAccess),
-                    MenuCommand("内容链接组件", cmd::kNextLink),
-                    MenuCommand("访问权限检测组件", cmd::kPermissionChecker),
-                }),
-                MenuCommand("ASP打开表", cmd::kAspOpenTable),
-                MenuPopup("执行SQL语句", {
-                    MenuCommand("插入记录", cmd::kAspInsert),
-                    MenuCommand("删除纪录", cmd::kAspDelete),
-                    MenuCommand("更新纪录", cmd::kAspUpdate),
-                    MenuSeparator(),
-                    MenuCommand("参数化执行 (ADODB.Command)", cmd::kAdoExecute),
-                }),
-            }),
-            MenuPopup("PHP/JSP代码", {
-                MenuCommand("PHP连接到MYSQL Server", cmd::kPhpMySql),
-                MenuCommand("JSP连接到MYSQL Server", cmd::kJspMySql),
-                MenuCommand("JSP打开数据表", cmd::kJspOpenTable),
-                MenuSeparator(),
-                MenuCommand("PHP连接到MySQL (PDO)", cmd::kPhpPdo),
-                MenuCommand("PHP连接到MySQL (mysqli)", cmd::kPhpMysqli),
-                MenuCommand("JSP连接到MySQL (JDBC 4)", cmd::kJspJdbc4),
-                MenuSeparator(),
-                MenuCommand("PHP执行SQL语句 (PDO)", cmd::kPdoExecute),
-                MenuCommand("PHP执行SQL语句 (mysqli)", cmd::kMysqliExecute),
-                MenuCommand("JSP执行SQL语句 (PreparedStatement)", cmd::kJdbcExecute),
-            }),
-        },
-    };
+    static const fw::MenuTemplate menu = [] {
+        fw::MenuTemplate m = {
+            .id = shell_ids::kMenu,
+            .items = {fw::tpl::MenuPopup("文件", {fw::tpl::MenuCommand("退出(&X)", ID_APP_EXIT)})},
+        };
+        for (const CommandRecord& command : Commands()) {
+            std::vector<fw::MenuItem>& items = ItemsAt(command.place, m.items);
+            if (command.afterSeparator)
+                items.push_back(fw::tpl::MenuSeparator());
+            items.push_back(fw::tpl::MenuCommand(command.label, command.id));
+        }
+        return m;
+    }();
     return menu;
 }

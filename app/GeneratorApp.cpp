@@ -40,8 +40,3 @@ BOOL CGeneratorApp::InitInstance()
     // The main dialog has closed: no message loop of our own follows.
     return FALSE;
 }
-
-int CGeneratorApp::ExitInstance()
-{
-    return CWinApp::ExitInstance();
-}

@@ -8,7 +8,6 @@ public:
     CGeneratorApp() = default;
 
     BOOL InitInstance() override;
-    int ExitInstance() override;
 };
 
 // The skin file named at start-up.

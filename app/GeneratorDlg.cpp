@@ -8,11 +8,7 @@
 
 namespace ids = shell_ids::main_window;
 
-CGeneratorDlg::CGeneratorDlg() : CDialog(IDD)
-{
-    m_strOutput = "";
-    m_hIcon = AfxGetApp() ? AfxGetApp()->LoadIcon(shell_ids::kIcon) : shell_ids::kIcon;
-}
+CGeneratorDlg::CGeneratorDlg() : CDialog(IDD), m_hIcon(shell_ids::kIcon) {}
 
 void CGeneratorDlg::DoDataExchange(CDataExchange* pDX)
 {
@@ -30,9 +26,9 @@ const fw::MessageMap& CGeneratorDlg::GetMessageMap() const
             fw::On(ids::kCopy, &CGeneratorDlg::OnCopyOutput),
             fw::On(ID_HELP, &CGeneratorDlg::OnHelp),
         };
-        for (const CommandEntry& command : Commands()) {
+        for (const CommandRecord& command : Commands()) {
             m.Add({command.id, [&command](CDialog& d) {
-                       if (CommandText text = command.run())
+                       if (CommandText text = command.action.run())
                            static_cast<CGeneratorDlg&>(d).ShowOutput(std::move(*text));
                    }});
         }

@@ -1,5 +1,5 @@
 #include "app/GeneratorApp.h"
-#include "app/ToolkitSettings.h"
+#include "app/ProgramSettings.h"
 #include "framework/qt/Application.h"
 
 CGeneratorApp theApp;

@@ -7,9 +7,9 @@
 // QUENLAR_BENCH_LARGE sets the large number of entries (100000 by default); with
 // QUENLAR_BENCH_NO_SKIN set the windows are not skinned.
 #include "app/GeneratorDlg.h"
+#include "app/ProgramSettings.h"
 #include "app/Resources.h"
 #include "app/ShellIds.h"
-#include "app/ToolkitSettings.h"
 #include "framework/Platform.h"
 #include "framework/qt/Application.h"
 #include "framework/qt/DialogWindow.h"

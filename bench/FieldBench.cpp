@@ -5,8 +5,8 @@
 // is idle. The floor is a copy of the same text (a QString copy; a memcpy of its UTF-8 bytes
 // is printed beside it), into new memory as each step finds it. Medians of QUENLAR_BENCH_RUNS
 // runs (5 by default).
+#include "app/ProgramSettings.h"
 #include "app/Resources.h"
-#include "app/ToolkitSettings.h"
 #include "framework/Platform.h"
 #include "framework/qt/Application.h"
 #include "framework/qt/Encoding.h"

@@ -19,8 +19,8 @@
 // skin file is beside it).
 #include "app/Commands.h"
 #include "app/GeneratorDlg.h"
+#include "app/ProgramSettings.h"
 #include "app/Resources.h"
-#include "app/ToolkitSettings.h"
 #include "framework/Platform.h"
 #include "framework/Template.h"
 #include "framework/qt/Application.h"
@@ -314,7 +314,7 @@ int RunOurs(int argc, char** argv, int opens)
         std::vector<Opener> openers;
         QAction* select = nullptr;
         std::set<int> table;
-        for (const CommandEntry& c : ::Commands())
+        for (const CommandRecord& c : ::Commands())
             table.insert(c.id);
         for (std::size_t i = 0; i < ids.size() && i < actions.size(); ++i) {
             if (!table.count(ids[i]) || (g_only && ids[i] != g_only))

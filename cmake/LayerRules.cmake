@@ -10,7 +10,7 @@
 #                family with its templates                  family; serverpages/ also sql/
 #   application  app/: the shell, its templates, menu,      framework/ (not qt), the
 #                string table and the registration          generators, app/; app/main.cpp
-#                                                           and app/ToolkitSettings.cpp
+#                                                           and app/ProgramSettings.cpp
 #                                                           also framework/qt/
 # res/ holds data files only (the skin file, the icons): a source there fails the check.
 cmake_minimum_required(VERSION 3.25)
@@ -29,7 +29,7 @@ set(_rules
   "^sql/"                                   "^(${_fw}|sql/)"
   "^serverpages/"                           "^(${_fw}|serverpages/|sql/)"
   "^webeffects/"                            "^(${_fw}|webeffects/)"
-  "^app/(main|ToolkitSettings)\\.cpp$"      "^(${_fw}|framework/qt/|app/)"
+  "^app/(main|ProgramSettings)\\.cpp$"      "^(${_fw}|framework/qt/|app/)"
   "^app/"                                   "^(${_fw}|${_generators}|app/)"
 )
 

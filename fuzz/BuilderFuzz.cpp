@@ -23,8 +23,10 @@
 // nested builder (subquery, query, "生成") takes the actions that follow until its own OK or
 // Cancel. When the input ends, or the bytes typed before each action summed over the actions
 // pass kMaxWork, every open window is confirmed with OK.
+#include "app/Commands.h"
+#include "app/ProgramSettings.h"
 #include "app/Resources.h"
-#include "app/ToolkitSettings.h"
+#include "app/ShellIds.h"
 #include "framework/qt/Application.h"
 #include "fuzz/FuzzCheck.h"
 #include "serverpages/ConnectionDialogs.h"
@@ -956,39 +958,40 @@ void RunOpenTable(Window& w, Input& in, harness::Driver& driver, bool asp, Outco
 // ---- connections ------------------------------------------------------------------------------
 
 namespace acc = server_page_ids::access;
+namespace cmd = shell_ids::cmd;
 namespace login = server_page_ids::login;
 
 // {c} the connection variable and {k} the connection-string variable, as typed; the database
 // {d}, server {s}, user {u} and password {p} as literals of the form's language.
 struct ConnectionForm {
-    const char* name;
+    int command;  // shell_ids::cmd
     Lang lang;
     const char* text;
     const char* relative = nullptr;  // Access for ASP with "相对路经" ticked
 };
 
 const ConnectionForm kConnections[] = {
-    {"ACCESS(ASP)", Lang::Vb,
+    {cmd::kAccessAsp, Lang::Vb,
      "Set {c}=Server.CreateObject(\"ADODB.Connection\")\r\n"
      "{k}=\"DBQ={d}\"+\";DefaultDir=;DRIVER={Microsoft Access Driver (*.mdb)}\"\r\n"
      "{c}.Open {k}",
      "Set {c}=Server.CreateObject(\"ADODB.Connection\")\r\n"
      "{k}=\"DBQ=\"+server.mappath(\"{d}\")+\";DefaultDir=;DRIVER={Microsoft Access Driver (*.mdb)}\"\r\n"
      "{c}.Open {k}"},
-    {"ACCESS(VB)", Lang::Vb,
+    {cmd::kAccessVb, Lang::Vb,
      "dim {c} As ADODB.Connection\r\n"
      "Set {c}= New ADODB.Connection\r\n"
      "{c}.Open \"provider=Microsoft.Jet.OLEDB.4.0;\"&\"Data Source = {d};\""},
-    {"SQL Server(ASP)", Lang::Vb,
+    {cmd::kSqlServerAsp, Lang::Vb,
      "set cnn = server.createobject(\"ADODB.Connection\")\r\n"
      "cnn.open \"PROVIDER=SQLOLEDB;DATA SOURCE={s};UID={u};PWD={p};DATABASE={d}\""},
-    {"Oracle(ASP)", Lang::Vb,
+    {cmd::kOracleAsp, Lang::Vb,
      "set adocon=Server.Createobject(\"adodb.connection\")\r\n"
      "adocon.open\"Driver={microsoft odbc for oracle};server={s}.{d};uid={u};pwd={p};\""},
-    {"PHP连接到MYSQL Server", Lang::Php,
+    {cmd::kPhpMySql, Lang::Php,
      "${c}=mysql_connect (\"{s}\", \"{u}\",\"{p}\");\r\n"
      "mysql_select_db(\"{d}\");\r\n"},
-    {"JSP连接到MYSQL Server", Lang::Java,
+    {cmd::kJspMySql, Lang::Java,
      "<%@ page import=\"java.sql.*\"%>\r\n"
      "<%\r\n"
      "try{\r\n"
@@ -1003,18 +1006,18 @@ const ConnectionForm kConnections[] = {
      "out.println(ex.toString());\r\n"
      "}\r\n"
      "%>\r\n"},
-    {"PHP连接到MySQL (PDO)", Lang::Php,
+    {cmd::kPhpPdo, Lang::Php,
      "${c} = new PDO(\"mysql:host={s};port=3306;dbname={d};charset=utf8mb4\",\r\n"
      "\t\"{u}\", \"{p}\",\r\n"
      "\t[PDO::ATTR_ERRMODE => PDO::ERRMODE_EXCEPTION]);\r\n"},
-    {"PHP连接到MySQL (mysqli)", Lang::Php,
+    {cmd::kPhpMysqli, Lang::Php,
      "${c} = mysqli_init();\r\n"
      "${c}->options(MYSQLI_SET_CHARSET_NAME, \"utf8mb4\");\r\n"
      "${c}->real_connect(\"{s}\", \"{u}\", \"{p}\", \"{d}\");\r\n"
      "if (${c}->connect_errno) {\r\n"
      "\tdie(\"Connect failed: \" . ${c}->connect_error);\r\n"
      "}\r\n"},
-    {"JSP连接到MySQL (JDBC 4)", Lang::Java,
+    {cmd::kJspJdbc4, Lang::Java,
      "<%@ page import=\"java.sql.*\" pageEncoding=\"UTF-8\"%>\r\n"
      "<%\r\n"
      "String xDb_Conn_Str = \"jdbc:mysql://{s}:3306/{d}\";\r\n"
@@ -1109,7 +1112,7 @@ template <class Dialog>
 void RunConnectionDialog(std::size_t form, Input& in)
 {
     Run<Dialog>([&](Window& w, harness::Driver&, Outcome& o) {
-        RunConnection(w, in, kConnections[form], Dialog::IDD, o);
+        RunConnection(w, in, kConnections[form], TemplateOf(kConnections[form].command), o);
     });
 }
 

@@ -1,6 +1,7 @@
 // The statements with bound parameters, driven from the main window's menu: the builders in
 // their placeholder form behind each language's dialog, the list of variables they hand over,
 // a statement and variables typed by hand, and what the builders and OK refuse.
+#include "app/Commands.h"
 #include "app/ShellIds.h"
 #include "framework/qt/DialogWindow.h"
 #include "serverpages/Literals.h"
@@ -31,16 +32,6 @@ namespace sel = sql_ids::select_builder;
 namespace ins = sql_ids::insert_builder;
 namespace upd = sql_ids::update_builder;
 namespace del = sql_ids::delete_builder;
-
-int TemplateOf(int command)
-{
-    switch (command) {
-    case cmd::kPdoExecute: return bound::kPdoTemplate;
-    case cmd::kMysqliExecute: return bound::kMysqliTemplate;
-    case cmd::kJdbcExecute: return bound::kJdbcTemplate;
-    default: return bound::kAdoTemplate;
-    }
-}
 
 using Rows = std::vector<std::vector<QString>>;
 

@@ -158,7 +158,7 @@ TEST_F(MainWindow, MenuAndCommandTableNameTheSameCommands)
     EXPECT_EQ(inMenu[ID_APP_EXIT], 1);
     inMenu.erase(ID_APP_EXIT);
     std::map<int, int> inTable;
-    for (const CommandEntry& c : Commands())
+    for (const CommandRecord& c : Commands())
         ++inTable[c.id];
     EXPECT_EQ(inTable, inMenu);
     for (const auto& [id, count] : inTable)
@@ -265,10 +265,10 @@ int FillFromBuilder(int command, harness::Windows& builders)
     }
 }
 
-// Every command of the table that opens a dialog: its dialog, each edit box typed into (and a
-// builder's statement taken where it has one), then ended by the Cancel button, Esc or the
-// close box, leaves the output of the command before it as it was; opened again, the dialog
-// shows what it showed the first time.
+// Every command of the table that opens a dialog: its dialog, the template its record names,
+// each edit box typed into (and a builder's statement taken where it has one), then ended by
+// the Cancel button, Esc or the close box, leaves the output of the command before it as it
+// was; opened again, the dialog shows what it showed the first time.
 TEST(CommandTable, EveryCancelledDialogLeavesTheOutputAsItWas)
 {
     enum class Way { Button, Escape, CloseBox };
@@ -281,8 +281,9 @@ TEST(CommandTable, EveryCancelledDialogLeavesTheOutputAsItWas)
     for (int id : kWithoutDialog) {
         SCOPED_TRACE("command " + std::to_string(id) + " without a dialog");
         EXPECT_NE(harness::RunSession({{id, harness::Windows{}}}).output.at(0), "");
+        EXPECT_EQ(TemplateOf(id), 0);
     }
-    for (const CommandEntry& c : Commands()) {
+    for (const CommandRecord& c : Commands()) {
         if (std::find(std::begin(kWithoutDialog), std::end(kWithoutDialog), c.id) != std::end(kWithoutDialog))
             continue;
         for (Way way : {Way::Button, Way::Escape, Way::CloseBox}) {
@@ -324,6 +325,7 @@ TEST(CommandTable, EveryCancelledDialogLeavesTheOutputAsItWas)
             EXPECT_EQ(s.output, (std::vector<std::string>{before, before, before}));
             EXPECT_EQ(s.shown, s.output);
             EXPECT_GT(opened, 0);
+            EXPECT_EQ(opened, TemplateOf(c.id));
             EXPECT_FALSE(atOpen.empty());
             EXPECT_EQ(reopened, opened);
             EXPECT_EQ(atReopen, atOpen);

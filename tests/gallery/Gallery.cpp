@@ -5,7 +5,7 @@
 //   quenlar-gallery OUTDIR   writes OUTDIR/main-window.png and OUTDIR/<snippet>.txt
 #include "app/GeneratorApp.h"
 #include "app/GeneratorDlg.h"
-#include "app/ToolkitSettings.h"
+#include "app/ProgramSettings.h"
 #include "framework/qt/Application.h"
 #include "framework/qt/DialogWindow.h"
 #include "tests/harness/Commands.h"

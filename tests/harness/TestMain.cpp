@@ -3,7 +3,7 @@
 // program defines once), then every test.
 #include "tests/harness/TestMain.h"
 
-#include "app/ToolkitSettings.h"
+#include "app/ProgramSettings.h"
 #include "framework/qt/Application.h"
 
 #include <QByteArray>

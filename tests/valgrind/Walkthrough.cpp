@@ -5,7 +5,7 @@
 // Exit status 0 when every window opened as expected.
 #include "app/GeneratorApp.h"
 #include "app/GeneratorDlg.h"
-#include "app/ToolkitSettings.h"
+#include "app/ProgramSettings.h"
 #include "framework/Template.h"
 #include "framework/qt/Application.h"
 #include "framework/qt/DialogWindow.h"

@@ -1,4 +1,4 @@
-#include "app/ToolkitSettings.h"
+#include "app/ProgramSettings.h"
 
 #include "app/ShellIds.h"
 #include "framework/qt/ToolkitSettings.h"
