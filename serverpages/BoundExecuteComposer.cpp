@@ -96,6 +96,25 @@ struct Names {
     bool select;
 };
 
+// One line per variable, `textLine` or `numberLine` by its kind, with its place among the "?"
+// (from 1) in {{index}} and its name in {{name}}.
+CString VariableLines(const BoundVariables& variables, const char* textLine, const char* numberLine)
+{
+    CString lines;
+    int index = 0;
+    for (const BoundVariable& v : variables)
+        lines += fw::Fill(v.kind == ValueKind::Text ? textLine : numberLine,
+                          {{"index", CString(std::to_string(++index))}, {"name", v.name}});
+    return lines;
+}
+
+// A statement that reads rows: `readRows`, with the result variable in {{result}}; any other:
+// `run`.
+CString Ending(const Names& names, const char* readRows, const char* run)
+{
+    return names.select ? fw::Fill(readRows, {{"result", names.result}}) : CString(run);
+}
+
 CString ComposePdo(const Names& names, const CString& sql, const BoundVariables& variables)
 {
     const CString arguments = variables.empty() ? CString() : "[" + JoinNames(variables, ", ") + "]";
@@ -121,39 +140,33 @@ CString ComposeMysqli(const Names& names, const CString& sql, const BoundVariabl
         code += fw::Fill("$stmt->bind_param(\"{{types}}\", {{arguments}});\r\n",
                          {{"types", CString(types)}, {"arguments", JoinNames(variables, ", ")}});
     }
-    code += "$stmt->execute();\r\n";
-    if (names.select)
-        code += fw::Fill("{{result}} = $stmt->get_result();\r\n"
-                         "foreach ({{result}} as $row) {\r\n"
-                         "\t// one row: $row[\"column\"]\r\n"
-                         "}\r\n",
-                         {{"result", names.result}});
-    return code;
+    return code + "$stmt->execute();\r\n" +
+           Ending(names,
+                  "{{result}} = $stmt->get_result();\r\n"
+                  "foreach ({{result}} as $row) {\r\n"
+                  "\t// one row: $row[\"column\"]\r\n"
+                  "}\r\n",
+                  "");
 }
 
 // A PreparedStatement on the connection, closed by try-with-resources; the lines go where the
 // page's statements on the connection go.
 CString ComposeJdbc(const Names& names, const CString& sql, const BoundVariables& variables)
 {
-    CString code = fw::Fill("try (PreparedStatement stmt = {{conn}}.prepareStatement({{sql}})) {\r\n",
-                            {{"conn", names.conn}, {"sql", JavaStringLiteral(sql)}});
-    int index = 0;
-    for (const BoundVariable& v : variables)
-        code += fw::Fill("\tstmt.{{setter}}({{index}}, {{name}});\r\n",
-                         {{"setter", v.kind == ValueKind::Text ? "setString" : "setObject"},
-                          {"index", CString(std::to_string(++index))},
-                          {"name", v.name}});
-    code += names.select ? fw::Fill("\ttry (ResultSet {{result}} = stmt.executeQuery()) {\r\n"
-                                    "\t\twhile ({{result}}.next()) {\r\n"
-                                    "\t\t\t// one row: {{result}}.getString(\"column\")\r\n"
-                                    "\t\t}\r\n"
-                                    "\t}\r\n",
-                                    {{"result", names.result}})
-                         : CString("\tstmt.executeUpdate();\r\n");
-    code += "} catch (SQLException ex) {\r\n"
-            "\tout.println(ex.toString());\r\n"
-            "}\r\n";
-    return code;
+    return fw::Fill("try (PreparedStatement stmt = {{conn}}.prepareStatement({{sql}})) {\r\n",
+                    {{"conn", names.conn}, {"sql", JavaStringLiteral(sql)}}) +
+           VariableLines(variables, "\tstmt.setString({{index}}, {{name}});\r\n",
+                         "\tstmt.setObject({{index}}, {{name}});\r\n") +
+           Ending(names,
+                  "\ttry (ResultSet {{result}} = stmt.executeQuery()) {\r\n"
+                  "\t\twhile ({{result}}.next()) {\r\n"
+                  "\t\t\t// one row: {{result}}.getString(\"column\")\r\n"
+                  "\t\t}\r\n"
+                  "\t}\r\n",
+                  "\tstmt.executeUpdate();\r\n") +
+           "} catch (SQLException ex) {\r\n"
+           "\tout.println(ex.toString());\r\n"
+           "}\r\n";
 }
 
 // An ADODB.Command on the connection, one parameter appended per variable. Parameters are
@@ -161,24 +174,20 @@ CString ComposeJdbc(const Names& names, const CString& sql, const BoundVariables
 // so that an empty text still has a size (a Null counted as empty).
 CString ComposeAdo(const Names& names, const CString& sql, const BoundVariables& variables)
 {
-    CString code = fw::Fill("Set cmd = Server.CreateObject(\"ADODB.Command\")\r\n"
-                            "Set cmd.ActiveConnection = {{conn}}\r\n"
-                            "cmd.CommandText = {{sql}}\r\n",
-                            {{"conn", names.conn}, {"sql", VbStringLiteral(sql)}});
-    int index = 0;
-    for (const BoundVariable& v : variables)
-        code += fw::Fill(v.kind == ValueKind::Text
-                             ? "cmd.Parameters.Append cmd.CreateParameter(\"p{{index}}\", 202, 1, Len({{name}} & \"\") + 1, {{name}})\r\n"
-                             : "cmd.Parameters.Append cmd.CreateParameter(\"p{{index}}\", 5, 1, 0, {{name}})\r\n",
-                         {{"index", CString(std::to_string(++index))}, {"name", v.name}});
-    code += names.select ? fw::Fill("Set {{result}} = cmd.Execute\r\n"
-                                    "Do While Not {{result}}.EOF\r\n"
-                                    "\t' one row: {{result}}(\"column\")\r\n"
-                                    "\t{{result}}.MoveNext\r\n"
-                                    "Loop\r\n",
-                                    {{"result", names.result}})
-                         : CString("cmd.Execute\r\n");
-    return code;
+    return fw::Fill("Set cmd = Server.CreateObject(\"ADODB.Command\")\r\n"
+                    "Set cmd.ActiveConnection = {{conn}}\r\n"
+                    "cmd.CommandText = {{sql}}\r\n",
+                    {{"conn", names.conn}, {"sql", VbStringLiteral(sql)}}) +
+           VariableLines(variables,
+                         "cmd.Parameters.Append cmd.CreateParameter(\"p{{index}}\", 202, 1, Len({{name}} & \"\") + 1, {{name}})\r\n",
+                         "cmd.Parameters.Append cmd.CreateParameter(\"p{{index}}\", 5, 1, 0, {{name}})\r\n") +
+           Ending(names,
+                  "Set {{result}} = cmd.Execute\r\n"
+                  "Do While Not {{result}}.EOF\r\n"
+                  "\t' one row: {{result}}(\"column\")\r\n"
+                  "\t{{result}}.MoveNext\r\n"
+                  "Loop\r\n",
+                  "cmd.Execute\r\n");
 }
 
 // What each language decides.
