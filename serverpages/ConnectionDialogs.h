@@ -4,9 +4,8 @@
 #pragma once
 
 #include "framework/ComposingDialog.h"
+#include "serverpages/ConnectionComposer.h"
 #include "serverpages/ServerPageIds.h"
-
-#include <string_view>
 
 // The Access connection, for ASP and for VB: one template, the same fields, seeded with the
 // usual variable names; each OK composes its own text.
@@ -15,46 +14,44 @@ public:
     static constexpr int IDD = server_page_ids::access::kTemplate;
 
 protected:
-    CAccessConnDlg() : CCodeDialog(IDD) {}
+    using Composer = fw::Composition<> (*)(const AccessConnectionInput&);
+    explicit CAccessConnDlg(Composer compose) : CCodeDialog(IDD), m_compose(compose) {}
     void DoDataExchange(CDataExchange* pDX) override;
+    void OnOK() override;
 
     CString m_strDatabase;             // file name, or a path relative to the web site
     CString m_strConnStr = "connstr";  // variable holding the connection string
     CString m_strConn = "conn";        // connection object variable
     BOOL m_bRelativePath = FALSE;
+
+private:
+    Composer m_compose;
 };
 
-// Three lines: the connection object, the connection string, the call of Open.
 class CAccessAspConnDlg : public CAccessConnDlg {
 public:
-    CAccessAspConnDlg() { SetDescription("ASP"); }
-
-protected:
-    void OnOK() override;
+    CAccessAspConnDlg() : CAccessConnDlg(&ComposeAccessAspConnection) { SetDescription("ASP"); }
 };
 
 // The connection-string name and the relative-path box are shown but not used.
 class CAccessVbConnDlg : public CAccessConnDlg {
 public:
-    CAccessVbConnDlg() { SetDescription("VB"); }
-
-protected:
-    void OnOK() override;
+    CAccessVbConnDlg() : CAccessConnDlg(&ComposeAccessVbConnection) { SetDescription("VB"); }
 };
 
 // SQL Server, Oracle and the MySQL dialogs ask for the same four login fields,
 // exchanged in the same order; they differ in the text their OK composes.
 class CServerLoginDlg : public CCodeDialog {
 protected:
-    using CCodeDialog::CCodeDialog;
+    using Composer = fw::Composition<> (*)(const ServerLoginInput&);
+    CServerLoginDlg(int templateId, Composer compose) : CCodeDialog(templateId), m_compose(compose) {}
     void DoDataExchange(CDataExchange* pDX) override;
-
-    using Literal = CString (*)(const CString&);
-    // `pattern` with the login fields in the holes {{server}}, {{user}}, {{password}} and
-    // {{database}}, each written by `literal`; with `conn`, that name as typed in {{conn}}.
-    CString FillLogin(std::string_view pattern, Literal literal, const CString* conn = nullptr) const;
+    void OnOK() override;
+    // What the fields hold, for the composer.
+    virtual ServerLoginInput Login() const { return {m_strServer, m_strUser, m_strPassword, m_strDatabase, CString()}; }
 
 private:
+    Composer m_compose;
     CString m_strDatabase;
     CString m_strPassword;
     CString m_strServer;
@@ -64,19 +61,13 @@ private:
 class CSqlServerConnDlg : public CServerLoginDlg {
 public:
     static constexpr int IDD = server_page_ids::login::kSqlServerTemplate;
-    CSqlServerConnDlg() : CServerLoginDlg(IDD) {}
-
-protected:
-    void OnOK() override;
+    CSqlServerConnDlg() : CServerLoginDlg(IDD, &ComposeSqlServerConnection) {}
 };
 
 class COracleConnDlg : public CServerLoginDlg {
 public:
     static constexpr int IDD = server_page_ids::login::kOracleTemplate;
-    COracleConnDlg() : CServerLoginDlg(IDD) {}
-
-protected:
-    void OnOK() override;
+    COracleConnDlg() : CServerLoginDlg(IDD, &ComposeOracleConnection) {}
 };
 
 // MySQL for PHP and JSP: the four login fields and the connection variable.
@@ -84,11 +75,11 @@ class CMySqlConnDlg : public CServerLoginDlg {
 protected:
     using CServerLoginDlg::CServerLoginDlg;
     void DoDataExchange(CDataExchange* pDX) override;
-
-    // FillLogin with the connection variable in {{conn}}.
-    CString FillConnection(std::string_view pattern, Literal literal) const
+    ServerLoginInput Login() const override
     {
-        return FillLogin(pattern, literal, &m_strConn);
+        ServerLoginInput in = CServerLoginDlg::Login();
+        in.conn = m_strConn;
+        return in;
     }
 
 private:
@@ -98,45 +89,30 @@ private:
 class CPhpMySqlConnDlg : public CMySqlConnDlg {
 public:
     static constexpr int IDD = server_page_ids::login::kPhpMySqlTemplate;
-    CPhpMySqlConnDlg() : CMySqlConnDlg(IDD) { SetDescription("PHP mysql_connect"); }
-
-protected:
-    void OnOK() override;
+    CPhpMySqlConnDlg() : CMySqlConnDlg(IDD, &ComposePhpMySqlConnection) { SetDescription("PHP mysql_connect"); }
 };
 
 class CJspMySqlConnDlg : public CMySqlConnDlg {
 public:
     static constexpr int IDD = server_page_ids::login::kJspMySqlTemplate;
-    CJspMySqlConnDlg() : CMySqlConnDlg(IDD) { SetDescription("JSP com.mysql.jdbc.Driver"); }
-
-protected:
-    void OnOK() override;
+    CJspMySqlConnDlg() : CMySqlConnDlg(IDD, &ComposeJspMySqlConnection) { SetDescription("JSP com.mysql.jdbc.Driver"); }
 };
 
 // Today's forms, on the dialogs of the legacy ones.
 class CPhpPdoConnDlg : public CMySqlConnDlg {
 public:
     static constexpr int IDD = server_page_ids::login::kPhpMySqlTemplate;
-    CPhpPdoConnDlg() : CMySqlConnDlg(IDD) { SetDescription("PHP PDO"); }
-
-protected:
-    void OnOK() override;
+    CPhpPdoConnDlg() : CMySqlConnDlg(IDD, &ComposePdoConnection) { SetDescription("PHP PDO"); }
 };
 
 class CPhpMysqliConnDlg : public CMySqlConnDlg {
 public:
     static constexpr int IDD = server_page_ids::login::kPhpMySqlTemplate;
-    CPhpMysqliConnDlg() : CMySqlConnDlg(IDD) { SetDescription("PHP mysqli"); }
-
-protected:
-    void OnOK() override;
+    CPhpMysqliConnDlg() : CMySqlConnDlg(IDD, &ComposeMysqliConnection) { SetDescription("PHP mysqli"); }
 };
 
 class CJspJdbc4ConnDlg : public CMySqlConnDlg {
 public:
     static constexpr int IDD = server_page_ids::login::kJspMySqlTemplate;
-    CJspJdbc4ConnDlg() : CMySqlConnDlg(IDD) { SetDescription("JSP JDBC 4"); }
-
-protected:
-    void OnOK() override;
+    CJspJdbc4ConnDlg() : CMySqlConnDlg(IDD, &ComposeJdbc4Connection) { SetDescription("JSP JDBC 4"); }
 };

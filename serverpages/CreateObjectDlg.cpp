@@ -1,6 +1,7 @@
 #include "serverpages/CreateObjectDlg.h"
 
-#include "framework/Pattern.h"
+#include "serverpages/Conclusion.h"
+#include "serverpages/CreateObjectComposer.h"
 
 #include <string_view>
 
@@ -23,6 +24,6 @@ void CCreateObjectDlg::DoDataExchange(CDataExchange* pDX)
 void CCreateObjectDlg::OnOK()
 {
     UpdateData(TRUE);
-    m_strCode = fw::Fill("Set {{object}}{{creation}}", {{"object", m_strObject}, {"creation", m_classPiece}});
-    CDialog::OnOK();
+    if (TakeComposition(*this, m_strCode, ComposeCreateObject({m_strObject, m_classPiece})))
+        CDialog::OnOK();
 }

@@ -1,6 +1,7 @@
 #include "serverpages/ExecuteDialogs.h"
 
-#include "framework/Pattern.h"
+#include "serverpages/Conclusion.h"
+#include "serverpages/ExecuteComposer.h"
 
 namespace ids = server_page_ids::execute;
 
@@ -19,11 +20,9 @@ const fw::MessageMap& CAspExecuteDlg::GetMessageMap() const
     return map;
 }
 
-// The statement goes between the quotes as it stands (a typed one as typed); no line break
-// follows.
 void CAspExecuteDlg::OnOK()
 {
     UpdateData(TRUE);
-    m_strCode = fw::Fill("{{conn}}.execute(\"{{sql}}\")", {{"conn", m_strConn}, {"sql", m_strSql}});
-    CDialog::OnOK();
+    if (TakeComposition(*this, m_strCode, ComposeAspExecute({m_strConn, m_strSql})))
+        CDialog::OnOK();
 }

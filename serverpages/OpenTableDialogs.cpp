@@ -1,6 +1,7 @@
 #include "serverpages/OpenTableDialogs.h"
 
-#include "framework/Pattern.h"
+#include "serverpages/Conclusion.h"
+#include "serverpages/OpenTableComposer.h"
 #include "sql/SelectDlg.h"
 
 namespace ids = server_page_ids::open_table;
@@ -30,15 +31,11 @@ void CAspOpenTableDlg::OnGenerate()
     RunSelectInto(*this, m_strSql, StatementShape::OnOneLine);
 }
 
-// Cursor and lock type of the Open call: keyset with read-only lock (read) or with
-// optimistic lock (update); none chosen leaves ADO's defaults.
 void CAspOpenTableDlg::OnOK()
 {
     UpdateData(TRUE);
-    const char* mode = m_nOpenMode == 0 ? ",1,1" : m_nOpenMode == 1 ? ",1,3" : "";
-    m_strCode = fw::Fill("{{recordset}}.open \"{{sql}}\",{{conn}}{{mode}}",
-                         {{"recordset", m_strRecordset}, {"sql", m_strSql}, {"conn", m_strConn}, {"mode", mode}});
-    CDialog::OnOK();
+    if (TakeComposition(*this, m_strCode, ComposeAspOpenTable({m_strConn, m_strRecordset, m_strSql, m_nOpenMode})))
+        CDialog::OnOK();
 }
 
 // ---- JSP ----------------------------------------------------------------------------------
@@ -64,15 +61,10 @@ void CJspOpenTableDlg::OnGenerate()
     RunSelectInto(*this, m_strSql, StatementShape::OnOneLine);
 }
 
-// The typed name is the statement object; the query runs through it into `rs`.
+// The typed name is the statement object.
 void CJspOpenTableDlg::OnOK()
 {
     UpdateData(TRUE);
-    m_strCode = fw::Fill(
-        "Statement {{statement}}={{conn}}.createStatement(ResultSet.TYPE_SCROLL_SENSITIVE\r\n"
-        ",ResultSet.CONCUR_UPDATABLE);\r\n"
-        "String sql=\"{{sql}}\";\r\n"
-        "ResultSet rs={{statement}}.executeQuery(sql);\r\n",
-        {{"statement", m_strRecordset}, {"conn", m_strConn}, {"sql", m_strSql}});
-    CDialog::OnOK();
+    if (TakeComposition(*this, m_strCode, ComposeJspOpenTable({m_strConn, m_strRecordset, m_strSql})))
+        CDialog::OnOK();
 }

@@ -4,6 +4,7 @@
 #include "app/Commands.h"
 #include "app/ShellIds.h"
 #include "framework/qt/DialogWindow.h"
+#include "serverpages/BoundExecuteComposer.h"
 #include "serverpages/Literals.h"
 #include "serverpages/ServerPageIds.h"
 #include "sql/BoundVariables.h"
@@ -15,11 +16,14 @@
 #include "tests/harness/Commands.h"
 #include "tests/harness/Runs.h"
 
+#include <QLineEdit>
 #include <QMessageBox>
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -60,11 +64,22 @@ Windows SelectWindows(const Query& q)
     return windows;
 }
 
-// One language's text of the same entries.
+// One language's text of the same entries, with the connection and result names the dialog
+// is seeded with.
 struct LanguageText {
     int command;
+    BoundLanguage language;
+    const char* result;  // the dialog's seed
     const char* code;
 };
+
+// The text of what was collected, or "" when it is refused.
+std::string Text(const fw::Composition<>& composition)
+{
+    const CString* text = std::get_if<CString>(&composition);
+    EXPECT_NE(text, nullptr);
+    return text ? text->str() : std::string();
+}
 
 // ---- every builder through a language ---------------------------------------------------
 
@@ -176,88 +191,139 @@ TEST(BoundExecute, AdoRunsTheDeleteBuilderWithASubquery)
 
 // A SELECT reads its rows into the result variable; with no marked value there is nothing to
 // bind.
+const LanguageText kSelectAllTexts[] = {
+    {cmd::kPdoExecute, BoundLanguage::Pdo, "stmt",
+     "$stmt = $conn->prepare(\"SELECT * FROM t\");\r\n"
+     "$stmt->execute();\r\n"
+     "foreach ($stmt as $row) {\r\n"
+     "\t// one row: $row[\"column\"]\r\n"
+     "}\r\n"},
+    {cmd::kMysqliExecute, BoundLanguage::Mysqli, "result",
+     "$stmt = $conn->prepare(\"SELECT * FROM t\");\r\n"
+     "$stmt->execute();\r\n"
+     "$result = $stmt->get_result();\r\n"
+     "foreach ($result as $row) {\r\n"
+     "\t// one row: $row[\"column\"]\r\n"
+     "}\r\n"},
+    {cmd::kJdbcExecute, BoundLanguage::Jdbc, "rs",
+     "try (PreparedStatement stmt = conn.prepareStatement(\"SELECT * FROM t\")) {\r\n"
+     "\ttry (ResultSet rs = stmt.executeQuery()) {\r\n"
+     "\t\twhile (rs.next()) {\r\n"
+     "\t\t\t// one row: rs.getString(\"column\")\r\n"
+     "\t\t}\r\n"
+     "\t}\r\n"
+     "} catch (SQLException ex) {\r\n"
+     "\tout.println(ex.toString());\r\n"
+     "}\r\n"},
+    {cmd::kAdoExecute, BoundLanguage::Ado, "rs",
+     "Set cmd = Server.CreateObject(\"ADODB.Command\")\r\n"
+     "Set cmd.ActiveConnection = conn\r\n"
+     "cmd.CommandText = \"SELECT * FROM t\"\r\n"
+     "Set rs = cmd.Execute\r\n"
+     "Do While Not rs.EOF\r\n"
+     "\t' one row: rs(\"column\")\r\n"
+     "\trs.MoveNext\r\n"
+     "Loop\r\n"},
+};
+
 TEST(BoundExecute, SelectsWithoutVariablesReadTheirRows)
 {
     const Query all = {{{"*"}}, {{"t"}}};
-    const LanguageText cases[] = {
-        {cmd::kPdoExecute,
-         "$stmt = $conn->prepare(\"SELECT * FROM t\");\r\n"
-         "$stmt->execute();\r\n"
-         "foreach ($stmt as $row) {\r\n"
-         "\t// one row: $row[\"column\"]\r\n"
-         "}\r\n"},
-        {cmd::kMysqliExecute,
-         "$stmt = $conn->prepare(\"SELECT * FROM t\");\r\n"
-         "$stmt->execute();\r\n"
-         "$result = $stmt->get_result();\r\n"
-         "foreach ($result as $row) {\r\n"
-         "\t// one row: $row[\"column\"]\r\n"
-         "}\r\n"},
-        {cmd::kJdbcExecute,
-         "try (PreparedStatement stmt = conn.prepareStatement(\"SELECT * FROM t\")) {\r\n"
-         "\ttry (ResultSet rs = stmt.executeQuery()) {\r\n"
-         "\t\twhile (rs.next()) {\r\n"
-         "\t\t\t// one row: rs.getString(\"column\")\r\n"
-         "\t\t}\r\n"
-         "\t}\r\n"
-         "} catch (SQLException ex) {\r\n"
-         "\tout.println(ex.toString());\r\n"
-         "}\r\n"},
-        {cmd::kAdoExecute,
-         "Set cmd = Server.CreateObject(\"ADODB.Command\")\r\n"
-         "Set cmd.ActiveConnection = conn\r\n"
-         "cmd.CommandText = \"SELECT * FROM t\"\r\n"
-         "Set rs = cmd.Execute\r\n"
-         "Do While Not rs.EOF\r\n"
-         "\t' one row: rs(\"column\")\r\n"
-         "\trs.MoveNext\r\n"
-         "Loop\r\n"},
-    };
-    for (const LanguageText& c : cases) {
+    for (const LanguageText& c : kSelectAllTexts) {
         Rows listed = {{"stale"}};
         EXPECT_EQ(Through(c.command, "conn", bound::kSelect, SelectWindows(all), &listed), c.code) << c.command;
         EXPECT_TRUE(listed.empty()) << c.command;
     }
 }
 
-// A statement typed with its "?" and the variables added by hand; a "?" inside a quoted
-// string or a comment is no parameter. Each typed character reaches the language's literal.
+// A statement typed with its "?" and two variables, "c" text and "more" a number; a "?" inside
+// a quoted string or a comment is no parameter. Each typed character reaches the language's
+// literal.
+const CString kTypedStatement = "UPDATE t SET \"a\\b\" = ? WHERE x = 'why? $y %> z' /* ? */ AND d = ?";
+const LanguageText kTypedTexts[] = {
+    {cmd::kPdoExecute, BoundLanguage::Pdo, "stmt",
+     "$stmt = $conn->prepare(\"UPDATE t SET \\\"a\\\\b\\\" = ? WHERE x = 'why? \\$y %> z' /* ? */ AND d = ?\");\r\n"
+     "$stmt->execute([$c, $more]);\r\n"},
+    {cmd::kMysqliExecute, BoundLanguage::Mysqli, "result",
+     "$stmt = $conn->prepare(\"UPDATE t SET \\\"a\\\\b\\\" = ? WHERE x = 'why? \\$y %> z' /* ? */ AND d = ?\");\r\n"
+     "$stmt->bind_param(\"sd\", $c, $more);\r\n"
+     "$stmt->execute();\r\n"},
+    {cmd::kJdbcExecute, BoundLanguage::Jdbc, "rs",
+     "try (PreparedStatement stmt = conn.prepareStatement(\"UPDATE t SET \\\"a\\\\b\\\" = ? WHERE x = 'why? $y "
+     "%\\u003e z' /* ? */ AND d = ?\")) {\r\n"
+     "\tstmt.setString(1, c);\r\n"
+     "\tstmt.setObject(2, more);\r\n"
+     "\tstmt.executeUpdate();\r\n"
+     "} catch (SQLException ex) {\r\n"
+     "\tout.println(ex.toString());\r\n"
+     "}\r\n"},
+    {cmd::kAdoExecute, BoundLanguage::Ado, "rs",
+     "Set cmd = Server.CreateObject(\"ADODB.Command\")\r\n"
+     "Set cmd.ActiveConnection = conn\r\n"
+     "cmd.CommandText = \"UPDATE t SET \"\"a\\b\"\" = ? WHERE x = 'why? $y %\" & \"> z' /* ? */ AND d = ?\"\r\n"
+     "cmd.Parameters.Append cmd.CreateParameter(\"p1\", 202, 1, Len(c & \"\") + 1, c)\r\n"
+     "cmd.Parameters.Append cmd.CreateParameter(\"p2\", 5, 1, 0, more)\r\n"
+     "cmd.Execute\r\n"},
+};
+
+TEST(BoundExecuteComposer, Texts)
+{
+    for (const LanguageText& c : kSelectAllTexts)
+        EXPECT_EQ(Text(ComposeBoundExecute(c.language, {"conn", c.result, "SELECT * FROM t", {}})), c.code) << c.command;
+    const BoundVariables variables = {{"c", ValueKind::Text}, {"more", ValueKind::Number}};
+    for (const LanguageText& c : kTypedTexts)
+        EXPECT_EQ(Text(ComposeBoundExecute(c.language, {"conn", c.result, kTypedStatement, variables})), c.code)
+            << c.command;
+}
+
+// The statement typed and the variables added by hand reach the text, in each dialog.
 TEST(BoundExecute, TypedStatementAndVariablesInEachLanguagesLiteral)
 {
-    const CString typed = "UPDATE t SET \"a\\b\" = ? WHERE x = 'why? $y %> z' /* ? */ AND d = ?";
-    const LanguageText cases[] = {
-        {cmd::kPdoExecute,
-         "$stmt = $conn->prepare(\"UPDATE t SET \\\"a\\\\b\\\" = ? WHERE x = 'why? \\$y %> z' /* ? */ AND d = ?\");\r\n"
-         "$stmt->execute([$c, $more]);\r\n"},
-        {cmd::kMysqliExecute,
-         "$stmt = $conn->prepare(\"UPDATE t SET \\\"a\\\\b\\\" = ? WHERE x = 'why? \\$y %> z' /* ? */ AND d = ?\");\r\n"
-         "$stmt->bind_param(\"sd\", $c, $more);\r\n"
-         "$stmt->execute();\r\n"},
-        {cmd::kJdbcExecute,
-         "try (PreparedStatement stmt = conn.prepareStatement(\"UPDATE t SET \\\"a\\\\b\\\" = ? WHERE x = 'why? $y "
-         "%\\u003e z' /* ? */ AND d = ?\")) {\r\n"
-         "\tstmt.setString(1, c);\r\n"
-         "\tstmt.setObject(2, more);\r\n"
-         "\tstmt.executeUpdate();\r\n"
-         "} catch (SQLException ex) {\r\n"
-         "\tout.println(ex.toString());\r\n"
-         "}\r\n"},
-        {cmd::kAdoExecute,
-         "Set cmd = Server.CreateObject(\"ADODB.Command\")\r\n"
-         "Set cmd.ActiveConnection = conn\r\n"
-         "cmd.CommandText = \"UPDATE t SET \"\"a\\b\"\" = ? WHERE x = 'why? $y %\" & \"> z' /* ? */ AND d = ?\"\r\n"
-         "cmd.Parameters.Append cmd.CreateParameter(\"p1\", 202, 1, Len(c & \"\") + 1, c)\r\n"
-         "cmd.Parameters.Append cmd.CreateParameter(\"p2\", 5, 1, 0, more)\r\n"
-         "cmd.Execute\r\n"},
-    };
-    for (const LanguageText& c : cases) {
+    for (const LanguageText& c : kTypedTexts) {
         Windows windows;
         windows.emplace_back(TemplateOf(c.command), [&](Window& w) {
-            w.Type(bound::kSql, typed);
+            w.Type(bound::kSql, kTypedStatement);
             AddBoundVariable(w, "c", true);
             EXPECT_EQ(w.Text(bound::kVariable), "");  // ready for the next one
             EXPECT_FALSE(w.Checked(bound::kVariableIsString));
             AddBoundVariable(w, "more", false);
+            w.Ok();
+        });
+        EXPECT_EQ(FromMenu(c.command, std::move(windows)), c.code) << c.command;
+    }
+}
+
+// The connection and result names typed reach the text, PHP's written with their "$".
+TEST(BoundExecute, TypedNamesReachTheText)
+{
+    const struct {
+        int command;
+        const char* result;
+        const char* code;
+    } cases[] = {
+        {cmd::kMysqliExecute, "$rows",
+         "$stmt = $db->prepare(\"SELECT a FROM t\");\r\n"
+         "$stmt->execute();\r\n"
+         "$rows = $stmt->get_result();\r\n"
+         "foreach ($rows as $row) {\r\n"
+         "\t// one row: $row[\"column\"]\r\n"
+         "}\r\n"},
+        {cmd::kAdoExecute, "recs",
+         "Set cmd = Server.CreateObject(\"ADODB.Command\")\r\n"
+         "Set cmd.ActiveConnection = db\r\n"
+         "cmd.CommandText = \"SELECT a FROM t\"\r\n"
+         "Set recs = cmd.Execute\r\n"
+         "Do While Not recs.EOF\r\n"
+         "\t' one row: recs(\"column\")\r\n"
+         "\trecs.MoveNext\r\n"
+         "Loop\r\n"},
+    };
+    for (const auto& c : cases) {
+        Windows windows;
+        windows.emplace_back(TemplateOf(c.command), [&](Window& w) {
+            w.Type(bound::kConn, "db");
+            w.Type(bound::kResult, c.result);
+            w.Type(bound::kSql, "SELECT a FROM t");
             w.Ok();
         });
         EXPECT_EQ(FromMenu(c.command, std::move(windows)), c.code) << c.command;
@@ -385,11 +451,73 @@ TEST(BoundBuilders, LegacyFormIsUnchanged)
 
 // ---- what OK refuses ----------------------------------------------------------------------
 
+struct ComposerRefusal {
+    const char* name;
+    BoundLanguage language;
+    BoundExecuteInput in;
+    fw::Refusal refusal;
+    const char* message;  // as it is shown
+};
+
+std::ostream& operator<<(std::ostream& os, const ComposerRefusal& r) { return os << r.name; }
+
+// The first name, statement or count that cannot run is refused, with the field to go back to.
+TEST(BoundExecuteComposer, RefusesNamesAndCountsThatCannotRun)
+{
+    const ComposerRefusal cases[] = {
+        {"PHP connection", BoundLanguage::Pdo, {"my-db", "stmt", "DELETE FROM t", {}},
+         {bound::kPhpName, {{"name", "my-db"}}, bound::kConn},
+         "“my-db”不是 PHP 的变量名：变量名由字母、数字和下划线组成，不以数字开头，前面可带 $。"},
+        {"Java keyword", BoundLanguage::Jdbc, {"conn", "class", "DELETE FROM t", {}},
+         {bound::kJavaName, {{"name", "class"}}, bound::kResult},
+         "“class”不是 Java 的变量名：变量名由字母、数字、_ 和 $ 组成，不以数字开头，也不能是 Java 的关键字。"},
+        {"VBScript result named as the command, in capitals", BoundLanguage::Ado, {"conn", "CMD", "DELETE FROM t", {}},
+         {bound::kNameTaken, {{"name", "CMD"}}, bound::kResult}, "“CMD”已是代码里语句对象的名字，请换一个变量名。"},
+        {"mysqli result named as the statement", BoundLanguage::Mysqli, {"conn", "$stmt", "DELETE FROM t", {}},
+         {bound::kNameTaken, {{"name", "$stmt"}}, bound::kResult}, "“$stmt”已是代码里语句对象的名字，请换一个变量名。"},
+        {"mysqli result named as the statement without its $", BoundLanguage::Mysqli,
+         {"conn", "stmt", "DELETE FROM t", {}}, {bound::kNameTaken, {{"name", "stmt"}}, bound::kResult},
+         "“stmt”已是代码里语句对象的名字，请换一个变量名。"},
+        {"a builder's variable VBScript cannot name", BoundLanguage::Ado,
+         {"conn", "rs", "DELETE FROM t WHERE a = ?", {{"名字", ValueKind::Text}}},
+         {bound::kVbName, {{"name", "名字"}}, bound::kVariable},
+         "“名字”不是 VBScript 的变量名：变量名由字母、数字和下划线组成，以字母开头，不超过 255 个字符，"
+         "也不能是 VBScript 的关键字。"},
+        {"no statement", BoundLanguage::Jdbc, {"conn", "rs", "", {}}, {bound::kNoStatement, {}, bound::kSql},
+         "SQL语句是空的：请用 SELECT、INSERT、UPDATE 或 DELETE 按钮生成，或者直接填写。"},
+        {"two marks, one variable", BoundLanguage::Ado,
+         {"conn", "rs", "SELECT * FROM t WHERE a = ? AND b = '?' AND c = ?", {{"a", ValueKind::Number}}},
+         {bound::kCountMismatch, {{"marks", "2"}, {"variables", "1"}}, bound::kSql},
+         "SQL语句中有 2 个参数（?），绑定变量有 1 个：两者必须一样多，按 ? 的顺序一一对应。"},
+    };
+    for (const ComposerRefusal& r : cases) {
+        SCOPED_TRACE(::testing::PrintToString(r));
+        const fw::Composition<> composed = ComposeBoundExecute(r.language, r.in);
+        ASSERT_TRUE(std::holds_alternative<fw::Refusal>(composed));
+        EXPECT_EQ(std::get<fw::Refusal>(composed), r.refusal);
+        EXPECT_EQ(fw::RefusalText(r.refusal).str(), r.message);
+    }
+}
+
+// A variable added by hand is of the kind ticked, when the language can name it.
+TEST(BoundExecuteComposer, VariablesAddedByHand)
+{
+    EXPECT_EQ(std::get<BoundVariable>(ComposeBoundVariable(BoundLanguage::Pdo, "$c", TRUE)),
+              (BoundVariable{"$c", ValueKind::Text}));
+    EXPECT_EQ(std::get<BoundVariable>(ComposeBoundVariable(BoundLanguage::Jdbc, "more", FALSE)),
+              (BoundVariable{"more", ValueKind::Number}));
+    EXPECT_EQ(std::get<fw::Refusal>(ComposeBoundVariable(BoundLanguage::Ado, "1x", FALSE)),
+              (fw::Refusal{bound::kVbName, {{"name", "1x"}}, bound::kVariable}));
+    EXPECT_EQ(std::get<fw::Refusal>(ComposeBoundVariable(BoundLanguage::Jdbc, "class", TRUE)),
+              (fw::Refusal{bound::kJavaName, {{"name", "class"}}, bound::kVariable}));
+}
+
 struct OkRefusal {
     const char* name;
     int command;
     harness::Script fill;  // fills the dialog; OK follows
     const char* message;
+    int focus;  // the field focused afterwards, its text selected
 };
 
 std::ostream& operator<<(std::ostream& os, const OkRefusal& r) { return os << r.name; }
@@ -402,35 +530,43 @@ harness::Script Typed(int id, const char* text, const char* sql = "DELETE FROM t
     };
 }
 
+// The dialog shows the refusal, stays open and sends the user back to the field.
 TEST(BoundExecute, OkRefusesNamesAndCountsThatCannotRun)
 {
     const OkRefusal cases[] = {
         {"PHP connection", cmd::kPdoExecute, Typed(bound::kConn, "my-db"),
-         "“my-db”不是 PHP 的变量名：变量名由字母、数字和下划线组成，不以数字开头，前面可带 $。"},
+         "“my-db”不是 PHP 的变量名：变量名由字母、数字和下划线组成，不以数字开头，前面可带 $。", bound::kConn},
         {"Java keyword", cmd::kJdbcExecute, Typed(bound::kResult, "class"),
-         "“class”不是 Java 的变量名：变量名由字母、数字、_ 和 $ 组成，不以数字开头，也不能是 Java 的关键字。"},
+         "“class”不是 Java 的变量名：变量名由字母、数字、_ 和 $ 组成，不以数字开头，也不能是 Java 的关键字。",
+         bound::kResult},
         {"VBScript result named as the command, in capitals", cmd::kAdoExecute, Typed(bound::kResult, "CMD"),
-         "“CMD”已是代码里语句对象的名字，请换一个变量名。"},
+         "“CMD”已是代码里语句对象的名字，请换一个变量名。", bound::kResult},
         {"mysqli result named as the statement", cmd::kMysqliExecute, Typed(bound::kResult, "$stmt"),
-         "“$stmt”已是代码里语句对象的名字，请换一个变量名。"},
+         "“$stmt”已是代码里语句对象的名字，请换一个变量名。", bound::kResult},
         {"no statement", cmd::kJdbcExecute, Typed(bound::kResult, "rs", ""),
-         "SQL语句是空的：请用 SELECT、INSERT、UPDATE 或 DELETE 按钮生成，或者直接填写。"},
+         "SQL语句是空的：请用 SELECT、INSERT、UPDATE 或 DELETE 按钮生成，或者直接填写。", bound::kSql},
         {"two marks, one variable", cmd::kAdoExecute,
          [](Window& w) {
              w.Type(bound::kSql, "SELECT * FROM t WHERE a = ? AND b = '?' AND c = ?");
              AddBoundVariable(w, "a", false);
          },
-         "SQL语句中有 2 个参数（?），绑定变量有 1 个：两者必须一样多，按 ? 的顺序一一对应。"},
+         "SQL语句中有 2 个参数（?），绑定变量有 1 个：两者必须一样多，按 ? 的顺序一一对应。", bound::kSql},
     };
     for (const OkRefusal& r : cases) {
         SCOPED_TRACE(::testing::PrintToString(r));
         QString message;
-        bool open = false;
+        bool open = false, focused = false;
+        QString selected = "?", typed;
         Windows windows = {{TemplateOf(r.command),
                             [&](Window& w) {
                                 r.fill(w);
                                 w.Ok();
                                 open = w.Dialog()->isVisible();
+                                focused = w.HasFocus(r.focus);
+                                if (auto* edit = qobject_cast<QLineEdit*>(w.Widget(r.focus))) {
+                                    selected = edit->selectedText();
+                                    typed = edit->text();
+                                }
                                 w.Cancel();
                             }},
                            {harness::kMessageBox, [&](Window& box) {
@@ -440,6 +576,8 @@ TEST(BoundExecute, OkRefusesNamesAndCountsThatCannotRun)
         EXPECT_EQ(FromMenu(r.command, std::move(windows)), "");
         EXPECT_EQ(message.toStdString(), r.message);
         EXPECT_TRUE(open);
+        EXPECT_TRUE(focused);
+        EXPECT_EQ(selected, typed);
     }
 }
 

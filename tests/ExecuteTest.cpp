@@ -2,6 +2,7 @@
 // driven from the main window's menu: statements typed or made by the builder behind "生成".
 #include "app/ShellIds.h"
 #include "framework/qt/DialogWindow.h"
+#include "serverpages/ExecuteComposer.h"
 #include "serverpages/ServerPageIds.h"
 #include "sql/SqlIds.h"
 #include "tests/harness/Driver.h"
@@ -12,6 +13,7 @@
 
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -201,30 +203,38 @@ TEST(AspExecute, CancelledBuilderLeavesTheDialogAsItWas)
 
 // Typed fields go into the line as they stand: nothing trimmed, quoted or escaped (a typed
 // line break stays), and no line break after it.
-TEST(AspExecute, TypedFieldsAsTheyStand)
+TEST(AspExecuteComposer, FieldsAsTheyStand)
 {
     struct Typed {
-        const char* conn;
-        const char* sql;
+        AspExecuteInput in;
         const char* code;
     };
     const Typed cases[] = {
-        {"", "", ".execute(\"\")"},
-        {"adoConn", "", "adoConn.execute(\"\")"},
-        {"", "delete from t", ".execute(\"delete from t\")"},
-        {" 连接 ", " select \"a\" from 表 ", " 连接 .execute(\" select \"a\" from 表 \")"},
-        {"cn", "select 1\r\nfrom t", "cn.execute(\"select 1\r\nfrom t\")"},
+        {{"", ""}, ".execute(\"\")"},
+        {{"adoConn", ""}, "adoConn.execute(\"\")"},
+        {{"", "delete from t"}, ".execute(\"delete from t\")"},
+        {{" 连接 ", " select \"a\" from 表 "}, " 连接 .execute(\" select \"a\" from 表 \")"},
+        {{"cn", "select 1\r\nfrom t"}, "cn.execute(\"select 1\r\nfrom t\")"},
     };
+    for (const Typed& t : cases) {
+        SCOPED_TRACE(t.in.conn.str() + "|" + t.in.sql.str());
+        const fw::Composition<> composed = ComposeAspExecute(t.in);
+        ASSERT_TRUE(std::holds_alternative<CString>(composed));
+        EXPECT_EQ(std::get<CString>(composed).str(), t.code);
+    }
+}
+
+// Both typed fields reach the line, in each of the three dialogs.
+TEST(AspExecute, TypedFieldsReachTheText)
+{
     for (const ExecuteCommand& c : kCommands) {
-        for (const Typed& t : cases) {
-            SCOPED_TRACE(::testing::PrintToString(c) + " [" + t.conn + "|" + t.sql + "]");
-            const std::string text = RunOne({c.command, c.dialog, [&](Window& w) {
-                                                 w.Type(kConn, t.conn);
-                                                 w.Type(kSql, t.sql);
-                                                 w.Ok();
-                                             }});
-            EXPECT_EQ(text, t.code);
-        }
+        SCOPED_TRACE(::testing::PrintToString(c));
+        const std::string text = RunOne({c.command, c.dialog, [&](Window& w) {
+                                             w.Type(kConn, " 连接 ");
+                                             w.Type(kSql, " select \"a\" from 表 ");
+                                             w.Ok();
+                                         }});
+        EXPECT_EQ(text, " 连接 .execute(\" select \"a\" from 表 \")");
     }
 }
 

@@ -2,6 +2,7 @@
 // window's menu, with the SELECT builder run by their "生成" button.
 #include "app/ShellIds.h"
 #include "framework/qt/DialogWindow.h"
+#include "serverpages/OpenTableComposer.h"
 #include "serverpages/ServerPageIds.h"
 #include "sql/SqlIds.h"
 #include "tests/harness/Driver.h"
@@ -12,6 +13,7 @@
 
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -65,88 +67,113 @@ Script BuildOneColumn(const char* column, const char* table)
 
 // ---- typed statements ---------------------------------------------------------------------
 
+// The text of what was collected, or "" when it is refused.
+std::string Text(const fw::Composition<>& composition)
+{
+    const CString* text = std::get_if<CString>(&composition);
+    EXPECT_NE(text, nullptr);
+    return text ? text->str() : std::string();
+}
+
 struct AspCase {
     const char* name;
-    const char* recordset;
-    const char* conn;
-    const char* sql;
-    Mode mode;
+    AspOpenTableInput in;
     const char* expected;
 };
 
 const AspCase kAspCases[] = {
-    {"no mode chosen", "rs", "conn", "select * from news", Mode::None,
-     "rs.open \"select * from news\",conn"},
-    {"read", "rs", "conn", "select * from news", Mode::Read, "rs.open \"select * from news\",conn,1,1"},
-    {"update", "rs", "conn", "select * from news", Mode::Update, "rs.open \"select * from news\",conn,1,3"},
-    {"read, then update", "rs", "conn", "select * from news", Mode::ReadThenUpdate,
-     "rs.open \"select * from news\",conn,1,3"},
-    {"empty, no mode", "", "", "", Mode::None, ".open \"\","},
-    {"empty, read", "", "", "", Mode::Read, ".open \"\",,1,1"},
-    {"empty, update", "", "", "", Mode::Update, ".open \"\",,1,3"},
-    {"quotes and blanks kept", " 记录集 ", "cn ", "select * from t where name=\"张 三\" ", Mode::Read,
+    {"no mode chosen", {"conn", "rs", "select * from news", -1}, "rs.open \"select * from news\",conn"},
+    {"read", {"conn", "rs", "select * from news", 0}, "rs.open \"select * from news\",conn,1,1"},
+    {"update", {"conn", "rs", "select * from news", 1}, "rs.open \"select * from news\",conn,1,3"},
+    {"empty, no mode", {"", "", "", -1}, ".open \"\","},
+    {"empty, read", {"", "", "", 0}, ".open \"\",,1,1"},
+    {"empty, update", {"", "", "", 1}, ".open \"\",,1,3"},
+    {"quotes and blanks kept", {"cn ", " 记录集 ", "select * from t where name=\"张 三\" ", 0},
      " 记录集 .open \"select * from t where name=\"张 三\" \",cn ,1,1"},
 };
 
-TEST(AspOpenTable, Texts)
+TEST(AspOpenTableComposer, Texts)
 {
     for (const AspCase& c : kAspCases) {
         SCOPED_TRACE(c.name);
+        EXPECT_EQ(Text(ComposeAspOpenTable(c.in)), c.expected);
+    }
+}
+
+// The fields and the open mode as the user leaves it reach the text.
+TEST(AspOpenTable, FieldsAndModeReachTheText)
+{
+    const std::pair<Mode, const char*> cases[] = {
+        {Mode::None, "rs.open \"select * from news\",conn"},
+        {Mode::Read, "rs.open \"select * from news\",conn,1,1"},
+        {Mode::Update, "rs.open \"select * from news\",conn,1,3"},
+        {Mode::ReadThenUpdate, "rs.open \"select * from news\",conn,1,3"},
+    };
+    for (const auto& [chosen, expected] : cases) {
+        SCOPED_TRACE(expected);
         std::string mode = "?";
-        const std::string text = RunOne({kAspOpen, {{kAsp, [&](Window& w) {
+        const std::string text = RunOne({kAspOpen, {{kAsp, [&, chosen](Window& w) {
                                                          EXPECT_EQ(w.Caption(), "ASP打开数据表");
-                                                         w.Type(kRecordset, c.recordset);
-                                                         w.Type(kConn, c.conn);
-                                                         w.Type(kSql, c.sql);
-                                                         ChooseMode(w, c.mode);
+                                                         w.Type(kRecordset, "rs");
+                                                         w.Type(kConn, "conn");
+                                                         w.Type(kSql, "select * from news");
+                                                         ChooseMode(w, chosen);
                                                          mode = ModeShown(w);
                                                          w.Ok();
                                                      }}}});
-        EXPECT_EQ(text, c.expected);
+        EXPECT_EQ(text, expected);
         // The two buttons are one group: choosing one clears the other.
-        EXPECT_EQ(mode, c.mode == Mode::None ? "" : c.mode == Mode::Read ? "r" : "u");
+        EXPECT_EQ(mode, chosen == Mode::None ? "" : chosen == Mode::Read ? "r" : "u");
     }
 }
 
 struct JspCase {
     const char* name;
-    const char* recordset;
-    const char* conn;
-    const char* sql;
+    JspOpenTableInput in;
     const char* expected;
 };
 
 const JspCase kJspCases[] = {
-    {"named", "stmt", "conn", "select * from news",
+    {"named", {"conn", "stmt", "select * from news"},
      "Statement stmt=conn.createStatement(ResultSet.TYPE_SCROLL_SENSITIVE\r\n"
      ",ResultSet.CONCUR_UPDATABLE);\r\n"
      "String sql=\"select * from news\";\r\n"
      "ResultSet rs=stmt.executeQuery(sql);\r\n"},
-    {"empty", "", "", "",
+    {"empty", {"", "", ""},
      "Statement =.createStatement(ResultSet.TYPE_SCROLL_SENSITIVE\r\n"
      ",ResultSet.CONCUR_UPDATABLE);\r\n"
      "String sql=\"\";\r\n"
      "ResultSet rs=.executeQuery(sql);\r\n"},
-    {"quotes and blanks kept", " st ", "数据库", "select * from t where name=\"张 三\" ",
+    {"quotes and blanks kept", {"数据库", " st ", "select * from t where name=\"张 三\" "},
      "Statement  st =数据库.createStatement(ResultSet.TYPE_SCROLL_SENSITIVE\r\n"
      ",ResultSet.CONCUR_UPDATABLE);\r\n"
      "String sql=\"select * from t where name=\"张 三\" \";\r\n"
      "ResultSet rs= st .executeQuery(sql);\r\n"},
 };
 
-TEST(JspOpenTable, Texts)
+TEST(JspOpenTableComposer, Texts)
 {
     for (const JspCase& c : kJspCases) {
         SCOPED_TRACE(c.name);
-        const std::string text = RunOne({kJspOpen, {{kJsp, [&](Window& w) {
-                                                         EXPECT_EQ(w.Caption(), "JSP打开表");
-                                                         w.Type(kRecordset, c.recordset);
-                                                         w.Type(kConn, c.conn);
-                                                         w.Type(kSql, c.sql);
-                                                         w.Ok();
-                                                     }}}});
-        EXPECT_EQ(text, c.expected);
+        EXPECT_EQ(Text(ComposeJspOpenTable(c.in)), c.expected);
     }
+}
+
+// The record-set field names the statement object.
+TEST(JspOpenTable, FieldsReachTheText)
+{
+    const std::string text = RunOne({kJspOpen, {{kJsp, [&](Window& w) {
+                                                     EXPECT_EQ(w.Caption(), "JSP打开表");
+                                                     w.Type(kRecordset, "stmt");
+                                                     w.Type(kConn, "conn");
+                                                     w.Type(kSql, "select * from news");
+                                                     w.Ok();
+                                                 }}}});
+    EXPECT_EQ(text,
+              "Statement stmt=conn.createStatement(ResultSet.TYPE_SCROLL_SENSITIVE\r\n"
+              ",ResultSet.CONCUR_UPDATABLE);\r\n"
+              "String sql=\"select * from news\";\r\n"
+              "ResultSet rs=stmt.executeQuery(sql);\r\n");
 }
 
 // Each run is a fresh dialog: empty fields and no open mode, whatever the run before left.

@@ -3,6 +3,8 @@
 #include "app/ShellIds.h"
 #include "framework/qt/DialogWindow.h"
 #include "framework/qt/Encoding.h"
+#include "serverpages/ConnectionComposer.h"
+#include "serverpages/CreateObjectComposer.h"
 #include "serverpages/ServerPageIds.h"
 #include "tests/harness/Driver.h"
 #include "tests/harness/Runs.h"
@@ -13,6 +15,7 @@
 
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -40,133 +43,148 @@ std::string RunOne(int command, int templateId, harness::Script script)
     return harness::RunOne({command, templateId, std::move(script)});
 }
 
+// The text of what was collected, or "" when it is refused.
+std::string Text(const fw::Composition<>& composition)
+{
+    const CString* text = std::get_if<CString>(&composition);
+    EXPECT_NE(text, nullptr);
+    return text ? text->str() : std::string();
+}
+
 // ---- Access -------------------------------------------------------------------------------
 
 struct AccessCase {
     const char* name;
-    const char* database;
-    const char* conn;     // nullptr: the seeded name is kept
-    const char* connStr;  // nullptr: the seeded name is kept
-    bool relative;
+    AccessConnectionInput in;
     const char* asp;
     const char* vb;
+    bool throughWindow;  // also typed into the dialog, from both commands
 };
 
 std::ostream& operator<<(std::ostream& os, const AccessCase& c) { return os << c.name; }
 
 const AccessCase kAccessCases[] = {
-    {"accepted at once", "", nullptr, nullptr, false,
+    {"accepted at once", {.database = "", .connStr = "connstr", .conn = "conn"},
      "Set conn=Server.CreateObject(\"ADODB.Connection\")\r\n"
      "connstr=\"DBQ=\"+\";"
      "DefaultDir=;DRIVER={Microsoft Access Driver (*.mdb)}\"\r\n"
      "conn.Open connstr",
      "dim conn As ADODB.Connection\r\n"
      "Set conn= New ADODB.Connection\r\n"
-     "conn.Open \"provider=Microsoft.Jet.OLEDB.4.0;\"&\"Data Source = ;\""},
-    {"database file", "shop.mdb", nullptr, nullptr, false,
+     "conn.Open \"provider=Microsoft.Jet.OLEDB.4.0;\"&\"Data Source = ;\"",
+     false},
+    {"database file", {.database = "shop.mdb", .connStr = "connstr", .conn = "conn"},
      "Set conn=Server.CreateObject(\"ADODB.Connection\")\r\n"
      "connstr=\"DBQ=shop.mdb\"+\";"
      "DefaultDir=;DRIVER={Microsoft Access Driver (*.mdb)}\"\r\n"
      "conn.Open connstr",
      "dim conn As ADODB.Connection\r\n"
      "Set conn= New ADODB.Connection\r\n"
-     "conn.Open \"provider=Microsoft.Jet.OLEDB.4.0;\"&\"Data Source = shop.mdb;\""},
-    {"relative path", "data/shop.mdb", nullptr, nullptr, true,
+     "conn.Open \"provider=Microsoft.Jet.OLEDB.4.0;\"&\"Data Source = shop.mdb;\"",
+     true},
+    {"relative path", {.database = "data/shop.mdb", .connStr = "connstr", .conn = "conn", .relativePath = TRUE},
      "Set conn=Server.CreateObject(\"ADODB.Connection\")\r\n"
      "connstr=\"DBQ=\"+server.mappath(\"data/shop.mdb\")+\";"
      "DefaultDir=;DRIVER={Microsoft Access Driver (*.mdb)}\"\r\n"
      "conn.Open connstr",
      "dim conn As ADODB.Connection\r\n"
      "Set conn= New ADODB.Connection\r\n"
-     "conn.Open \"provider=Microsoft.Jet.OLEDB.4.0;\"&\"Data Source = data/shop.mdb;\""},
-    {"relative path, empty name", "", nullptr, nullptr, true,
+     "conn.Open \"provider=Microsoft.Jet.OLEDB.4.0;\"&\"Data Source = data/shop.mdb;\"",
+     false},
+    {"relative path, empty name", {.database = "", .connStr = "connstr", .conn = "conn", .relativePath = TRUE},
      "Set conn=Server.CreateObject(\"ADODB.Connection\")\r\n"
      "connstr=\"DBQ=\"+server.mappath(\"\")+\";"
      "DefaultDir=;DRIVER={Microsoft Access Driver (*.mdb)}\"\r\n"
      "conn.Open connstr",
      "dim conn As ADODB.Connection\r\n"
      "Set conn= New ADODB.Connection\r\n"
-     "conn.Open \"provider=Microsoft.Jet.OLEDB.4.0;\"&\"Data Source = ;\""},
-    {"renamed variables", "d:\\网站\\数据 库.mdb", "adoConn", "strConn", false,
+     "conn.Open \"provider=Microsoft.Jet.OLEDB.4.0;\"&\"Data Source = ;\"",
+     false},
+    {"renamed variables", {.database = "d:\\网站\\数据 库.mdb", .connStr = "strConn", .conn = "adoConn"},
      "Set adoConn=Server.CreateObject(\"ADODB.Connection\")\r\n"
      "strConn=\"DBQ=d:\\网站\\数据 库.mdb\"+\";"
      "DefaultDir=;DRIVER={Microsoft Access Driver (*.mdb)}\"\r\n"
      "adoConn.Open strConn",
      "dim adoConn As ADODB.Connection\r\n"
      "Set adoConn= New ADODB.Connection\r\n"
-     "adoConn.Open \"provider=Microsoft.Jet.OLEDB.4.0;\"&\"Data Source = d:\\网站\\数据 库.mdb;\""},
-    {"quotes doubled in the VBScript and VB strings", "a\"b.mdb", nullptr, nullptr, true,
+     "adoConn.Open \"provider=Microsoft.Jet.OLEDB.4.0;\"&\"Data Source = d:\\网站\\数据 库.mdb;\"",
+     false},
+    {"quotes doubled in the VBScript and VB strings",
+     {.database = "a\"b.mdb", .connStr = "connstr", .conn = "conn", .relativePath = TRUE},
      "Set conn=Server.CreateObject(\"ADODB.Connection\")\r\n"
      "connstr=\"DBQ=\"+server.mappath(\"a\"\"b.mdb\")+\";"
      "DefaultDir=;DRIVER={Microsoft Access Driver (*.mdb)}\"\r\n"
      "conn.Open connstr",
      "dim conn As ADODB.Connection\r\n"
      "Set conn= New ADODB.Connection\r\n"
-     "conn.Open \"provider=Microsoft.Jet.OLEDB.4.0;\"&\"Data Source = a\"\"b.mdb;\""},
-    {"renamed, relative, blanks kept", " db.mdb ", " c ", "", true,
+     "conn.Open \"provider=Microsoft.Jet.OLEDB.4.0;\"&\"Data Source = a\"\"b.mdb;\"",
+     false},
+    {"renamed, relative, blanks kept", {.database = " db.mdb ", .connStr = "", .conn = " c ", .relativePath = TRUE},
      "Set  c =Server.CreateObject(\"ADODB.Connection\")\r\n"
      "=\"DBQ=\"+server.mappath(\" db.mdb \")+\";"
      "DefaultDir=;DRIVER={Microsoft Access Driver (*.mdb)}\"\r\n"
      " c .Open ",
      "dim  c  As ADODB.Connection\r\n"
      "Set  c = New ADODB.Connection\r\n"
-     " c .Open \"provider=Microsoft.Jet.OLEDB.4.0;\"&\"Data Source =  db.mdb ;\""},
-    {"names of the text's holes typed as values", "{{conn}}.mdb", "{{connstr}}", "{{database}}{{", true,
+     " c .Open \"provider=Microsoft.Jet.OLEDB.4.0;\"&\"Data Source =  db.mdb ;\"",
+     false},
+    {"names of the text's holes typed as values",
+     {.database = "{{conn}}.mdb", .connStr = "{{database}}{{", .conn = "{{connstr}}", .relativePath = TRUE},
      "Set {{connstr}}=Server.CreateObject(\"ADODB.Connection\")\r\n"
      "{{database}}{{=\"DBQ=\"+server.mappath(\"{{conn}}.mdb\")+\";"
      "DefaultDir=;DRIVER={Microsoft Access Driver (*.mdb)}\"\r\n"
      "{{connstr}}.Open {{database}}{{",
      "dim {{connstr}} As ADODB.Connection\r\n"
      "Set {{connstr}}= New ADODB.Connection\r\n"
-     "{{connstr}}.Open \"provider=Microsoft.Jet.OLEDB.4.0;\"&\"Data Source = {{conn}}.mdb;\""},
+     "{{connstr}}.Open \"provider=Microsoft.Jet.OLEDB.4.0;\"&\"Data Source = {{conn}}.mdb;\"",
+     true},
 };
 
-harness::Script FillAccess(const AccessCase& c)
-{
-    return [&c](Window& w) {
-        EXPECT_EQ(w.Caption(), "连接到ACCESS数据库");
-        w.Type(kDatabase, c.database);
-        if (c.conn)
-            w.Type(kConn, c.conn);
-        if (c.connStr)
-            w.Type(kConnStr, c.connStr);
-        if (c.relative)
-            w.Click(kRelative);
-        EXPECT_EQ(w.Checked(kRelative), c.relative);
-        w.Ok();
-    };
-}
-
-TEST(AccessConnection, AspAndVbTexts)
+TEST(AccessConnectionComposer, AspAndVbTexts)
 {
     for (const AccessCase& c : kAccessCases) {
         SCOPED_TRACE(::testing::PrintToString(c));
-        EXPECT_EQ(RunOne(cmd::kAccessAsp, server_page_ids::access::kTemplate, FillAccess(c)), c.asp);
-        EXPECT_EQ(RunOne(cmd::kAccessVb, server_page_ids::access::kTemplate, FillAccess(c)), c.vb);
+        EXPECT_EQ(Text(ComposeAccessAspConnection(c.in)), c.asp);
+        EXPECT_EQ(Text(ComposeAccessVbConnection(c.in)), c.vb);
     }
 }
 
-TEST(AccessConnection, VbIgnoresTheConnectionStringNameAndTheBox)
+TEST(AccessConnectionComposer, VbIgnoresTheConnectionStringNameAndTheBox)
 {
-    struct Variant {
-        const char* connStr;
-        bool relative;
+    const AccessConnectionInput variants[] = {
+        {.database = "shop.mdb", .connStr = "connstr", .conn = "cn"},
+        {.database = "shop.mdb", .connStr = "connstr", .conn = "cn", .relativePath = TRUE},
+        {.database = "shop.mdb", .connStr = "cs", .conn = "cn"},
+        {.database = "shop.mdb", .connStr = "", .conn = "cn", .relativePath = TRUE},
     };
-    const Variant variants[] = {{"connstr", false}, {"connstr", true}, {"cs", false}, {"", true}};
-    for (const Variant& v : variants) {
-        SCOPED_TRACE(v.connStr);
-        const std::string text = RunOne(cmd::kAccessVb, server_page_ids::access::kTemplate, [&](Window& w) {
-            w.Type(kDatabase, "shop.mdb");
-            w.Type(kConn, "cn");
-            w.Type(kConnStr, v.connStr);
-            if (v.relative)
-                w.Click(kRelative);
-            w.Ok();
-        });
-        EXPECT_EQ(text,
+    for (const AccessConnectionInput& in : variants) {
+        SCOPED_TRACE(in.connStr.str());
+        EXPECT_EQ(Text(ComposeAccessVbConnection(in)),
                   "dim cn As ADODB.Connection\r\n"
                   "Set cn= New ADODB.Connection\r\n"
                   "cn.Open \"provider=Microsoft.Jet.OLEDB.4.0;\"&\"Data Source = shop.mdb;\"");
+    }
+}
+
+// Every field and the box reach the composer, from either command.
+TEST(AccessConnection, FieldsReachTheText)
+{
+    for (const AccessCase& c : kAccessCases) {
+        if (!c.throughWindow)
+            continue;
+        SCOPED_TRACE(::testing::PrintToString(c));
+        const harness::Script fill = [&c](Window& w) {
+            EXPECT_EQ(w.Caption(), "连接到ACCESS数据库");
+            w.Type(kDatabase, c.in.database);
+            w.Type(kConn, c.in.conn);
+            w.Type(kConnStr, c.in.connStr);
+            if (c.in.relativePath)
+                w.Click(kRelative);
+            EXPECT_EQ(w.Checked(kRelative), c.in.relativePath == TRUE);
+            w.Ok();
+        };
+        EXPECT_EQ(RunOne(cmd::kAccessAsp, server_page_ids::access::kTemplate, fill), c.asp);
+        EXPECT_EQ(RunOne(cmd::kAccessVb, server_page_ids::access::kTemplate, fill), c.vb);
     }
 }
 
@@ -239,40 +257,65 @@ TEST(AccessConnection, OpensWithTheSeedsEveryTime)
 
 // ---- SQL Server, Oracle, PHP and JSP ------------------------------------------------------
 
-struct ConnCase {
+// A login dialog and its composer.
+struct LoginDialog {
     const char* name;
+    fw::Composition<> (*compose)(const ServerLoginInput&);
     int command;
     int templateId;
     const char* caption;
     bool hasConnName;  // the MySQL dialogs
-    bool empty;        // accept at once; otherwise fill every field with a distinct value
+};
+
+const LoginDialog kSqlServer = {"SQL Server", ComposeSqlServerConnection, cmd::kSqlServerAsp,
+                                server_page_ids::login::kSqlServerTemplate, "ASP连接SQL Server数据库", false};
+const LoginDialog kOracle = {"Oracle", ComposeOracleConnection, cmd::kOracleAsp,
+                             server_page_ids::login::kOracleTemplate, "ASP连接Oracle数据库", false};
+const LoginDialog kPhp = {"PHP", ComposePhpMySqlConnection, cmd::kPhpMySql,
+                          server_page_ids::login::kPhpMySqlTemplate, "连接MySQL Server数据库", true};
+const LoginDialog kJsp = {"JSP", ComposeJspMySqlConnection, cmd::kJspMySql,
+                          server_page_ids::login::kJspMySqlTemplate, "连接MySQL Server数据库", true};
+const LoginDialog kPdo = {"PDO", ComposePdoConnection, cmd::kPhpPdo, server_page_ids::login::kPhpMySqlTemplate,
+                          "连接MySQL Server数据库", true};
+const LoginDialog kMysqli = {"mysqli", ComposeMysqliConnection, cmd::kPhpMysqli,
+                             server_page_ids::login::kPhpMySqlTemplate, "连接MySQL Server数据库", true};
+const LoginDialog kJdbc4 = {"JDBC 4", ComposeJdbc4Connection, cmd::kJspJdbc4,
+                            server_page_ids::login::kJspMySqlTemplate, "连接MySQL Server数据库", true};
+
+// Every field with a distinct value; the password holds a dollar sign, a double quote, a
+// backslash and an apostrophe. SQL Server and Oracle have no connection name.
+const ServerLoginInput kTyped = {"192.168.0.7", "sa", "Pa$5 \"w\\0'rd", "商城", "link"};
+const ServerLoginInput kEmpty = {};
+
+struct ConnCase {
+    const char* name;
+    const LoginDialog* dialog;
+    ServerLoginInput in;
     const char* expected;
 };
 
 std::ostream& operator<<(std::ostream& os, const ConnCase& c) { return os << c.name; }
 
 const ConnCase kConnCases[] = {
-    {"SQL Server", cmd::kSqlServerAsp, server_page_ids::login::kSqlServerTemplate, "ASP连接SQL Server数据库", false,
-     false,
+    {"SQL Server", &kSqlServer, kTyped,
      "set cnn = server.createobject(\"ADODB.Connection\")\r\n"
      "cnn.open \"PROVIDER=SQLOLEDB;DATA SOURCE=192.168.0.7;UID=sa;PWD=Pa$5 \"\"w\\0'rd;DATABASE=商城\""},
-    {"SQL Server, empty", cmd::kSqlServerAsp, server_page_ids::login::kSqlServerTemplate, "ASP连接SQL Server数据库",
-     false, true,
+    {"SQL Server, empty", &kSqlServer, kEmpty,
      "set cnn = server.createobject(\"ADODB.Connection\")\r\n"
      "cnn.open \"PROVIDER=SQLOLEDB;DATA SOURCE=;UID=;PWD=;DATABASE=\""},
-    {"Oracle", cmd::kOracleAsp, server_page_ids::login::kOracleTemplate, "ASP连接Oracle数据库", false, false,
+    {"Oracle", &kOracle, kTyped,
      "set adocon=Server.Createobject(\"adodb.connection\")\r\n"
      "adocon.open\"Driver={microsoft odbc for oracle};server=192.168.0.7.商城;uid=sa;pwd=Pa$5 \"\"w\\0'rd;\""},
-    {"Oracle, empty", cmd::kOracleAsp, server_page_ids::login::kOracleTemplate, "ASP连接Oracle数据库", false, true,
+    {"Oracle, empty", &kOracle, kEmpty,
      "set adocon=Server.Createobject(\"adodb.connection\")\r\n"
      "adocon.open\"Driver={microsoft odbc for oracle};server=.;uid=;pwd=;\""},
-    {"PHP", cmd::kPhpMySql, server_page_ids::login::kPhpMySqlTemplate, "连接MySQL Server数据库", true, false,
+    {"PHP", &kPhp, kTyped,
      "$link=mysql_connect (\"192.168.0.7\", \"sa\",\"Pa\\$5 \\\"w\\\\0'rd\");\r\n"
      "mysql_select_db(\"商城\");\r\n"},
-    {"PHP, empty", cmd::kPhpMySql, server_page_ids::login::kPhpMySqlTemplate, "连接MySQL Server数据库", true, true,
+    {"PHP, empty", &kPhp, kEmpty,
      "$=mysql_connect (\"\", \"\",\"\");\r\n"
      "mysql_select_db(\"\");\r\n"},
-    {"JSP", cmd::kJspMySql, server_page_ids::login::kJspMySqlTemplate, "连接MySQL Server数据库", true, false,
+    {"JSP", &kJsp, kTyped,
      "<%@ page import=\"java.sql.*\"%>\r\n"
      "<%\r\n"
      "try{\r\n"
@@ -287,7 +330,7 @@ const ConnCase kConnCases[] = {
      "out.println(ex.toString());\r\n"
      "}\r\n"
      "%>\r\n"},
-    {"JSP, empty", cmd::kJspMySql, server_page_ids::login::kJspMySqlTemplate, "连接MySQL Server数据库", true, true,
+    {"JSP, empty", &kJsp, kEmpty,
      "<%@ page import=\"java.sql.*\"%>\r\n"
      "<%\r\n"
      "try{\r\n"
@@ -303,29 +346,29 @@ const ConnCase kConnCases[] = {
      "}\r\n"
      "%>\r\n"},
     // Today's forms, on the same dialogs.
-    {"PDO", cmd::kPhpPdo, server_page_ids::login::kPhpMySqlTemplate, "连接MySQL Server数据库", true, false,
+    {"PDO", &kPdo, kTyped,
      "$link = new PDO(\"mysql:host=192.168.0.7;port=3306;dbname=商城;charset=utf8mb4\",\r\n"
      "\t\"sa\", \"Pa\\$5 \\\"w\\\\0'rd\",\r\n"
      "\t[PDO::ATTR_ERRMODE => PDO::ERRMODE_EXCEPTION]);\r\n"},
-    {"PDO, empty", cmd::kPhpPdo, server_page_ids::login::kPhpMySqlTemplate, "连接MySQL Server数据库", true, true,
+    {"PDO, empty", &kPdo, kEmpty,
      "$ = new PDO(\"mysql:host=;port=3306;dbname=;charset=utf8mb4\",\r\n"
      "\t\"\", \"\",\r\n"
      "\t[PDO::ATTR_ERRMODE => PDO::ERRMODE_EXCEPTION]);\r\n"},
-    {"mysqli", cmd::kPhpMysqli, server_page_ids::login::kPhpMySqlTemplate, "连接MySQL Server数据库", true, false,
+    {"mysqli", &kMysqli, kTyped,
      "$link = mysqli_init();\r\n"
      "$link->options(MYSQLI_SET_CHARSET_NAME, \"utf8mb4\");\r\n"
      "$link->real_connect(\"192.168.0.7\", \"sa\", \"Pa\\$5 \\\"w\\\\0'rd\", \"商城\");\r\n"
      "if ($link->connect_errno) {\r\n"
      "\tdie(\"Connect failed: \" . $link->connect_error);\r\n"
      "}\r\n"},
-    {"mysqli, empty", cmd::kPhpMysqli, server_page_ids::login::kPhpMySqlTemplate, "连接MySQL Server数据库", true, true,
+    {"mysqli, empty", &kMysqli, kEmpty,
      "$ = mysqli_init();\r\n"
      "$->options(MYSQLI_SET_CHARSET_NAME, \"utf8mb4\");\r\n"
      "$->real_connect(\"\", \"\", \"\", \"\");\r\n"
      "if ($->connect_errno) {\r\n"
      "\tdie(\"Connect failed: \" . $->connect_error);\r\n"
      "}\r\n"},
-    {"JDBC 4", cmd::kJspJdbc4, server_page_ids::login::kJspMySqlTemplate, "连接MySQL Server数据库", true, false,
+    {"JDBC 4", &kJdbc4, kTyped,
      "<%@ page import=\"java.sql.*\" pageEncoding=\"UTF-8\"%>\r\n"
      "<%\r\n"
      "String xDb_Conn_Str = \"jdbc:mysql://192.168.0.7:3306/商城\";\r\n"
@@ -335,7 +378,7 @@ const ConnCase kConnCases[] = {
      "\tout.println(ex.toString());\r\n"
      "}\r\n"
      "%>\r\n"},
-    {"JDBC 4, empty", cmd::kJspJdbc4, server_page_ids::login::kJspMySqlTemplate, "连接MySQL Server数据库", true, true,
+    {"JDBC 4, empty", &kJdbc4, kEmpty,
      "<%@ page import=\"java.sql.*\" pageEncoding=\"UTF-8\"%>\r\n"
      "<%\r\n"
      "String xDb_Conn_Str = \"jdbc:mysql://:3306/\";\r\n"
@@ -345,30 +388,49 @@ const ConnCase kConnCases[] = {
      "\tout.println(ex.toString());\r\n"
      "}\r\n"
      "%>\r\n"},
+    // Each field holds the name of another field's hole, the database the conn hole's: each
+    // stands in the text as typed.
+    {"hole names typed as values", &kMysqli, {"{{user}}", "{{password}}", "{{database}}", "{{conn}}{{", "{{server}}"},
+     "${{server}} = mysqli_init();\r\n"
+     "${{server}}->options(MYSQLI_SET_CHARSET_NAME, \"utf8mb4\");\r\n"
+     "${{server}}->real_connect(\"{{user}}\", \"{{password}}\", \"{{database}}\", \"{{conn}}{{\");\r\n"
+     "if (${{server}}->connect_errno) {\r\n"
+     "\tdie(\"Connect failed: \" . ${{server}}->connect_error);\r\n"
+     "}\r\n"},
 };
 
-// The typed values stand in string literals of their language, escaped as it needs: the
-// password holds a dollar sign, a double quote, a backslash and an apostrophe.
-TEST(ConnectionCode, Texts)
+// The typed values stand in string literals of their language, escaped as it needs.
+TEST(ConnectionComposer, Texts)
 {
     for (const ConnCase& c : kConnCases) {
         SCOPED_TRACE(::testing::PrintToString(c));
+        EXPECT_EQ(Text(c.dialog->compose(c.in)), c.expected);
+    }
+}
+
+// Each dialog opens with its fields empty, and each field reaches its composer: the rows typed
+// with every field.
+TEST(ConnectionCode, FieldsReachTheText)
+{
+    for (const ConnCase& c : kConnCases) {
+        if (c.in.server != kTyped.server)
+            continue;
+        SCOPED_TRACE(::testing::PrintToString(c));
+        const LoginDialog& d = *c.dialog;
         std::vector<std::string> atOpen;
-        const std::string text = RunOne(c.command, c.templateId, [&](Window& w) {
-            EXPECT_EQ(w.Caption(), c.caption);
+        const std::string text = RunOne(d.command, d.templateId, [&](Window& w) {
+            EXPECT_EQ(w.Caption(), d.caption);
             std::vector<int> fields = {kServer, kUser, kPassword, kDbName};
-            if (c.hasConnName)
+            if (d.hasConnName)
                 fields.push_back(kConnName);
             for (int id : fields)
                 atOpen.push_back(w.Text(id).str());
-            if (!c.empty) {
-                if (c.hasConnName)
-                    w.Type(kConnName, "link");
-                w.Type(kServer, "192.168.0.7");
-                w.Type(kUser, "sa");
-                w.Type(kPassword, "Pa$5 \"w\\0'rd");
-                w.Type(kDbName, "商城");
-            }
+            if (d.hasConnName)
+                w.Type(kConnName, c.in.conn);
+            w.Type(kServer, c.in.server);
+            w.Type(kUser, c.in.user);
+            w.Type(kPassword, c.in.password);
+            w.Type(kDbName, c.in.database);
             w.Ok();
         });
         EXPECT_EQ(text, c.expected);
@@ -377,44 +439,13 @@ TEST(ConnectionCode, Texts)
     }
 }
 
-// Each field typed with the name of another field's hole in the text, and the conn hole's
-// name in the database: each stands in the text as typed.
-TEST(ConnectionCode, TypedHoleNamesStayAsTyped)
-{
-    const std::pair<int, const char*> typed[] = {{kConnName, "{{server}}"}, {kServer, "{{user}}"},
-                                                 {kUser, "{{password}}"},   {kPassword, "{{database}}"},
-                                                 {kDbName, "{{conn}}{{"}};
-    const std::string text = RunOne(cmd::kPhpMysqli, server_page_ids::login::kPhpMySqlTemplate, [&](Window& w) {
-        for (const auto& [id, value] : typed)
-            w.Type(id, value);
-        w.Ok();
-    });
-    EXPECT_EQ(text,
-              "${{server}} = mysqli_init();\r\n"
-              "${{server}}->options(MYSQLI_SET_CHARSET_NAME, \"utf8mb4\");\r\n"
-              "${{server}}->real_connect(\"{{user}}\", \"{{password}}\", \"{{database}}\", \"{{conn}}{{\");\r\n"
-              "if (${{server}}->connect_errno) {\r\n"
-              "\tdie(\"Connect failed: \" . ${{server}}->connect_error);\r\n"
-              "}\r\n");
-}
-
 // Typed passwords are shown masked; the other fields show what was typed.
 TEST(ConnectionCode, PasswordIsMasked)
 {
-    const struct {
-        int command;
-        int templateId;
-    } dialogs[] = {{cmd::kSqlServerAsp, server_page_ids::login::kSqlServerTemplate},
-                   {cmd::kOracleAsp, server_page_ids::login::kOracleTemplate},
-                   {cmd::kPhpMySql, server_page_ids::login::kPhpMySqlTemplate},
-                   {cmd::kJspMySql, server_page_ids::login::kJspMySqlTemplate},
-                   {cmd::kPhpPdo, server_page_ids::login::kPhpMySqlTemplate},
-                   {cmd::kPhpMysqli, server_page_ids::login::kPhpMySqlTemplate},
-                   {cmd::kJspJdbc4, server_page_ids::login::kJspMySqlTemplate}};
-    for (const auto& d : dialogs) {
-        SCOPED_TRACE(d.templateId);
+    for (const LoginDialog* d : {&kSqlServer, &kOracle, &kPhp, &kJsp, &kPdo, &kMysqli, &kJdbc4}) {
+        SCOPED_TRACE(d->name);
         bool passwordMasked = false, othersPlain = true;
-        RunOne(d.command, d.templateId, [&](Window& w) {
+        RunOne(d->command, d->templateId, [&](Window& w) {
             w.Type(kPassword, "tiger");
             auto* password = qobject_cast<QLineEdit*>(w.Widget(kPassword));
             ASSERT_NE(password, nullptr);
@@ -436,51 +467,59 @@ TEST(ConnectionCode, PasswordIsMasked)
 
 struct ObjectCase {
     int command;
+    const char* classPiece;  // what the command hands its dialog
     const char* name;
     const char* expected;
     const char* expectedUnnamed;
 };
 
 const ObjectCase kObjectCases[] = {
-    {cmd::kAdoCommand, "cmd", "Set cmd=Server.CreateObject(\"ADODB.Command\")",
+    {cmd::kAdoCommand, "=Server.CreateObject(\"ADODB.Command\")", "cmd", "Set cmd=Server.CreateObject(\"ADODB.Command\")",
      "Set =Server.CreateObject(\"ADODB.Command\")"},
-    {cmd::kAdoRecordset, "rs", "Set rs=Server.CreateObject(\"ADODB.Recordset\")",
-     "Set =Server.CreateObject(\"ADODB.Recordset\")"},
-    {cmd::kBrowserType, "bc", "Set bc=Server.CreateObject(\"MSWC.BrowserType\")",
-     "Set =Server.CreateObject(\"MSWC.BrowserType\")"},
-    {cmd::kAdRotator, " ad ", "Set  ad =Server.CreateObject(\"MSWC.Adrotator\")",
-     "Set =Server.CreateObject(\"MSWC.Adrotator\")"},
-    {cmd::kFileAccess, "fso", "Set fso=Server.CreateObject(\"Scripting.FileSystemObject\")",
+    {cmd::kAdoRecordset, "=Server.CreateObject(\"ADODB.Recordset\")", "rs",
+     "Set rs=Server.CreateObject(\"ADODB.Recordset\")", "Set =Server.CreateObject(\"ADODB.Recordset\")"},
+    {cmd::kBrowserType, "=Server.CreateObject(\"MSWC.BrowserType\")", "bc",
+     "Set bc=Server.CreateObject(\"MSWC.BrowserType\")", "Set =Server.CreateObject(\"MSWC.BrowserType\")"},
+    {cmd::kAdRotator, "=Server.CreateObject(\"MSWC.Adrotator\")", " ad ",
+     "Set  ad =Server.CreateObject(\"MSWC.Adrotator\")", "Set =Server.CreateObject(\"MSWC.Adrotator\")"},
+    {cmd::kFileAccess, "=Server.CreateObject(\"Scripting.FileSystemObject\")", "fso",
+     "Set fso=Server.CreateObject(\"Scripting.FileSystemObject\")",
      "Set =Server.CreateObject(\"Scripting.FileSystemObject\")"},
-    {cmd::kNextLink, "链接", "Set 链接=Server.CreateObject(\"MSWC.NextLink\")",
+    {cmd::kNextLink, "=Server.CreateObject(\"MSWC.NextLink\")", "链接", "Set 链接=Server.CreateObject(\"MSWC.NextLink\")",
      "Set =Server.CreateObject(\"MSWC.NextLink\")"},
-    {cmd::kPermissionChecker, "pc", "Set pc=Server.CreateObject(\"MSWC.PermissionChecker\")",
-     "Set =Server.CreateObject(\"MSWC.PermissionChecker\")"},
+    {cmd::kPermissionChecker, "=Server.CreateObject(\"MSWC.PermissionChecker\")", "pc",
+     "Set pc=Server.CreateObject(\"MSWC.PermissionChecker\")", "Set =Server.CreateObject(\"MSWC.PermissionChecker\")"},
 };
 
-// All seven in one session, so each dialog opens right after another of the family.
+TEST(CreateObjectComposer, NamedAndUnnamed)
+{
+    for (const ObjectCase& c : kObjectCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Text(ComposeCreateObject({c.name, c.classPiece})), c.expected);
+        EXPECT_EQ(Text(ComposeCreateObject({"", c.classPiece})), c.expectedUnnamed);
+    }
+}
+
+// All seven in one session, so each dialog opens right after another of the family: each
+// command hands its class, and the typed name reaches the text.
 TEST(ServerObjects, EachCommandWritesItsStatementAndTheDialogOpensEmpty)
 {
-    for (bool named : {true, false}) {
-        SCOPED_TRACE(named ? "named" : "unnamed");
-        std::vector<Command> commands;
-        std::vector<std::string> atOpen;
-        for (const ObjectCase& c : kObjectCases)
-            commands.push_back({c.command, server_page_ids::create_object::kTemplate, [&, named](Window& w) {
-                                    EXPECT_EQ(w.Caption(), "创建对象");
-                                    atOpen.push_back(w.Text(kObject).str());
-                                    if (named)
-                                        w.Type(kObject, c.name);
-                                    w.Ok();
-                                }});
-        const Session s = RunSession(std::move(commands));
-        ASSERT_EQ(s.output.size(), std::size(kObjectCases));
-        for (std::size_t i = 0; i < s.output.size(); ++i) {
-            const ObjectCase& c = kObjectCases[i];
-            EXPECT_EQ(s.output[i], named ? c.expected : c.expectedUnnamed) << c.name;
-            EXPECT_EQ(s.shown[i], s.output[i]) << c.name;
-            EXPECT_EQ(atOpen[i], "") << c.name;
-        }
+    std::vector<Command> commands;
+    std::vector<std::string> atOpen;
+    for (const ObjectCase& c : kObjectCases)
+        commands.push_back({c.command, server_page_ids::create_object::kTemplate, [&](Window& w) {
+                                EXPECT_EQ(w.Caption(), "创建对象");
+                                atOpen.push_back(w.Text(kObject).str());
+                                w.Type(kObject, c.name);
+                                w.Ok();
+                            }});
+    const Session s = RunSession(std::move(commands));
+    ASSERT_EQ(s.output.size(), std::size(kObjectCases));
+    for (std::size_t i = 0; i < s.output.size(); ++i) {
+        const ObjectCase& c = kObjectCases[i];
+        EXPECT_EQ(s.output[i], c.expected) << c.name;
+        EXPECT_EQ(s.shown[i], s.output[i]) << c.name;
+        EXPECT_EQ(atOpen[i], "") << c.name;
     }
 }
 
