@@ -2,8 +2,14 @@
 // (offscreen), nested builders included: the SQL builders (SELECT, INSERT, UPDATE, DELETE,
 // CREATE TABLE, CREATE VIEW), the ASP lines that execute a statement, the ASP and JSP record
 // sets, and the connection texts (Access for ASP and VB, SQL Server, Oracle, MySQL for PHP and
-// JSP in their legacy and today's forms). After each OK the text must hold every typed value
-// byte for byte where its rule puts it, written as its place needs, and nothing else.
+// JSP in their legacy and today's forms). After each OK the text is judged by property:
+// - it consists of the fixed pieces of fuzz/Pieces.h, in their order, and the typed values,
+//   nothing else;
+// - each typed value comes back byte for byte: where it stands in a string literal (SQL,
+//   VBScript, PHP, Java), un-escaping the literal gives the typed UTF-8;
+// - an SQL statement prepares and runs in SQLite on a schema made for the names typed, when
+//   every name is a plain identifier and every value in an unquoted place a number or a plain
+//   identifier (fuzz/SqlRun.h).
 //
 // What "typed" means: the user types characters, not bytes. The input's bytes are read as
 // UTF-8, each byte that is not part of a valid sequence becoming U+FFFD (what a keyboard or
@@ -29,6 +35,9 @@
 #include "app/ShellIds.h"
 #include "framework/qt/Application.h"
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/Pieces.h"
+#include "fuzz/Shape.h"
+#include "fuzz/SqlRun.h"
 #include "serverpages/ConnectionDialogs.h"
 #include "serverpages/ExecuteDialogs.h"
 #include "serverpages/OpenTableDialogs.h"
@@ -49,7 +58,10 @@
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
+#include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -58,6 +70,7 @@
 namespace {
 
 using harness::Window;
+using namespace fuzz;
 
 constexpr std::size_t kMaxText = 1 << 20;
 // With a long text in a box, each action costs about its length (the dialog writes its boxes
@@ -173,11 +186,49 @@ void CheckBox(const char* what, Window& w, int id, bool expected)
     fuzz::Equal(what, expected ? "ticked" : "clear", w.Checked(id) ? "ticked" : "clear");
 }
 
+// Enter or Escape pressed in the edit box the next byte picks.
+template <std::size_t N>
+void PressIn(Window& w, Input& in, const int (&ids)[N], Qt::Key key)
+{
+    const int id = in.Pick(ids);
+    w.Widget(id)->setFocus(Qt::TabFocusReason);
+    w.Key(id, key);
+}
+
+// A finished dialog: the shape its text must have, and, for an SQL text, what SQLite needs to
+// run it. Nothing after Cancel.
+struct Sql {
+    Shape shape;
+    Facts facts;
+    bool sql = true;
+};
+using Outcome = std::optional<Sql>;
+using Runner = std::function<void(Window&, Outcome&)>;
+
+// An edit box's content: typed, or a builder's statement (with what SQLite needs of it).
+struct Field {
+    Shape shape{T("")};
+    std::string typed;
+    std::shared_ptr<const Sql> nested;
+
+    static Field Typed(std::string text) { return {{T(text)}, text, nullptr}; }
+    static Field From(const Sql& statement, Shape shape) { return {std::move(shape), {}, std::make_shared<Sql>(statement)}; }
+};
+
+void CheckField(const char* what, Window& w, int id, const Field& f)
+{
+    Judge(what, f.shape, Shown(w, id));
+}
+
 // The edit boxes of a dialog and what each must show.
 class Texts {
 public:
-    Texts(std::initializer_list<std::pair<int, std::string>> fields) : m_fields(fields) {}
-    std::string& operator[](int id)
+    Texts(std::initializer_list<int> ids)
+    {
+        for (int id : ids)
+            m_fields.emplace_back(id, Field{});
+    }
+    Field& operator[](int id)
     {
         for (auto& f : m_fields)
             if (f.first == id)
@@ -190,82 +241,17 @@ public:
     {
         const int id = in.Pick(ids);
         const std::string text = longText ? in.LongText() : in.Text();
-        (*this)[id] = Type(w, id, text);
+        (*this)[id] = Field::Typed(Type(w, id, text));
     }
     void Check(Window& w) const
     {
-        for (const auto& [id, text] : m_fields)
-            fuzz::Equal("a field keeps what was typed", text, Shown(w, id));
+        for (const auto& [id, field] : m_fields)
+            CheckField("a field keeps what was typed", w, id, field);
     }
 
 private:
-    std::vector<std::pair<int, std::string>> m_fields;
+    std::vector<std::pair<int, Field>> m_fields;
 };
-
-// Enter or Escape pressed in the edit box the next byte picks.
-template <std::size_t N>
-void PressIn(Window& w, Input& in, const int (&ids)[N], Qt::Key key)
-{
-    const int id = in.Pick(ids);
-    w.Widget(id)->setFocus(Qt::TabFocusReason);
-    w.Key(id, key);
-}
-
-// The form's text with each {x} whose letter `values` names replaced by its value.
-std::string Fill(std::string_view form, std::initializer_list<std::pair<char, std::string_view>> values)
-{
-    std::string s;
-    for (std::size_t i = 0; i < form.size(); ++i) {
-        if (form[i] == '{' && i + 2 < form.size() && form[i + 2] == '}') {
-            bool done = false;
-            for (const auto& [letter, value] : values)
-                if (letter == form[i + 1]) {
-                    s += value;
-                    done = true;
-                }
-            if (done) {
-                i += 2;
-                continue;
-            }
-        }
-        s += form[i];
-    }
-    return s;
-}
-
-// String literals, as each language needs them: VBScript and VB double a double quote; PHP
-// puts a backslash before \ " $, Java before \ ".
-enum class Lang { Vb, Php, Java };
-
-std::string Literal(Lang lang, std::string_view v)
-{
-    std::string s;
-    for (char c : v) {
-        if (lang == Lang::Vb && c == '"')
-            s += '"';
-        else if (lang != Lang::Vb && (c == '\\' || c == '"' || (lang == Lang::Php && c == '$')))
-            s += '\\';
-        s += c;
-    }
-    return s;
-}
-
-// The statement with every CR LF taken out.
-std::string OneLine(const std::string& s)
-{
-    std::string r;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n')
-            ++i;
-        else
-            r += s[i];
-    }
-    return r;
-}
-
-// A finished dialog: its text after OK, nothing after Cancel.
-using Outcome = std::optional<std::string>;
-using Runner = std::function<void(Window&, Outcome&)>;
 
 // Queues the builder `templateId` for the click on `button` that follows; returns its outcome.
 Outcome Nested(Window& w, int button, int templateId, harness::Driver& driver, const Runner& run)
@@ -286,59 +272,91 @@ Outcome NestedSelect(Window& w, int button, Input& in, harness::Driver& driver, 
                   [&](Window& inner, Outcome& o) { RunSelect(inner, in, driver, depth + 1, o); });
 }
 
-// A value as the INSERT, UPDATE and DELETE builders write it: quoted as an SQL string (each
-// quote doubled), spliced in as a variable of the page's script, or both.
-std::string Render(const std::string& v, bool isString, bool host)
+// Joins `entry` to a running text as the builders do: the first entry alone, a later one after
+// the separator; a running text still empty takes the entry as it is.
+void Chain(Shape& running, std::string_view separator, const Shape& entry)
+{
+    if (Flatten(running).empty())
+        running = entry;
+    else
+        running += P(separator) + entry;
+}
+
+// A value in an unquoted place: a number, a plain name where columns are in scope (it names one),
+// or a builder's statement where the place takes one.
+void UnquotedValue(Facts& f, std::vector<std::string>& columns, const Field& v, bool columnsInScope, bool takesStatement)
+{
+    if (v.nested) {
+        if (!takesStatement)
+            f.No("a statement stands where a value belongs");
+        f.Merge(v.nested->facts);
+    } else if (columnsInScope && IsPlainName(v.typed)) {
+        columns.push_back(v.typed);
+    } else if (!IsNumber(v.typed)) {
+        f.No("a value in an unquoted place is not a number or a plain name");
+    }
+}
+
+// A value as the INSERT, UPDATE and DELETE builders write it: between quotes, spliced in as a
+// variable of the page's script, or both.
+Shape Render(const Field& v, bool isString, bool host)
 {
     if (isString && host)
-        return "'\" & " + v + " & \"'";
+        return Shape{P(pieces::kQuotedHostOpen)} + v.shape + P(pieces::kQuotedHostClose);
     if (host)
-        return "\" & " + v + " & \"";
-    if (!isString)
-        return v;
-    std::string quoted = "'";
-    for (char c : v)
-        quoted += c == '\'' ? std::string("''") : std::string(1, c);
-    return quoted + "'";
+        return Shape{P(pieces::kHostOpen)} + v.shape + P(pieces::kHostClose);
+    if (isString)
+        return Shape{P(pieces::kQuote), L(Place::Sql, v.shape), P(pieces::kQuote)};
+    return v.shape;
 }
 
-// A condition of UPDATE and DELETE on a rendered value.
-std::string Condition(const std::string& field, const std::string& op, const std::string& value)
+void RenderedValue(Facts& f, std::vector<std::string>& columns, const Field& v, bool isString, bool host,
+                   bool columnsInScope, bool takesStatement)
 {
-    if (op == "IS NULL" || op == "IS NOT NULL")
-        return field + " " + op + value;
-    if (op == "IN" || op == "NOT IN")
-        return field + " " + op + "(" + value + ")";
-    return field + op + value;
+    if (host)
+        f.No("a host-variable splice");
+    else if (!isString)
+        UnquotedValue(f, columns, v, columnsInScope, takesStatement);
 }
 
-std::string Join(const std::vector<std::string>& parts, const char* separator)
+bool IsNullTest(std::string_view op) { return op == pieces::kIsNull || op == pieces::kIsNotNull; }
+
+// After IS NULL and IS NOT NULL the value must be empty for the statement to parse.
+void NullTestValue(Facts& f, const Field& v, bool isString, bool host)
 {
-    std::string s;
-    for (std::size_t i = 0; i < parts.size(); ++i)
-        s += (i ? separator : "") + parts[i];
-    return s;
+    if (isString || host || v.nested || !v.typed.empty())
+        f.No("a value after IS NULL");
 }
 
 // ---- SELECT ---------------------------------------------------------------------------------
 
 using namespace sql_ids::select_builder;
+namespace sel = pieces::select;
 // Radio buttons in the order of the condition kinds' values.
 constexpr int kKindButtons[] = {kCompare, kIsNotNull, kIsNull, kBetween,   kNotBetween,
                                 kLike,    kIn,        kExists, kNotExists, kNotIn};
-constexpr const char* kOperators[] = {"=", "<>", ">", ">=", "<", "<="};
+
+struct InEntry {
+    Field value;
+    bool host;
+};
 
 struct SelectModel {
-    // Field texts, as typed.
-    std::string column, columnAlias, table, tableAlias, condColumn, compare, low, high, like, subquery, inValue;
+    Field column, columnAlias, table, tableAlias, condColumn, compare, low, high, like, subquery, inValue;
     std::string op;
     bool distinct = false, orWithOthers = false, host = false;
     int kind = -1;
     // Running texts.
-    std::string columns, tables, where, inList;
+    Shape columns, tables, where, inList;
+    std::vector<InEntry> inEntries;
     std::vector<std::vector<std::string>> columnRows;
+    int columnCount = 0, conditionCount = 0;
+    // For SQLite: the names the statement reads, its tables in order.
+    Facts facts;
+    std::vector<std::string> names, tableNames;
+    std::set<std::string> fromNames;
 
-    std::string* Field(int id)
+    Field* FieldOf(int id)
     {
         switch (id) {
         case kColumn: return &column;
@@ -355,36 +373,77 @@ struct SelectModel {
         }
     }
 
-    std::string Condition() const
+    // The right-hand part of the condition the chosen kind writes.
+    Shape Right()
     {
-        std::string r;
         switch (kind) {
-        case 0: r = host ? op + "\" & " + compare + " & \"" : op + compare; break;
-        case 1: r = "IS NOT NULL"; break;
-        case 2: r = "IS NULL"; break;
+        case 0:
+            if (host)
+                facts.No("a host-variable splice");
+            if (op.empty())
+                facts.No("no operator chosen");
+            UnquotedValue(facts, names, compare, true, true);
+            return host ? Shape{P(op), P(sel::kCompareHostOpen)} + compare.shape + P(sel::kCompareHostClose)
+                        : Shape{P(op)} + compare.shape;
+        case 1: return {P(sel::kIsNotNull)};
+        case 2: return {P(sel::kIsNull)};
         case 3:
-            r = host ? "BETWEEN \" & " + low + " & \" AND  \" & " + high + " & \"" : "BETWEEN " + low + " AND " + high;
-            break;
         case 4:
-            r = host ? "NOT BETWEEN \" & " + low + " & \" AND  \" & " + high + " & \""
-                     : "NOT BETWEEN " + low + " AND " + high;
-            break;
-        case 5: r = "LIKE " + like; break;
-        case 6: r = "IN (" + inList + ")"; break;
-        case 7: r = host ? "EXISTS (\" +" + subquery + "+ \")" : "EXISTS (" + subquery + ")"; break;
-        case 8: r = host ? "NOT EXISTS (\" +" + subquery + "+ \")" : "NOT EXISTS (" + subquery + ")"; break;
-        case 9: r = "NOT IN (" + inList + ")"; break;
-        default: break;
+            if (host)
+                facts.No("a host-variable splice");
+            UnquotedValue(facts, names, low, true, false);
+            UnquotedValue(facts, names, high, true, false);
+            if (host)
+                return Shape{P(kind == 3 ? sel::kBetweenHost : sel::kNotBetweenHost)} + low.shape +
+                       P(sel::kBetweenHostAnd) + high.shape + P(sel::kBetweenHostClose);
+            return Shape{P(kind == 3 ? sel::kBetween : sel::kNotBetween)} + low.shape + P(sel::kBetweenAnd) +
+                   high.shape;
+        case 5: UnquotedValue(facts, names, like, true, true); return Shape{P(sel::kLike)} + like.shape;
+        case 6:
+        case 9:
+            for (const InEntry& e : inEntries) {
+                if (e.host)
+                    facts.No("a host-variable splice");
+                else if (e.value.nested && inEntries.size() > 1)
+                    facts.No("a statement among other IN values");
+                else
+                    UnquotedValue(facts, names, e.value, true, true);
+            }
+            return Shape{P(kind == 6 ? sel::kIn : sel::kNotIn)} + inList + P(pieces::kClose);
+        case 7:
+        case 8:
+            if (host)
+                facts.No("a host-variable splice");
+            if (subquery.nested)
+                facts.Merge(subquery.nested->facts);
+            else
+                facts.No("EXISTS holds a typed text");
+            if (host)
+                return Shape{P(kind == 7 ? sel::kExistsHost : sel::kNotExistsHost)} + subquery.shape +
+                       P(sel::kExistsHostClose);
+            return Shape{P(kind == 7 ? sel::kExists : sel::kNotExists)} + subquery.shape + P(pieces::kClose);
+        default: return {};
         }
-        return condColumn + " " + r;
     }
 
-    std::string Statement() const
+    Sql Statement() const
     {
-        std::string s = "SELECT \r\n" + columns + "\r\n FROM " + tables + "\r\n";
-        if (!where.empty())
-            s += " where " + where + "\r\n";
-        return s;
+        Shape s = Shape{P(sel::kHead)} + columns + P(sel::kFrom) + tables + P(sel::kLineEnd);
+        if (conditionCount > 0)
+            s += Shape{P(sel::kWhere)} + where + P(sel::kLineEnd);
+        Facts f = facts;
+        if (columnCount == 0 || tableNames.empty())
+            f.No("no column or no table");
+        for (std::size_t i = 0; i < tableNames.size(); ++i) {
+            if (i == 0) {
+                f.Table(tableNames[0]);
+                for (const std::string& n : names)
+                    f.Column(tableNames[0], n);
+            } else {
+                f.others.insert(Lower(tableNames[i]));
+            }
+        }
+        return {s, f};
     }
 };
 
@@ -402,7 +461,7 @@ void RunSelect(Window& w, Input& in, harness::Driver& driver, int depth, Outcome
         case 14:
         case 15: {
             const int id = kSelectFields[in.Byte() % std::size(kSelectFields)];
-            *m.Field(id) = Type(w, id, op == 1 ? in.LongText() : in.Text());
+            *m.FieldOf(id) = Field::Typed(Type(w, id, op == 1 ? in.LongText() : in.Text()));
             break;
         }
         case 2:
@@ -411,24 +470,40 @@ void RunSelect(Window& w, Input& in, harness::Driver& driver, int depth, Outcome
             break;
         case 3: {
             w.Click(kAddColumn);
-            m.columnRows.push_back({m.column, m.distinct ? "是" : "", m.columnAlias});
-            std::string entry = (m.distinct ? "DISTINCT " : "") + m.column;
-            if (!m.columnAlias.empty())
-                entry += " AS " + m.columnAlias;
-            m.columns = m.columns.empty() ? entry : m.columns + "," + entry;
-            m.column.clear();
-            m.columnAlias.clear();
+            const bool aliased = !m.columnAlias.typed.empty();
+            m.columnRows.push_back(
+                {m.column.typed, m.distinct ? std::string(pieces::kYes) : std::string(), m.columnAlias.typed});
+            Shape entry = m.distinct ? Shape{P(sel::kDistinct)} : Shape{};
+            entry += m.column.shape;
+            if (aliased)
+                entry += Shape{P(sel::kAs)} + m.columnAlias.shape;
+            Chain(m.columns, pieces::kComma, entry);
+            m.facts.Name(m.column.typed, "a column");
+            if (aliased)
+                m.facts.Name(m.columnAlias.typed, "a column alias");
+            if (m.distinct && m.columnCount > 0)
+                m.facts.No("DISTINCT on a later column");
+            m.names.push_back(m.column.typed);
+            ++m.columnCount;
+            m.column = m.columnAlias = Field{};
             m.distinct = false;
             break;
         }
         case 4: {
             w.Click(kAddTable);
-            std::string entry = m.table;
-            if (!m.tableAlias.empty())
-                entry += " AS " + m.tableAlias;
-            m.tables = m.tables.empty() ? entry : m.tables + "," + entry;
-            m.table.clear();
-            m.tableAlias.clear();
+            const bool aliased = !m.tableAlias.typed.empty();
+            Shape entry = m.table.shape;
+            if (aliased)
+                entry += Shape{P(sel::kAs)} + m.tableAlias.shape;
+            Chain(m.tables, pieces::kComma, entry);
+            m.facts.Name(m.table.typed, "a table");
+            if (aliased)
+                m.facts.Name(m.tableAlias.typed, "a table alias");
+            for (const std::string& name : {m.table.typed, aliased ? m.tableAlias.typed : std::string()})
+                if (!name.empty() && !m.fromNames.insert(Lower(name)).second)
+                    m.facts.No("a name twice in FROM");
+            m.tableNames.push_back(m.table.typed);
+            m.table = m.tableAlias = Field{};
             break;
         }
         case 5: {
@@ -438,8 +513,8 @@ void RunSelect(Window& w, Input& in, harness::Driver& driver, int depth, Outcome
             break;
         }
         case 6: {
-            const char* chosen = kOperators[in.Byte() % std::size(kOperators)];
-            w.Choose(kOperator, chosen);
+            const std::string_view chosen = sel::kOperators[in.Byte() % std::size(sel::kOperators)];
+            w.Choose(kOperator, CString(std::string(chosen).c_str()));
             m.op = chosen;
             break;
         }
@@ -453,15 +528,26 @@ void RunSelect(Window& w, Input& in, harness::Driver& driver, int depth, Outcome
             break;
         case 9: {
             w.Click(kAddInValue);
-            const std::string v = m.host ? "'\" & " + m.inValue + " & \"'" : m.inValue;
-            m.inList = m.inList.empty() ? v : m.inList + "," + v;
+            Chain(m.inList, pieces::kComma,
+                  m.host ? Shape{P(sel::kInValueHostOpen)} + m.inValue.shape + P(sel::kInValueHostClose)
+                         : m.inValue.shape);
+            m.inEntries.push_back({m.inValue, m.host});
             break;
         }
         case 10: {
             w.Click(kAddCondition);
-            const std::string c = m.Condition();
-            m.where = m.where.empty() ? c : m.where + (m.orWithOthers ? " or " : " and ") + c;
-            m.condColumn.clear();
+            // EXISTS takes no column before it; the other kinds test one.
+            if (m.kind == 7 || m.kind == 8) {
+                if (!m.condColumn.typed.empty())
+                    m.facts.No("a column before EXISTS");
+            } else {
+                m.facts.Name(m.condColumn.typed, "a condition's column");
+                m.names.push_back(m.condColumn.typed);
+            }
+            const Shape c = m.condColumn.shape + P(pieces::kBlank) + m.Right();
+            Chain(m.where, m.orWithOthers ? sel::kOr : sel::kAndWith, c);
+            ++m.conditionCount;
+            m.condColumn = Field{};
             break;
         }
         case 11: {
@@ -471,26 +557,26 @@ void RunSelect(Window& w, Input& in, harness::Driver& driver, int depth, Outcome
             if (!nested)
                 break;
             int field = 0;
-            std::string framed;
+            Shape framed;
             switch (m.kind) {
-            case 0: field = kCompareValue; framed = "(" + *nested + ")"; break;
-            case 5: field = kLikePattern; framed = "(" + *nested + ")"; break;
+            case 0: field = kCompareValue; framed = Shape{P(pieces::kOpen)} + nested->shape + P(pieces::kClose); break;
+            case 5: field = kLikePattern; framed = Shape{P(pieces::kOpen)} + nested->shape + P(pieces::kClose); break;
             case 6:
-            case 9: field = kInValue; framed = *nested; break;
+            case 9: field = kInValue; framed = nested->shape; break;
             case 7:
-            case 8: field = kSubqueryText; framed = *nested; break;
+            case 8: field = kSubqueryText; framed = nested->shape; break;
             default: break;
             }
             if (field) {
-                *m.Field(field) = framed;
-                fuzz::Equal("the subquery's field", framed, Shown(w, field));
+                *m.FieldOf(field) = Field::From(*nested, framed);
+                CheckField("the subquery's field", w, field, *m.FieldOf(field));
             }
             break;
         }
         case 12:
             CheckRows("the column list", w, kColumnList, m.columnRows);
             for (int id : kSelectFields)
-                fuzz::Equal("a field keeps what was typed", *m.Field(id), Shown(w, id));
+                CheckField("a field keeps what was typed", w, id, *m.FieldOf(id));
             outcome = m.Statement();
             w.Ok();
             return;
@@ -507,23 +593,16 @@ void RunSelect(Window& w, Input& in, harness::Driver& driver, int depth, Outcome
 namespace ins = sql_ids::insert_builder;
 constexpr int kInsertFields[] = {ins::kField, ins::kValue, ins::kTable};
 
-struct InsertModel {
-    std::string field, value, table;
-    bool isString = false, host = false;
-    std::vector<std::string> fields, values;
-    std::vector<std::vector<std::string>> rows;
-
-    std::string* Field(int id) { return id == ins::kField ? &field : id == ins::kValue ? &value : &table; }
-
-    std::string Statement() const
-    {
-        return "Insert into " + table + "(" + Join(fields, ",") + ") values(" + Join(values, ",") + ")";
-    }
-};
-
 void RunInsert(Window& w, Input& in, harness::Driver& driver, Outcome& outcome)
 {
-    InsertModel m;
+    Field field, value, table;
+    bool isString = false, host = false;
+    Shape fields, values;
+    std::size_t count = 0;
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::string> names, unused;
+    Facts facts;
+    const auto fieldOf = [&](int id) -> Field& { return id == ins::kField ? field : id == ins::kValue ? value : table; };
     for (;;) {
         const unsigned op = in.Action(10, 7);
         switch (op) {
@@ -532,43 +611,54 @@ void RunInsert(Window& w, Input& in, harness::Driver& driver, Outcome& outcome)
         case 2:
         case 9: {
             const int id = kInsertFields[in.Byte() % std::size(kInsertFields)];
-            *m.Field(id) = Type(w, id, op == 2 ? in.LongText() : in.Text());
+            fieldOf(id) = Field::Typed(Type(w, id, op == 2 ? in.LongText() : in.Text()));
             break;
         }
         case 3:
             w.Click(ins::kIsString);
-            m.isString = !m.isString;
+            isString = !isString;
             break;
         case 4:
             w.Click(ins::kHostVariable);
-            m.host = !m.host;
+            host = !host;
             break;
         case 5: {
             w.Click(ins::kAdd);
-            const std::string v = Render(m.value, m.isString, m.host);
-            m.fields.push_back(m.field);
-            m.values.push_back(v);
-            m.rows.push_back({m.field, v});
-            m.field.clear();
-            m.value.clear();
-            m.isString = m.host = false;
+            const Shape v = Render(value, isString, host);
+            fields += count ? Shape{P(pieces::kComma)} + field.shape : field.shape;
+            values += count ? Shape{P(pieces::kComma)} + v : v;
+            ++count;
+            rows.push_back({field.typed, Flatten(v)});
+            facts.Name(field.typed, "a field");
+            names.push_back(field.typed);
+            RenderedValue(facts, unused, value, isString, host, false, true);
+            field = value = Field{};
+            isString = host = false;
             break;
         }
         case 6: {
-            const Outcome nested = NestedSelect(w, ins::kQuery, in, driver, 0);
-            if (nested) {
-                m.value = "(" + *nested + ")";
-                fuzz::Equal("the queried value", m.value, Shown(w, ins::kValue));
+            if (const Outcome nested = NestedSelect(w, ins::kQuery, in, driver, 0)) {
+                value = Field::From(*nested, Shape{P(pieces::kOpen)} + nested->shape + P(pieces::kClose));
+                CheckField("the queried value", w, ins::kValue, value);
             }
             break;
         }
-        case 7:
-            CheckRows("the field list", w, ins::kList, m.rows);
+        case 7: {
+            CheckRows("the field list", w, ins::kList, rows);
             for (int id : kInsertFields)
-                fuzz::Equal("a field keeps what was typed", *m.Field(id), Shown(w, id));
-            outcome = m.Statement();
+                CheckField("a field keeps what was typed", w, id, fieldOf(id));
+            facts.Name(table.typed, "the table");
+            if (count == 0)
+                facts.No("no field");
+            facts.Table(table.typed);
+            for (const std::string& n : names)
+                facts.Column(table.typed, n);
+            outcome = Sql{Shape{P(pieces::insert::kHead)} + table.shape + P(pieces::kOpen) + fields +
+                              P(pieces::insert::kValues) + values + P(pieces::kClose),
+                          facts};
             w.Ok();
             return;
+        }
         default:
             w.Cancel();
             outcome.reset();
@@ -581,18 +671,19 @@ void RunInsert(Window& w, Input& in, harness::Driver& driver, Outcome& outcome)
 
 namespace upd = sql_ids::update_builder;
 constexpr int kUpdateFields[] = {upd::kCondField, upd::kCondValue, upd::kSetField, upd::kSetValue, upd::kTable};
-constexpr const char* kUpdateOperators[] = {"=", ">", "<", ">=", "<=", "IS NULL", "IS NOT NULL"};
-constexpr const char* kConnectors[] = {"无（第一个条件）", "AND", "OR"};
 
 // Adds keep every entry and box as it is; the connector changes nothing (conditions are
 // joined with "and").
 void RunUpdate(Window& w, Input& in, harness::Driver& driver, Outcome& outcome)
 {
-    Texts t{{upd::kCondField, ""}, {upd::kCondValue, ""}, {upd::kSetField, ""}, {upd::kSetValue, ""}, {upd::kTable, ""}};
+    Texts t{upd::kCondField, upd::kCondValue, upd::kSetField, upd::kSetValue, upd::kTable};
     bool condString = false, condHost = false, setString = false, setHost = false;
-    std::string op = "=";
-    std::vector<std::string> sets, conditions;
+    std::string op(pieces::kValueOperators[0]);
+    Shape sets, conditions;
+    std::size_t setCount = 0, condCount = 0;
     std::vector<std::vector<std::string>> setRows, condRows;
+    std::vector<std::string> names;
+    Facts facts;
     for (;;) {
         switch (const unsigned action = in.Action(16, 12)) {
         case 0:
@@ -604,34 +695,51 @@ void RunUpdate(Window& w, Input& in, harness::Driver& driver, Outcome& outcome)
         case 4: w.Click(upd::kSetIsString); setString = !setString; break;
         case 5: w.Click(upd::kSetHostVariable); setHost = !setHost; break;
         case 6:
-            op = kUpdateOperators[in.Byte() % std::size(kUpdateOperators)];
-            w.Choose(upd::kOperator, op);
+            op = pieces::kValueOperators[in.Byte() % pieces::kUpdateOperatorCount];
+            w.Choose(upd::kOperator, CString(op.c_str()));
             break;
-        case 7: w.Choose(upd::kConnector, kConnectors[in.Byte() % std::size(kConnectors)]); break;
+        case 7:
+            w.Choose(upd::kConnector,
+                     CString(std::string(pieces::kConnectors[in.Byte() % std::size(pieces::kConnectors)]).c_str()));
+            break;
         case 8: {
             w.Click(upd::kAddCondition);
-            const std::string v = Render(t[upd::kCondValue], condString, condHost);
-            conditions.push_back(Condition(t[upd::kCondField], op, v));
-            condRows.push_back({t[upd::kCondField], v});
+            const Field& field = t[upd::kCondField];
+            const Shape v = Render(t[upd::kCondValue], condString, condHost);
+            const Shape left = IsNullTest(op) ? field.shape + P(pieces::kBlank) + P(op) : field.shape + P(op);
+            conditions += condCount++ ? Shape{P(pieces::update::kAndWith)} + left + v : left + v;
+            condRows.push_back({field.typed, Flatten(v)});
+            facts.Name(field.typed, "a condition's field");
+            names.push_back(field.typed);
+            if (IsNullTest(op))
+                NullTestValue(facts, t[upd::kCondValue], condString, condHost);
+            else
+                RenderedValue(facts, names, t[upd::kCondValue], condString, condHost, true, true);
             break;
         }
         case 9: {
             w.Click(upd::kAddSet);
-            const std::string v = Render(t[upd::kSetValue], setString, setHost);
-            sets.push_back(t[upd::kSetField] + "=" + v);
-            setRows.push_back({t[upd::kSetField], v});
+            const Field& field = t[upd::kSetField];
+            const Shape v = Render(t[upd::kSetValue], setString, setHost);
+            const Shape set = field.shape + P(pieces::kEquals) + v;
+            sets += setCount++ ? Shape{P(pieces::kComma)} + set : set;
+            setRows.push_back({field.typed, Flatten(v)});
+            facts.Name(field.typed, "an assigned field");
+            names.push_back(field.typed);
+            RenderedValue(facts, names, t[upd::kSetValue], setString, setHost, true, true);
             break;
         }
         case 10:
         case 11: {
             const int button = action == 10 ? upd::kQueryCondition : upd::kQuerySet;
             if (const Outcome nested = NestedSelect(w, button, in, driver, 0))
-                t[action == 10 ? upd::kCondValue : upd::kSetValue] = "(" + *nested + ")";
+                t[action == 10 ? upd::kCondValue : upd::kSetValue] =
+                    Field::From(*nested, Shape{P(pieces::kOpen)} + nested->shape + P(pieces::kClose));
             t.Check(w);
             fuzz::Equal("the operator after a query", op, Utf8(w.ComboSelection(upd::kOperator)));
             break;
         }
-        case 12:
+        case 12: {
             CheckRows("the assignment list", w, upd::kSetList, setRows);
             CheckRows("the condition list", w, upd::kCondList, condRows);
             t.Check(w);
@@ -639,10 +747,20 @@ void RunUpdate(Window& w, Input& in, harness::Driver& driver, Outcome& outcome)
             CheckBox("a box keeps its tick", w, upd::kCondHostVariable, condHost);
             CheckBox("a box keeps its tick", w, upd::kSetIsString, setString);
             CheckBox("a box keeps its tick", w, upd::kSetHostVariable, setHost);
-            outcome = "Update " + t[upd::kTable] + " Set " + Join(sets, ",") +
-                      (conditions.empty() ? "" : " where " + Join(conditions, " and "));
+            const Field& table = t[upd::kTable];
+            facts.Name(table.typed, "the table");
+            if (setCount == 0)
+                facts.No("no assignment");
+            facts.Table(table.typed);
+            for (const std::string& n : names)
+                facts.Column(table.typed, n);
+            Shape s = Shape{P(pieces::update::kHead)} + table.shape + P(pieces::update::kSet) + sets;
+            if (condCount)
+                s += Shape{P(pieces::update::kWhere)} + conditions;
+            outcome = Sql{s, facts};
             w.Ok();
             return;
+        }
         default:
             w.Cancel();
             outcome.reset();
@@ -655,16 +773,19 @@ void RunUpdate(Window& w, Input& in, harness::Driver& driver, Outcome& outcome)
 
 namespace del = sql_ids::delete_builder;
 constexpr int kDeleteFields[] = {del::kField, del::kValue, del::kTable};
-constexpr const char* kDeleteOperators[] = {"=", ">", "<", ">=", "<=", "IS NULL", "IS NOT NULL", "IN", "NOT IN"};
 
-// One line a condition; after the first, the connector chosen before it (none: AND). Adds
-// clear nothing; "查询" puts the statement into the value box as it is.
+// One line a condition; after the first, the connector chosen before it. Adds clear nothing;
+// "查询" puts the statement into the value box as it is.
 void RunDelete(Window& w, Input& in, harness::Driver& driver, Outcome& outcome)
 {
-    Texts t{{del::kField, ""}, {del::kValue, ""}, {del::kTable, ""}};
+    Texts t{del::kField, del::kValue, del::kTable};
     bool isString = false, host = false;
-    std::string op = "=", connector = kConnectors[0], lines;
+    std::string op(pieces::kValueOperators[0]), connector(pieces::kNoConnector);
+    Shape lines;
+    std::size_t count = 0;
     std::vector<std::vector<std::string>> rows;
+    std::vector<std::string> names;
+    Facts facts;
     for (;;) {
         switch (const unsigned action = in.Action(12, 8)) {
         case 0:
@@ -674,37 +795,58 @@ void RunDelete(Window& w, Input& in, harness::Driver& driver, Outcome& outcome)
         case 2: w.Click(del::kIsString); isString = !isString; break;
         case 3: w.Click(del::kHostVariable); host = !host; break;
         case 4:
-            op = kDeleteOperators[in.Byte() % std::size(kDeleteOperators)];
-            w.Choose(del::kOperator, op);
+            op = pieces::kValueOperators[in.Byte() % std::size(pieces::kValueOperators)];
+            w.Choose(del::kOperator, CString(op.c_str()));
             break;
         case 5:
-            connector = kConnectors[in.Byte() % std::size(kConnectors)];
-            w.Choose(del::kConnector, connector);
+            connector = pieces::kConnectors[in.Byte() % std::size(pieces::kConnectors)];
+            w.Choose(del::kConnector, CString(connector.c_str()));
             break;
         case 6: {
             w.Click(del::kAdd);
-            const std::string v = Render(t[del::kValue], isString, host);
-            if (!lines.empty())
-                lines += " " + (connector == kConnectors[0] ? std::string("AND") : connector) + " ";
-            lines += Condition(t[del::kField], op, v) + "\r\n";
-            rows.push_back({t[del::kField], op, v});
+            const Field& field = t[del::kField];
+            const Shape v = Render(t[del::kValue], isString, host);
+            const bool list = op == pieces::kIn || op == pieces::kNotIn;
+            const Shape c = list ? field.shape + P(pieces::kBlank) + P(op) + P(pieces::kOpen) + v + P(pieces::kClose)
+                            : IsNullTest(op) ? field.shape + P(pieces::kBlank) + P(op) + v
+                                             : field.shape + P(op) + v;
+            if (count++)
+                lines += Shape{P(pieces::kBlank),
+                               P(connector == pieces::kNoConnector ? pieces::del::kNoneWrites : connector),
+                               P(pieces::kBlank)};
+            lines += c + P(pieces::del::kLineEnd);
+            rows.push_back({field.typed, op, Flatten(v)});
+            facts.Name(field.typed, "a condition's field");
+            names.push_back(field.typed);
+            if (IsNullTest(op))
+                NullTestValue(facts, t[del::kValue], isString, host);
+            else
+                RenderedValue(facts, names, t[del::kValue], isString, host, true, list);
             break;
         }
         case 7:
             if (const Outcome nested = NestedSelect(w, del::kQuery, in, driver, 0))
-                t[del::kValue] = *nested;
+                t[del::kValue] = Field::From(*nested, nested->shape);
             t.Check(w);
             fuzz::Equal("the operator after a query", op, Utf8(w.ComboSelection(del::kOperator)));
             fuzz::Equal("the connector after a query", connector, Utf8(w.ComboSelection(del::kConnector)));
             break;
-        case 8:
+        case 8: {
             CheckRows("the condition list", w, del::kList, rows);
             t.Check(w);
             CheckBox("a box keeps its tick", w, del::kIsString, isString);
             CheckBox("a box keeps its tick", w, del::kHostVariable, host);
-            outcome = "DELETE FROM " + t[del::kTable] + " WHERE " + lines;
+            const Field& table = t[del::kTable];
+            facts.Name(table.typed, "the table");
+            if (count == 0)
+                facts.No("no condition");
+            facts.Table(table.typed);
+            for (const std::string& n : names)
+                facts.Column(table.typed, n);
+            outcome = Sql{Shape{P(pieces::del::kHead)} + table.shape + P(pieces::del::kWhere) + lines, facts};
             w.Ok();
             return;
+        }
         default:
             w.Cancel();
             outcome.reset();
@@ -716,22 +858,23 @@ void RunDelete(Window& w, Input& in, harness::Driver& driver, Outcome& outcome)
 // ---- CREATE TABLE ---------------------------------------------------------------------------
 
 namespace tbl = sql_ids::create_table;
+namespace ct = pieces::table;
 constexpr int kTableFields[] = {tbl::kTable, tbl::kField, tbl::kType, tbl::kRefTable, tbl::kRefField,
                                 tbl::kDefault, tbl::kCheck};
-constexpr const char* kOnDelete[] = {"", "CASCADE", "RESTRICT", "SET NULL"};
 
 // Each add writes a column definition and clears the entry (the table name stays, ON DELETE
 // goes back to RESTRICT); the reference controls are enabled by ticking the FOREIGN KEY box
 // and disabled by clearing it, and only a ticked box writes a constraint.
 void RunCreateTable(Window& w, Input& in, Outcome& outcome)
 {
-    Texts t{{tbl::kTable, ""},    {tbl::kField, ""},   {tbl::kType, ""}, {tbl::kRefTable, ""},
-            {tbl::kRefField, ""}, {tbl::kDefault, ""}, {tbl::kCheck, ""}};
+    Texts t{tbl::kTable, tbl::kField, tbl::kType, tbl::kRefTable, tbl::kRefField, tbl::kDefault, tbl::kCheck};
     bool notNull = false, unique = false, primary = false, foreign = false, refEnabled = false;
-    std::string onDelete = "RESTRICT", columns, primaryKeys, uniqueKeys;
-    std::vector<std::string> foreignKeys;
+    std::string onDelete(ct::kRestrict);
+    Shape columns, primaryKeys, uniqueKeys, foreignKeys;
+    std::size_t columnCount = 0;
     std::vector<std::vector<std::string>> rows;
-    const auto append = [](std::string& list, const std::string& piece) { list += (list.empty() ? "" : ",") + piece; };
+    Facts facts;
+    std::set<std::string> columnNames, checked;
     const auto checkEnabled = [&] {
         for (int id : {tbl::kRefTable, tbl::kRefField, tbl::kOnDelete})
             fuzz::Equal("the reference controls follow the FOREIGN KEY box", refEnabled ? "enabled" : "disabled",
@@ -746,7 +889,7 @@ void RunCreateTable(Window& w, Input& in, Outcome& outcome)
             const int id = in.Pick(kTableFields);
             const std::string text = action == 1 ? in.LongText() : in.Text();
             if (refEnabled || (id != tbl::kRefTable && id != tbl::kRefField))
-                t[id] = Type(w, id, text);
+                t[id] = Field::Typed(Type(w, id, text));
             break;
         }
         case 2: w.Click(tbl::kNotNull); notNull = !notNull; break;
@@ -759,40 +902,59 @@ void RunCreateTable(Window& w, Input& in, Outcome& outcome)
             checkEnabled();
             break;
         case 6: {
-            const char* choice = kOnDelete[in.Byte() % std::size(kOnDelete)];
+            const std::string_view choice = ct::kOnDeleteItems[in.Byte() % std::size(ct::kOnDeleteItems)];
             if (refEnabled) {
-                w.Choose(tbl::kOnDelete, choice);
+                w.Choose(tbl::kOnDelete, CString(std::string(choice).c_str()));
                 onDelete = choice;
             }
             break;
         }
         case 7: {
             w.Click(tbl::kAdd);
-            const std::string& field = t[tbl::kField];
-            std::string column = field + " " + t[tbl::kType];
+            const Field& field = t[tbl::kField];
+            const Field& type = t[tbl::kType];
+            const Field& byDefault = t[tbl::kDefault];
+            const Field& check = t[tbl::kCheck];
+            Shape column = field.shape + P(pieces::kBlank) + type.shape;
             if (notNull)
-                column += " NOT NULL";
-            if (!t[tbl::kDefault].empty())
-                column += " DEFAULT " + t[tbl::kDefault];
-            if (!t[tbl::kCheck].empty())
-                column += " CHECK(" + t[tbl::kCheck] + ")";
-            append(columns, column + "\r\n");
+                column += P(ct::kNotNull);
+            if (!byDefault.typed.empty())
+                column += Shape{P(ct::kDefault)} + byDefault.shape;
+            if (!check.typed.empty())
+                column += Shape{P(ct::kCheck)} + check.shape + P(pieces::kClose);
+            columns += columnCount++ ? Shape{P(pieces::kComma)} + column + P(ct::kLineEnd) : column + P(ct::kLineEnd);
             if (primary)
-                append(primaryKeys, field);
+                Chain(primaryKeys, pieces::kComma, field.shape);
             if (unique)
-                append(uniqueKeys, field);
-            if (foreign)
-                foreignKeys.push_back("FOREIGN KEY(" + field + ") REFERENCES " + t[tbl::kRefTable] + "(" +
-                                      t[tbl::kRefField] + ")" +
-                                      (onDelete == "CASCADE" || onDelete == "SET NULL" ? " ON DELETE " + onDelete : ""));
-            const auto yes = [](bool b) { return std::string(b ? "是" : ""); };
-            rows.push_back({field, t[tbl::kType], yes(notNull), yes(unique), yes(primary), yes(foreign),
-                            t[tbl::kDefault], t[tbl::kCheck]});
+                Chain(uniqueKeys, pieces::kComma, field.shape);
+            facts.Name(field.typed, "a column");
+            if (!columnNames.insert(Lower(field.typed)).second)
+                facts.No("a column twice");
+            if (!type.typed.empty())
+                facts.Name(type.typed, "a type");
+            if (!byDefault.typed.empty() && !IsNumber(byDefault.typed))
+                facts.Name(byDefault.typed, "a default");
+            if (!check.typed.empty() && !IsNumber(check.typed)) {
+                facts.Name(check.typed, "a check");
+                checked.insert(Lower(check.typed));
+            }
+            if (foreign) {
+                Shape key = Shape{P(ct::kForeignKey)} + field.shape + P(ct::kReferences) + t[tbl::kRefTable].shape +
+                            P(pieces::kOpen) + t[tbl::kRefField].shape + P(pieces::kClose);
+                if (!onDelete.empty() && onDelete != ct::kRestrict)
+                    key += Shape{P(ct::kOnDelete), P(onDelete)};
+                Chain(foreignKeys, ct::kForeignKeysApart, key);
+                facts.Name(t[tbl::kRefTable].typed, "a referenced table");
+                facts.Name(t[tbl::kRefField].typed, "a referenced field");
+            }
+            const auto yes = [](bool b) { return b ? std::string(pieces::kYes) : std::string(); };
+            rows.push_back({field.typed, type.typed, yes(notNull), yes(unique), yes(primary), yes(foreign),
+                            byDefault.typed, check.typed});
             for (int id : kTableFields)
                 if (id != tbl::kTable)
-                    t[id].clear();
+                    t[id] = Field{};
             notNull = unique = primary = foreign = false;
-            onDelete = "RESTRICT";
+            onDelete = ct::kRestrict;
             checkEnabled();
             break;
         }
@@ -805,14 +967,22 @@ void RunCreateTable(Window& w, Input& in, Outcome& outcome)
             CheckBox("a box keeps its tick", w, tbl::kPrimaryKey, primary);
             CheckBox("a box keeps its tick", w, tbl::kForeignKey, foreign);
             fuzz::Equal("the ON DELETE choice", onDelete, Utf8(w.ComboSelection(tbl::kOnDelete)));
-            std::string s = "CREATE TABLE " + t[tbl::kTable] + "(" + columns + "\t\n";
-            if (!primaryKeys.empty())
-                s += ",PRIMARY KEY(" + primaryKeys + ")";
-            if (!foreignKeys.empty())
-                s += "," + Join(foreignKeys, "\r\n,");
-            if (!uniqueKeys.empty())
-                s += ",UNIQUE(" + uniqueKeys + ")";
-            outcome = s + ");";
+            Shape s = Shape{P(ct::kHead)} + t[tbl::kTable].shape + P(pieces::kOpen) + columns + P(ct::kColumnsEnd);
+            if (!Flatten(primaryKeys).empty())
+                s += Shape{P(ct::kPrimaryKey)} + primaryKeys + P(pieces::kClose);
+            if (!Flatten(foreignKeys).empty())
+                s += Shape{P(pieces::kComma)} + foreignKeys;
+            if (!Flatten(uniqueKeys).empty())
+                s += Shape{P(ct::kUnique)} + uniqueKeys + P(pieces::kClose);
+            s += P(ct::kEnd);
+            facts.Name(t[tbl::kTable].typed, "the table");
+            if (columnCount == 0)
+                facts.No("no column");
+            for (const std::string& c : checked)
+                if (!columnNames.count(c))
+                    facts.No("a check names no column");
+            facts.created.insert(Lower(t[tbl::kTable].typed));
+            outcome = Sql{s, facts};
             w.Ok();
             return;
         }
@@ -832,7 +1002,7 @@ constexpr int kViewFields[] = {view::kViewName, view::kViewSql};
 // "生成SQL语句" puts the SELECT builder's statement into the SQL field as it is.
 void RunCreateView(Window& w, Input& in, harness::Driver& driver, Outcome& outcome)
 {
-    Texts t{{view::kViewName, ""}, {view::kViewSql, ""}};
+    Texts t{view::kViewName, view::kViewSql};
     bool checkOption = false;
     for (;;) {
         switch (const unsigned action = in.Action(9, 3)) {
@@ -841,24 +1011,51 @@ void RunCreateView(Window& w, Input& in, harness::Driver& driver, Outcome& outco
         case 7: t.TypeInto(w, in, kViewFields, action == 1); break;
         case 2:
             if (const Outcome nested = NestedSelect(w, view::kGenerateSql, in, driver, 0))
-                t[view::kViewSql] = *nested;
+                t[view::kViewSql] = Field::From(*nested, nested->shape);
             t.Check(w);
             CheckBox("the box after the builder", w, view::kCheckOption, checkOption);
             break;
         case 8: w.Click(view::kCheckOption); checkOption = !checkOption; break;
         case 3:
-        case 5:
+        case 5: {
             t.Check(w);
-            outcome = "CREATE VIEW " + t[view::kViewName] + " AS " + t[view::kViewSql] +
-                      (checkOption ? " WITH CHECK OPTION" : "");
+            const Field& sql = t[view::kViewSql];
+            Facts facts;
+            facts.Name(t[view::kViewName].typed, "the view");
+            if (sql.nested)
+                facts.Merge(sql.nested->facts);
+            else
+                facts.No("the view's statement was typed");
+            if (checkOption)
+                facts.No("SQLite has no WITH CHECK OPTION");
+            facts.created.insert(Lower(t[view::kViewName].typed));
+            Shape s = Shape{P(pieces::view::kHead)} + t[view::kViewName].shape + P(pieces::view::kAs) + sql.shape;
+            if (checkOption)
+                s += P(pieces::view::kCheckOption);
+            outcome = Sql{s, facts};
             action == 3 ? w.Ok() : PressIn(w, in, kViewFields, Qt::Key_Return);
             return;
+        }
         default:
             action == 4 ? w.Cancel() : PressIn(w, in, kViewFields, Qt::Key_Escape);
             outcome.reset();
             return;
         }
     }
+}
+
+// A text that is no statement: its shape only.
+Sql Code(Shape shape)
+{
+    return {std::move(shape), {}, false};
+}
+
+// A builder's statement on one line in the SQL field; it still runs.
+void OneLineStatement(Window& w, int id, Field& sql, const Sql& nested)
+{
+    sql = Field::From(nested, {OneLineOf(nested.shape)});
+    CheckField("the statement on one line", w, id, sql);
+    RunInSqlite("the statement on one line", nested.facts, Shown(w, id));
 }
 
 // ---- the ASP lines executing a statement ------------------------------------------------------
@@ -870,7 +1067,7 @@ constexpr int kExecuteFields[] = {exe::kConn, exe::kSql};
 // writes both fields as they stand.
 void RunExecute(Window& w, Input& in, harness::Driver& driver, int builder, Outcome& outcome)
 {
-    Texts t{{exe::kConn, ""}, {exe::kSql, ""}};
+    Texts t{exe::kConn, exe::kSql};
     const Runner run = [&](Window& inner, Outcome& o) {
         if (builder == CSqlInsertDlg::IDD)
             RunInsert(inner, in, driver, o);
@@ -886,13 +1083,14 @@ void RunExecute(Window& w, Input& in, harness::Driver& driver, int builder, Outc
         case 7: t.TypeInto(w, in, kExecuteFields, action == 1); break;
         case 2:
             if (const Outcome nested = Nested(w, exe::kGenerate, builder, driver, run))
-                t[exe::kSql] = OneLine(*nested);
+                OneLineStatement(w, exe::kSql, t[exe::kSql], *nested);
             t.Check(w);
             break;
         case 3:
         case 5:
             t.Check(w);
-            outcome = Fill("{c}.execute(\"{q}\")", {{'c', t[exe::kConn]}, {'q', t[exe::kSql]}});
+            outcome = Code(t[exe::kConn].shape + P(pieces::execute::kOpen) + t[exe::kSql].shape +
+                           P(pieces::execute::kClose));
             action == 3 ? w.Ok() : PressIn(w, in, kExecuteFields, Qt::Key_Return);
             return;
         default:
@@ -906,19 +1104,14 @@ void RunExecute(Window& w, Input& in, harness::Driver& driver, int builder, Outc
 // ---- record sets ------------------------------------------------------------------------------
 
 namespace rec = server_page_ids::open_table;
+namespace open = pieces::open_table;
 constexpr int kOpenFields[] = {rec::kRecordset, rec::kConn, rec::kSql};
-
-constexpr const char* kAspOpen = "{r}.open \"{q}\",{c}";
-constexpr const char* kJspOpen = "Statement {r}={c}.createStatement(ResultSet.TYPE_SCROLL_SENSITIVE\r\n"
-                                 ",ResultSet.CONCUR_UPDATABLE);\r\n"
-                                 "String sql=\"{q}\";\r\n"
-                                 "ResultSet rs={r}.executeQuery(sql);\r\n";
 
 // The names and the statement as they stand; "生成" puts the SELECT builder's statement on one
 // line. ASP: the open mode last chosen adds its cursor and lock types.
 void RunOpenTable(Window& w, Input& in, harness::Driver& driver, bool asp, Outcome& outcome)
 {
-    Texts t{{rec::kRecordset, ""}, {rec::kConn, ""}, {rec::kSql, ""}};
+    Texts t{rec::kRecordset, rec::kConn, rec::kSql};
     int mode = -1;  // none, read, update
     for (;;) {
         unsigned action = in.Action(10, 3);
@@ -930,23 +1123,32 @@ void RunOpenTable(Window& w, Input& in, harness::Driver& driver, bool asp, Outco
         case 7: t.TypeInto(w, in, kOpenFields, action == 1); break;
         case 2:
             if (const Outcome nested = NestedSelect(w, rec::kGenerate, in, driver, 0))
-                t[rec::kSql] = OneLine(*nested);
+                OneLineStatement(w, rec::kSql, t[rec::kSql], *nested);
             t.Check(w);
             break;
         case 8: w.Click(rec::kReadMode); mode = 0; break;
         case 9: w.Click(rec::kWriteMode); mode = 1; break;
         case 3:
-        case 5:
+        case 5: {
             t.Check(w);
+            const Shape& r = t[rec::kRecordset].shape;
+            const Shape& c = t[rec::kConn].shape;
+            const Shape& q = t[rec::kSql].shape;
+            Shape s;
             if (asp) {
                 CheckBox("the open mode", w, rec::kReadMode, mode == 0);
                 CheckBox("the open mode", w, rec::kWriteMode, mode == 1);
+                s = r + P(open::kAspOpen) + q + P(open::kAspConn) + c;
+                if (mode >= 0)
+                    s += P(mode == 0 ? open::kReadMode : open::kWriteMode);
+            } else {
+                s = Shape{P(open::kJspStatement)} + r + P(pieces::kEquals) + c + P(open::kJspCreate) +
+                    P(open::kJspSql) + q + P(open::kJspSqlEnd) + P(open::kJspQuery) + r + P(open::kJspQueryEnd);
             }
-            outcome = Fill(asp ? kAspOpen : kJspOpen,
-                           {{'r', t[rec::kRecordset]}, {'c', t[rec::kConn]}, {'q', t[rec::kSql]}}) +
-                      (!asp || mode < 0 ? "" : mode == 0 ? ",1,1" : ",1,3");
+            outcome = Code(s);
             action == 3 ? w.Ok() : PressIn(w, in, kOpenFields, Qt::Key_Return);
             return;
+        }
         default:
             action == 4 ? w.Cancel() : PressIn(w, in, kOpenFields, Qt::Key_Escape);
             outcome.reset();
@@ -961,87 +1163,57 @@ namespace acc = server_page_ids::access;
 namespace cmd = shell_ids::cmd;
 namespace login = server_page_ids::login;
 
-// {c} the connection variable and {k} the connection-string variable, as typed; the database
-// {d}, server {s}, user {u} and password {p} as literals of the form's language.
+// The text's pieces and holes (fuzz/Pieces.h), the language of its string literals.
 struct ConnectionForm {
     int command;  // shell_ids::cmd
-    Lang lang;
-    const char* text;
-    const char* relative = nullptr;  // Access for ASP with "相对路经" ticked
+    Place place;
+    std::span<const pieces::Part> text;
+    std::span<const pieces::Part> relative = {};  // Access for ASP with "相对路经" ticked
 };
 
 const ConnectionForm kConnections[] = {
-    {cmd::kAccessAsp, Lang::Vb,
-     "Set {c}=Server.CreateObject(\"ADODB.Connection\")\r\n"
-     "{k}=\"DBQ={d}\"+\";DefaultDir=;DRIVER={Microsoft Access Driver (*.mdb)}\"\r\n"
-     "{c}.Open {k}",
-     "Set {c}=Server.CreateObject(\"ADODB.Connection\")\r\n"
-     "{k}=\"DBQ=\"+server.mappath(\"{d}\")+\";DefaultDir=;DRIVER={Microsoft Access Driver (*.mdb)}\"\r\n"
-     "{c}.Open {k}"},
-    {cmd::kAccessVb, Lang::Vb,
-     "dim {c} As ADODB.Connection\r\n"
-     "Set {c}= New ADODB.Connection\r\n"
-     "{c}.Open \"provider=Microsoft.Jet.OLEDB.4.0;\"&\"Data Source = {d};\""},
-    {cmd::kSqlServerAsp, Lang::Vb,
-     "set cnn = server.createobject(\"ADODB.Connection\")\r\n"
-     "cnn.open \"PROVIDER=SQLOLEDB;DATA SOURCE={s};UID={u};PWD={p};DATABASE={d}\""},
-    {cmd::kOracleAsp, Lang::Vb,
-     "set adocon=Server.Createobject(\"adodb.connection\")\r\n"
-     "adocon.open\"Driver={microsoft odbc for oracle};server={s}.{d};uid={u};pwd={p};\""},
-    {cmd::kPhpMySql, Lang::Php,
-     "${c}=mysql_connect (\"{s}\", \"{u}\",\"{p}\");\r\n"
-     "mysql_select_db(\"{d}\");\r\n"},
-    {cmd::kJspMySql, Lang::Java,
-     "<%@ page import=\"java.sql.*\"%>\r\n"
-     "<%\r\n"
-     "try{\r\n"
-     "Class.forName(\"com.mysql.jdbc.Driver\").newInstance();\r\n"
-     "}catch (Exception ex){\r\n"
-     "\tout.println(ex.toString());\r\n"
-     "}String xDb_Conn_Str = \"jdbc:mysql://{s}:3306/{d}\";\r\n"
-     "Connection {c} = null;\r\n"
-     "try{\r\n"
-     "{c}= DriverManager.getConnection(xDb_Conn_Str,\"{u}\",\"{p}\");\r\n"
-     "}catch (SQLException ex){\r\n"
-     "out.println(ex.toString());\r\n"
-     "}\r\n"
-     "%>\r\n"},
-    {cmd::kPhpPdo, Lang::Php,
-     "${c} = new PDO(\"mysql:host={s};port=3306;dbname={d};charset=utf8mb4\",\r\n"
-     "\t\"{u}\", \"{p}\",\r\n"
-     "\t[PDO::ATTR_ERRMODE => PDO::ERRMODE_EXCEPTION]);\r\n"},
-    {cmd::kPhpMysqli, Lang::Php,
-     "${c} = mysqli_init();\r\n"
-     "${c}->options(MYSQLI_SET_CHARSET_NAME, \"utf8mb4\");\r\n"
-     "${c}->real_connect(\"{s}\", \"{u}\", \"{p}\", \"{d}\");\r\n"
-     "if (${c}->connect_errno) {\r\n"
-     "\tdie(\"Connect failed: \" . ${c}->connect_error);\r\n"
-     "}\r\n"},
-    {cmd::kJspJdbc4, Lang::Java,
-     "<%@ page import=\"java.sql.*\" pageEncoding=\"UTF-8\"%>\r\n"
-     "<%\r\n"
-     "String xDb_Conn_Str = \"jdbc:mysql://{s}:3306/{d}\";\r\n"
-     "try (Connection {c} = DriverManager.getConnection(xDb_Conn_Str, \"{u}\", \"{p}\")) {\r\n"
-     "\t// statements on {c}\r\n"
-     "} catch (SQLException ex) {\r\n"
-     "\tout.println(ex.toString());\r\n"
-     "}\r\n"
-     "%>\r\n"},
+    {cmd::kAccessAsp, Place::Vb, pieces::kAccessAsp, pieces::kAccessAspRelative},
+    {cmd::kAccessVb, Place::Vb, pieces::kAccessVb},
+    {cmd::kSqlServerAsp, Place::Vb, pieces::kSqlServer},
+    {cmd::kOracleAsp, Place::Vb, pieces::kOracle},
+    {cmd::kPhpMySql, Place::Php, pieces::kPhpMySql},
+    {cmd::kJspMySql, Place::Java, pieces::kJspMySql},
+    {cmd::kPhpPdo, Place::Php, pieces::kPhpPdo},
+    {cmd::kPhpMysqli, Place::Php, pieces::kPhpMysqli},
+    {cmd::kJspJdbc4, Place::Java, pieces::kJspJdbc4},
 };
 
 constexpr int kAccessFields[] = {acc::kDatabase, acc::kConn, acc::kConnStr};
 constexpr int kLoginFields[] = {login::kServer, login::kUser, login::kPassword, login::kDatabase};
 constexpr int kMySqlFields[] = {login::kConnName, login::kServer, login::kUser, login::kPassword, login::kDatabase};
 
+// The text with each hole filled: the variables as typed, the other fields as literals.
+Shape Connection(std::span<const pieces::Part> parts, Place place, const std::function<const Field&(char)>& hole)
+{
+    Shape s;
+    for (const pieces::Part& part : parts) {
+        if (!part.hole)
+            s += P(part.piece);
+        else if (part.hole == 'c' || part.hole == 'k')
+            s += hole(part.hole).shape;
+        else
+            s += L(place, hole(part.hole).shape);
+    }
+    return s;
+}
+
 // The Access dialog opens with its seeds (conn, connstr); the logins open empty.
 void RunConnection(Window& w, Input& in, const ConnectionForm& form, int templateId, Outcome& outcome)
 {
     const bool access = templateId == acc::kTemplate;
     const bool mysql = templateId == login::kPhpMySqlTemplate || templateId == login::kJspMySqlTemplate;
-    Texts t = access ? Texts{{acc::kDatabase, ""}, {acc::kConn, "conn"}, {acc::kConnStr, "connstr"}}
-              : mysql ? Texts{{login::kConnName, ""}, {login::kServer, ""}, {login::kUser, ""}, {login::kPassword, ""},
-                              {login::kDatabase, ""}}
-                      : Texts{{login::kServer, ""}, {login::kUser, ""}, {login::kPassword, ""}, {login::kDatabase, ""}};
+    Texts t = access  ? Texts{acc::kDatabase, acc::kConn, acc::kConnStr}
+              : mysql ? Texts{login::kConnName, login::kServer, login::kUser, login::kPassword, login::kDatabase}
+                      : Texts{login::kServer, login::kUser, login::kPassword, login::kDatabase};
+    if (access) {
+        t[acc::kConn] = Field::Typed(std::string(pieces::kAccessConnSeed));
+        t[acc::kConnStr] = Field::Typed(std::string(pieces::kAccessConnStrSeed));
+    }
     t.Check(w);
     bool relative = false;
     const auto typeInto = [&](bool longText) {
@@ -1065,18 +1237,21 @@ void RunConnection(Window& w, Input& in, const ConnectionForm& form, int templat
         case 3:
         case 5: {
             t.Check(w);
-            const auto lit = [&](int id) { return Literal(form.lang, t[id]); };
-            if (access) {
+            const Field none;
+            const auto hole = [&](char h) -> const Field& {
+                if (access)
+                    return h == 'c' ? t[acc::kConn] : h == 'k' ? t[acc::kConnStr] : t[acc::kDatabase];
+                switch (h) {
+                case 'c': return mysql ? t[login::kConnName] : none;
+                case 's': return t[login::kServer];
+                case 'u': return t[login::kUser];
+                case 'p': return t[login::kPassword];
+                default: return t[login::kDatabase];
+                }
+            };
+            if (access)
                 CheckBox("the relative-path box", w, acc::kRelativePath, relative);
-                outcome = Fill(relative && form.relative ? form.relative : form.text,
-                               {{'c', t[acc::kConn]}, {'k', t[acc::kConnStr]}, {'d', lit(acc::kDatabase)}});
-            } else {
-                outcome = Fill(form.text, {{'c', mysql ? t[login::kConnName] : ""},
-                                           {'s', lit(login::kServer)},
-                                           {'u', lit(login::kUser)},
-                                           {'p', lit(login::kPassword)},
-                                           {'d', lit(login::kDatabase)}});
-            }
+            outcome = Code(Connection(relative && !form.relative.empty() ? form.relative : form.text, form.place, hole));
             action == 3 ? w.Ok() : press(Qt::Key_Return);
             return;
         }
@@ -1092,8 +1267,8 @@ void RunConnection(Window& w, Input& in, const ConnectionForm& form, int templat
 
 using Script = std::function<void(Window&, harness::Driver&, Outcome&)>;
 
-// Runs the dialog with the script; after OK its composed text must be the expected text, after
-// Cancel empty.
+// Runs the dialog with the script; after OK its composed text must have the expected shape (and
+// an SQL statement run), after Cancel be empty.
 template <class Dialog>
 void Run(const Script& script)
 {
@@ -1105,7 +1280,14 @@ void Run(const Script& script)
     if (const auto unmatched = driver.Unmatched(); !unmatched.empty())
         fuzz::Fail("the windows opened as expected", "", unmatched.front());
     fuzz::Equal("the dialog's result", expected ? "IDOK" : "IDCANCEL", result == IDOK ? "IDOK" : "IDCANCEL");
-    fuzz::Equal("the composed text", expected.value_or(""), dlg.Composed().str());
+    const std::string composed = dlg.Composed().str();
+    if (!expected) {
+        fuzz::Equal("the composed text after Cancel", "", composed);
+        return;
+    }
+    Judge("the composed text", expected->shape, composed);
+    if (expected->sql)
+        RunInSqlite("the composed statement", expected->facts, composed);
 }
 
 template <class Dialog>

@@ -228,3 +228,23 @@ write("fuzz_builders", "open-asp-holes",
       bytes([ASP_OPEN]) + t(0, "{{conn}}") + t(1, "{{sql}}{{mode}}") + t(2, "{{recordset}}") + bytes([9, 3]))
 write("fuzz_builders", "open-jsp-holes",
       bytes([JSP_OPEN]) + t(0, "{{conn}}") + t(1, "{{statement}}") + t(2, "{{sql}}}}") + bytes([3]))
+
+# Statements of plain names and numbers, which must run in SQLite: every SELECT condition kind
+# (a subquery in EXISTS and IN), a view from the builder, a table with its constraints.
+write("fuzz_builders", "select-runs",
+      bytes([SEL]) + t(0, "a") + bytes([2, 3]) + t(0, "b") + t(1, "x") + bytes([3]) + t(2, "t") + t(3, "u") + bytes([4])
+      + bytes([5, 0, 6, 1]) + t(4, "a") + t(5, "b") + bytes([10, 5, 3]) + t(6, "1") + t(7, "9.5") + t(4, "b")
+      + bytes([10, 7, 5, 4]) + t(4, "c") + bytes([10, 5, 5]) + t(8, "c") + t(4, "d") + bytes([10, 5, 2]) + t(4, "e")
+      + bytes([10, 5, 6]) + t(10, "1") + bytes([9]) + t(10, "a") + bytes([9]) + t(4, "f") + bytes([10])
+      + bytes([5, 7, 11]) + SELECT_A_FROM_T + bytes([10]) + bytes([5, 9, 11]) + t(0, "k") + bytes([3])
+      + t(2, "s") + bytes([4, 12, 5, 1]) + t(4, "h") + bytes([10, 12]))
+write("fuzz_builders", "view-runs",
+      bytes([VIEW]) + t(0, "v") + bytes([2]) + t(0, "a") + bytes([3]) + t(2, "t") + bytes([4, 5, 0, 6, 0]) + t(4, "a")
+      + t(5, "5") + bytes([10, 12, 3]))
+write("fuzz_builders", "table-runs",
+      bytes([TBL]) + t(0, "emp") + t(1, "id") + t(2, "int") + bytes([2, 4, 7]) + t(1, "dept") + t(2, "int")
+      + t(5, "0") + bytes([5]) + t(3, "dept") + t(4, "id") + bytes([6, 1, 7]) + t(1, "code") + t(2, "text")
+      + t(6, "code") + t(5, "none") + bytes([3, 7, 8]))
+write("fuzz_builders", "delete-runs",
+      bytes([DEL]) + t(2, "t") + t(0, "id") + t(1, "5") + bytes([6, 5, 2, 4, 7, 7]) + SELECT_A_FROM_T
+      + bytes([6, 4, 5]) + t(1, "") + bytes([6, 4, 0, 2]) + t(1, "O'Brien") + bytes([6, 8]))
