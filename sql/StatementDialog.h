@@ -1,0 +1,14 @@
+// The SQL builders: their text is a statement.
+#pragma once
+
+#include "framework/ComposingDialog.h"
+
+class CStatementDialog : public CComposingDialog {
+protected:
+    using CComposingDialog::CComposingDialog;
+
+    CString m_strStatement;  // written by OnOK
+
+private:
+    const CString& ComposedText() const override { return m_strStatement; }
+};
