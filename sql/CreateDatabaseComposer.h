@@ -5,7 +5,7 @@
 #include "sql/Dialect.h"
 
 struct CreateDatabaseInput {
-    CString name;
+    CString name = {};
 };
 
 CString ComposeCreateDatabase(const CreateDatabaseInput& database, Dialect dialect);

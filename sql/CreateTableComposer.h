@@ -8,17 +8,17 @@
 
 // A column as its boxes give it.
 struct TableColumnInput {
-    CString field;
-    CString type;  // data type with its length, e.g. char(10)
-    CString defaultValue;
-    CString check;
+    CString field = {};
+    CString type = {};  // data type with its length, e.g. char(10)
+    CString defaultValue = {};
+    CString check = {};
     BOOL notNull = FALSE;
     BOOL unique = FALSE;
     BOOL primaryKey = FALSE;
     BOOL foreignKey = FALSE;
-    CString refTable;
-    CString refField;
-    CString onDelete;
+    CString refTable = {};
+    CString refField = {};
+    CString onDelete = {};
 };
 
 // The initial ON DELETE choice, which writes no clause.

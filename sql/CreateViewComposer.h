@@ -6,8 +6,8 @@
 #include "sql/Dialect.h"
 
 struct CreateViewInput {
-    CString viewName;
-    CString viewSql;  // the SELECT text, typed or made by the SELECT builder
+    CString viewName = {};
+    CString viewSql = {};  // the SELECT text, typed or made by the SELECT builder
     BOOL checkOption = FALSE;
 };
 

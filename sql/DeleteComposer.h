@@ -8,10 +8,10 @@
 
 // A condition as its boxes give it, its value written.
 struct DeleteConditionInput {
-    CString field;
-    CString op;
-    CString value;      // as ComposeEntryValue wrote it
-    CString connector;  // as its box shows it
+    CString field = {};
+    CString op = {};
+    CString value = {};      // as ComposeEntryValue wrote it
+    CString connector = {};  // as its box shows it
 };
 
 // Appends the condition's line to the running lines: the first without a connector, a later

@@ -11,9 +11,9 @@
 
 // A column as its boxes give it.
 struct ColumnInput {
-    CString column;
+    CString column = {};
     BOOL distinct = FALSE;
-    CString alias;
+    CString alias = {};
 };
 
 // The column as the select list writes it.
@@ -21,8 +21,8 @@ CString ComposeColumn(const ColumnInput& column, Dialect dialect);
 
 // A table as its boxes give it.
 struct TableInput {
-    CString table;
-    CString alias;
+    CString table = {};
+    CString alias = {};
 };
 
 // The table as the FROM list writes it.
@@ -49,14 +49,14 @@ struct ConditionInput {
     };
 
     int kind = None;
-    CString column;
-    CString op;  // the comparison's operator, as its box shows it
-    CString compareValue;
-    CString betweenLow;
-    CString betweenHigh;
-    CString likePattern;
-    CString inList;  // the running IN value list, shared by IN and NOT IN
-    CString subquery;
+    CString column = {};
+    CString op = {};  // the comparison's operator, as its box shows it
+    CString compareValue = {};
+    CString betweenLow = {};
+    CString betweenHigh = {};
+    CString likePattern = {};
+    CString inList = {};  // the running IN value list, shared by IN and NOT IN
+    CString subquery = {};
     BOOL hostVariable = FALSE;
     HostForm form = HostForm::Splice;
     // Placeholder form: what a nested builder put into each field, and the IN list's variables.
@@ -75,7 +75,7 @@ void AppendCondition(CString& where, const CString& condition, BOOL orWithOthers
 
 // An IN value as its box gives it; marked as a host variable, it is a string.
 struct InValueInput {
-    CString value;
+    CString value = {};
     BOOL hostVariable = FALSE;
     HostForm form = HostForm::Splice;
     FieldFill fill = {};  // placeholder form: what a nested builder put into the box
