@@ -40,20 +40,27 @@ CString Spliced(const ConditionInput& c)
     }
 }
 
+// A field's value in placeholder form: unmarked, with the variables a nested builder put into
+// the field while it is unchanged; marked, bound as `kind`.
+std::optional<fw::Refusal> Take(const CString& value, const FieldFill& fill, bool host, ValueKind kind,
+                                BoundVariables& into)
+{
+    if (host)
+        return Bind(value, kind, into);
+    Append(into, fill.For(value));
+    return std::nullopt;
+}
+
 // The same in placeholder form: a marked value is "?", its variable added to `into`; an
-// unmarked one as spliced, with the variables a nested builder put into its field.
+// unmarked one as spliced.
 fw::Composition<CString> Bound(const ConditionInput& c, BoundVariables& into)
 {
     const bool host = c.hostVariable != FALSE;
     switch (c.kind) {
     case Kind::Compare:
-        if (!host) {
-            Append(into, c.compareFill.For(c.compareValue));
-            break;
-        }
-        if (auto refusal = Bind(c.compareValue, ValueKind::Number, into))
+        if (auto refusal = Take(c.compareValue, c.compareFill, host, ValueKind::Number, into))
             return *refusal;
-        return c.op + "?";
+        return host ? c.op + "?" : Spliced(c);
     case Kind::Between:
     case Kind::NotBetween:
         if (!host)
@@ -64,13 +71,9 @@ fw::Composition<CString> Bound(const ConditionInput& c, BoundVariables& into)
             return *refusal;
         return CString(c.kind == Kind::Between ? "BETWEEN ? AND ?" : "NOT BETWEEN ? AND ?");
     case Kind::Like:
-        if (!host) {
-            Append(into, c.likeFill.For(c.likePattern));
-            break;
-        }
-        if (auto refusal = Bind(c.likePattern, ValueKind::Text, into))
+        if (auto refusal = Take(c.likePattern, c.likeFill, host, ValueKind::Text, into))
             return *refusal;
-        return CString("LIKE ?");
+        return host ? CString("LIKE ?") : Spliced(c);
     case Kind::In:
     case Kind::NotIn:
         Append(into, c.inListVariables);

@@ -4,11 +4,10 @@
 #include "framework/ComposingDialog.h"
 
 class CStatementDialog : public CComposingDialog {
+    const CString& ComposedText() const override { return m_strStatement; }
+
 protected:
     using CComposingDialog::CComposingDialog;
 
     CString m_strStatement;  // written by OnOK
-
-private:
-    const CString& ComposedText() const override { return m_strStatement; }
 };
