@@ -20,17 +20,6 @@ private:
     bool m_endedWithOk = false;
 };
 
-// The SQL builders: their text is a statement.
-class CStatementDialog : public CComposingDialog {
-protected:
-    using CComposingDialog::CComposingDialog;
-
-    CString m_strStatement;  // written by OnOK
-
-private:
-    const CString& ComposedText() const override { return m_strStatement; }
-};
-
 // The code dialogs: their text is a piece of a page or a program.
 class CCodeDialog : public CComposingDialog {
 protected:

@@ -1,9 +1,7 @@
 #include "sql/BoundVariables.h"
 
 #include "framework/Dialog.h"
-#include "framework/Pattern.h"
-#include "sql/SqlIds.h"
-#include "sql/RowLists.h"
+#include "sql/Values.h"
 
 bool IsVariableToken(const CString& value)
 {
@@ -53,22 +51,6 @@ int CountPlaceholders(const CString& statement)
     return count;
 }
 
-void CValueBuilderDlg::NestUnder(const CValueBuilderDlg& outer)
-{
-    m_level = outer.m_level + 1;
-    CString text;
-    text.LoadString(sql_ids::told::kSubqueryLevel);
-    SetDescription(fw::Fill(text.str(), {{"level", CString(std::to_string(m_level))}}));
-}
-
-std::optional<CString> CValueBuilderDlg::EntryValue(const CString& value, BOOL isString, BOOL hostVariable,
-                                                    const FieldFill& fill, BoundVariables& into, const CString& op) const
-{
-    if (!Placeholders())
-        return RenderValue(value, isString, hostVariable);
-    return RenderBoundOperand(op, value, isString, hostVariable, fill, into);
-}
-
 void Refuse(unsigned id)
 {
     CString text;
@@ -76,38 +58,37 @@ void Refuse(unsigned id)
     AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
 }
 
-std::optional<CString> RenderBound(const CString& value, BOOL isString, BOOL hostVariable, const FieldFill& fill,
-                                   BoundVariables& into)
+std::optional<fw::Refusal> Bind(const CString& value, ValueKind kind, BoundVariables& into)
 {
-    if (!hostVariable) {
-        Append(into, fill.For(value));
-        return RenderValue(value, isString, FALSE);
-    }
-    if (!Bind(value, isString ? ValueKind::Text : ValueKind::Number, into))
-        return std::nullopt;
-    return CString("?");
-}
-
-bool Bind(const CString& value, ValueKind kind, BoundVariables& into)
-{
-    if (!IsVariableToken(value)) {
-        Refuse(bound_refusal::kNotAVariable);
-        return false;
-    }
+    if (!IsVariableToken(value))
+        return fw::Refusal{bound_refusal::kNotAVariable};
     into.push_back({value, kind});
-    return true;
+    return std::nullopt;
 }
 
-std::optional<CString> RenderBoundOperand(const CString& op, const CString& value, BOOL isString, BOOL hostVariable,
-                                          const FieldFill& fill, BoundVariables& into)
+fw::Composition<BoundText> RenderBound(const CString& value, BOOL isString, BOOL hostVariable, const FieldFill& fill)
 {
-    if (hostVariable && TakesList(op)) {
-        Refuse(bound_refusal::kInList);
-        return std::nullopt;
-    }
-    if (hostVariable && TakesNoValue(op)) {
-        Refuse(bound_refusal::kNoValue);
-        return std::nullopt;
-    }
-    return RenderBound(value, isString, hostVariable, fill, into);
+    if (!hostVariable)
+        return BoundText{RenderValue(value, isString, FALSE), fill.For(value)};
+    BoundText bound{"?", {}};
+    if (auto refusal = Bind(value, isString ? ValueKind::Text : ValueKind::Number, bound.variables))
+        return *refusal;
+    return bound;
+}
+
+fw::Composition<BoundText> RenderBoundOperand(const CString& op, const CString& value, BOOL isString, BOOL hostVariable,
+                                              const FieldFill& fill)
+{
+    if (hostVariable && TakesList(op))
+        return fw::Refusal{bound_refusal::kInList};
+    if (hostVariable && TakesNoValue(op))
+        return fw::Refusal{bound_refusal::kNoValue};
+    return RenderBound(value, isString, hostVariable, fill);
+}
+
+fw::Composition<BoundText> ComposeEntryValue(const EntryValueInput& entry, Dialect)
+{
+    if (entry.form == HostForm::Splice)
+        return BoundText{RenderValue(entry.value, entry.isString, entry.hostVariable), {}};
+    return RenderBoundOperand(entry.op, entry.value, entry.isString, entry.hostVariable, entry.fill);
 }

@@ -4,8 +4,9 @@
 #pragma once
 
 #include "framework/CString.h"
-#include "framework/ComposingDialog.h"
+#include "framework/Composition.h"
 #include "framework/Types.h"
+#include "sql/Dialect.h"
 
 #include <optional>
 #include <vector>
@@ -48,6 +49,14 @@ bool IsVariableToken(const CString& value);
 // names ('…', "…", `…`) and comments (-- to the end of the line, /* … */).
 int CountPlaceholders(const CString& statement);
 
+// A piece of a statement and the variables of its "?", in order (none in the splice form).
+struct BoundText {
+    CString text;
+    BoundVariables variables;
+
+    bool operator==(const BoundText&) const = default;
+};
+
 // Why a value marked "值为主变量" cannot be bound: the ids of the builders' refusals, shown in
 // a message box; the entry is not added.
 namespace bound_refusal {
@@ -57,55 +66,33 @@ inline constexpr unsigned kInList = 302;        // a whole IN list in one variab
 inline constexpr unsigned kNoValue = 303;       // IS NULL and IS NOT NULL have no value
 }  // namespace bound_refusal
 
+// A marked value as a variable of `kind`, added to `into`; the refusal when it is not a
+// variable's name.
+std::optional<fw::Refusal> Bind(const CString& value, ValueKind kind, BoundVariables& into);
+
+// In placeholder form, a marked value becomes "?" and its variable is of the kind its
+// "值为字符串" says; an unmarked one is written as RenderValue writes it, with the variables a
+// nested builder put there (`fill`). Refused when the marked value is not a variable.
+fw::Composition<BoundText> RenderBound(const CString& value, BOOL isString, BOOL hostVariable, const FieldFill& fill);
+
 // RenderBound for the value of a condition with operator `op`: a marked value cannot be a
 // whole IN list, nor follow IS NULL.
-std::optional<CString> RenderBoundOperand(const CString& op, const CString& value, BOOL isString, BOOL hostVariable,
-                                          const FieldFill& fill, BoundVariables& into);
+fw::Composition<BoundText> RenderBoundOperand(const CString& op, const CString& value, BOOL isString, BOOL hostVariable,
+                                              const FieldFill& fill);
 
-// A marked value as a variable of `kind`, added to `into`; false, with the refusal shown, when
-// it is not a variable's name.
-bool Bind(const CString& value, ValueKind kind, BoundVariables& into);
+// One value a builder's entry holds (an INSERT or UPDATE value, a DELETE condition's value,
+// an IN value), as the entry's boxes give it.
+struct EntryValueInput {
+    CString value;
+    BOOL isString = FALSE;
+    BOOL hostVariable = FALSE;
+    FieldFill fill = {};  // placeholder form: what a nested builder put into the value box
+    CString op = {};      // the condition's operator; none for an assignment
+    HostForm form = HostForm::Splice;
+};
+
+// The value as `form` writes it: RenderValue, or RenderBoundOperand with its variables.
+fw::Composition<BoundText> ComposeEntryValue(const EntryValueInput& entry, Dialect dialect);
 
 // Shows the refusal `id` over the active window.
 void Refuse(unsigned id);
-
-// In placeholder form, a marked value becomes "?" and its variable of `kind` is added to
-// `into`; an unmarked one is written as RenderValue writes it, with the variables a nested
-// builder put there (`fill`). Nothing when the marked value is not a variable: the refusal is
-// shown.
-std::optional<CString> RenderBound(const CString& value, BOOL isString, BOOL hostVariable, const FieldFill& fill,
-                                   BoundVariables& into);
-
-// The builders that take values: run for a statement with bound parameters, they write the
-// placeholder form and hand over its variables.
-class CValueBuilderDlg : public CStatementDialog {
-public:
-    // Before DoModal; the nested builders it runs take the same form.
-    void UsePlaceholders() { m_form = HostForm::Placeholders; }
-    HostForm Form() const { return m_form; }
-    // Before DoModal: this builder makes a subquery for `outer`, one level below it, and its
-    // window says so to screen readers (its caption is the same at every level).
-    void NestUnder(const CValueBuilderDlg& outer);
-    // The variables of the composed statement's "?", in order; empty unless it ended with OK.
-    const BoundVariables& Variables() const
-    {
-        static const BoundVariables none;
-        return EndedWithOk() ? m_variables : none;
-    }
-
-protected:
-    using CStatementDialog::CStatementDialog;
-
-    bool Placeholders() const { return m_form == HostForm::Placeholders; }
-    // An entry's value as this builder's form writes it: RenderValue, or in placeholder form
-    // RenderBoundOperand (with the condition's operator `op`, none for an assignment), its
-    // variables added to `into`. Nothing when it is refused.
-    std::optional<CString> EntryValue(const CString& value, BOOL isString, BOOL hostVariable, const FieldFill& fill,
-                                      BoundVariables& into, const CString& op = CString()) const;
-
-    BoundVariables m_variables;  // written by OnOK with the statement
-
-private:
-    HostForm m_form = HostForm::Splice;
-    int m_level = 1;  // 1: the statement itself, 2: a subquery of it, and so on
-};

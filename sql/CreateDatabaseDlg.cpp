@@ -1,5 +1,7 @@
 #include "sql/CreateDatabaseDlg.h"
 
+#include "sql/CreateDatabaseComposer.h"
+
 namespace ids = sql_ids::create_database;
 
 void CCreateDatabaseDlg::DoDataExchange(CDataExchange* pDX)
@@ -12,7 +14,7 @@ void CCreateDatabaseDlg::DoDataExchange(CDataExchange* pDX)
 void CCreateDatabaseDlg::OnOK()
 {
     UpdateData(TRUE);
-    m_strStatement = "CREATE DATABASE " + m_strName + ";";
+    m_strStatement = ComposeCreateDatabase({m_strName}, Dialect::Legacy);
     // The edit shows the statement as the window closes.
     m_editName.SetWindowText(m_strStatement);
     CDialog::OnOK();

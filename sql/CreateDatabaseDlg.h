@@ -1,8 +1,8 @@
 // CREATE DATABASE: one name, composed into the statement on OK.
 #pragma once
 
-#include "framework/ComposingDialog.h"
 #include "sql/SqlIds.h"
+#include "sql/StatementDialog.h"
 
 class CCreateDatabaseDlg : public CStatementDialog {
 public:

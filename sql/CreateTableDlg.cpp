@@ -68,27 +68,10 @@ void CCreateTableDlg::OnAdd()
 {
     UpdateData(TRUE);
 
-    CString definition = m_strField + " " + m_strType;
-    if (m_bNotNull)
-        definition += " NOT NULL";
-    if (!m_strDefault.IsEmpty())
-        definition += " DEFAULT " + m_strDefault;
-    if (!m_strCheck.IsEmpty())
-        definition += " CHECK(" + m_strCheck + ")";
-    definition += "\r\n";
-    AppendSeparated(m_strDefinitions, ",", definition);
-
-    if (m_bPrimaryKey)
-        AppendSeparated(m_strPrimaryKeys, ",", m_strField);
-    if (m_bUnique)
-        AppendSeparated(m_strUniqueKeys, ",", m_strField);
-    if (m_bForeignKey) {
-        CString constraint = "FOREIGN KEY(" + m_strField + ") REFERENCES " + m_strRefTable + "(" + m_strRefField + ")";
-        // RESTRICT, the initial choice, and the empty item write no clause.
-        if (!m_strOnDelete.IsEmpty() && m_strOnDelete != kRestrict)
-            constraint += " ON DELETE " + m_strOnDelete;
-        AppendSeparated(m_strForeignKeys, "\r\n,", constraint);
-    }
+    AddTableColumn({m_strDefinitions, m_strPrimaryKeys, m_strUniqueKeys, m_strForeignKeys},
+                   {m_strField, m_strType, m_strDefault, m_strCheck, m_bNotNull, m_bUnique, m_bPrimaryKey,
+                    m_bForeignKey, m_strRefTable, m_strRefField, m_strOnDelete},
+                   Dialect::Legacy);
 
     AppendRow(m_listColumns, {m_strField, m_strType, Yes(m_bNotNull), Yes(m_bUnique), Yes(m_bPrimaryKey),
                               Yes(m_bForeignKey), m_strDefault, m_strCheck});
@@ -112,13 +95,7 @@ void CCreateTableDlg::OnAdd()
 void CCreateTableDlg::OnOK()
 {
     UpdateData(TRUE);
-    m_strStatement = "CREATE TABLE " + m_strTable + "(" + m_strDefinitions + "\t\n";
-    if (!m_strPrimaryKeys.IsEmpty())
-        m_strStatement += ",PRIMARY KEY(" + m_strPrimaryKeys + ")";
-    if (!m_strForeignKeys.IsEmpty())
-        m_strStatement += "," + m_strForeignKeys;
-    if (!m_strUniqueKeys.IsEmpty())
-        m_strStatement += ",UNIQUE(" + m_strUniqueKeys + ")";
-    m_strStatement += ");";
+    m_strStatement = ComposeCreateTable(
+        {m_strTable, m_strDefinitions, m_strPrimaryKeys, m_strUniqueKeys, m_strForeignKeys}, Dialect::Legacy);
     CDialog::OnOK();
 }

@@ -2,8 +2,9 @@
 // column definitions and then the PRIMARY KEY, FOREIGN KEY and UNIQUE constraints.
 #pragma once
 
-#include "framework/ComposingDialog.h"
+#include "sql/CreateTableComposer.h"
 #include "sql/SqlIds.h"
+#include "sql/StatementDialog.h"
 
 class CCreateTableDlg : public CStatementDialog {
 public:
@@ -21,9 +22,6 @@ protected:
     void OnForeignKey();
 
 private:
-    // The initial ON DELETE choice, which writes no clause.
-    static constexpr char kRestrict[] = "RESTRICT";
-
     // The reference controls are enabled while the FOREIGN KEY box is ticked.
     void EnableReference();
 

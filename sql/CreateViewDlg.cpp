@@ -1,5 +1,6 @@
 #include "sql/CreateViewDlg.h"
 
+#include "sql/CreateViewComposer.h"
 #include "sql/SelectDlg.h"
 
 namespace ids = sql_ids::create_view;
@@ -28,8 +29,6 @@ void CCreateViewDlg::OnGenerateSql()
 void CCreateViewDlg::OnOK()
 {
     UpdateData(TRUE);
-    m_strStatement = "CREATE VIEW " + m_strViewName + " AS " + m_strViewSql;
-    if (m_bCheckOption)
-        m_strStatement += " WITH CHECK OPTION";
+    m_strStatement = ComposeCreateView({m_strViewName, m_strViewSql, m_bCheckOption}, Dialect::Legacy);
     CDialog::OnOK();
 }

@@ -2,8 +2,8 @@
 // builder, optionally WITH CHECK OPTION.
 #pragma once
 
-#include "framework/ComposingDialog.h"
 #include "sql/SqlIds.h"
+#include "sql/StatementDialog.h"
 
 class CCreateViewDlg : public CStatementDialog {
 public:

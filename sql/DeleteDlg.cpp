@@ -6,6 +6,8 @@ namespace ids = sql_ids::delete_builder;
 
 using D = CSqlDeleteDlg;
 
+constexpr Dialect kDialect = Dialect::Legacy;
+
 void CSqlDeleteDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
@@ -38,22 +40,16 @@ BOOL CSqlDeleteDlg::OnInitDialog()
 void CSqlDeleteDlg::OnAdd()
 {
     UpdateData(TRUE);
-    const std::optional<CString> bound =
-        EntryValue(m_strValue, m_bIsString, m_bHostVariable, m_valueFill, m_conditionVariables, m_strOperator);
+    const fw::Composition<BoundText> composed = ComposeEntryValue(
+        {m_strValue, m_bIsString, m_bHostVariable, m_valueFill, m_strOperator, Form()}, kDialect);
+    const BoundText* bound = Accepted(composed);
     if (!bound)
         return;  // refused: the entry stays in the boxes
-    const CString& value = *bound;
+    const CString& value = bound->text;
+    Append(m_conditionVariables, bound->variables);
     AppendRow(m_listConditions, {m_strField, m_strOperator, value});
     AnnounceStatus(sql_ids::told::kConditionAdded, m_strField + " " + m_strOperator + " " + value);
-    const CString condition = ConditionText(m_strField, m_strOperator, value);
-    if (m_strConditions.IsEmpty()) {
-        m_strConditions = condition + "\r\n";  // the first condition has no connector
-    } else {
-        // "None" only makes sense for the first condition; between two it would break the
-        // statement, so a later condition still showing it is joined with AND.
-        const CString connector = m_strConnector == kNoConnector ? CString(kAnd) : m_strConnector;
-        m_strConditions += " " + connector + " " + condition + "\r\n";
-    }
+    AppendDeleteCondition(m_strConditions, {m_strField, m_strOperator, value, m_strConnector}, kDialect);
     // Nothing is cleared: the boxes keep the condition just added.
 }
 
@@ -65,13 +61,14 @@ void CSqlDeleteDlg::OnQuery()
 
 CString CSqlDeleteDlg::ComposeStatement() const
 {
-    return "DELETE FROM " + m_strTable + " WHERE " + m_strConditions;
+    return ComposeDelete({m_strTable, m_strConditions, m_conditionVariables}, kDialect).text;
 }
 
 void CSqlDeleteDlg::OnOK()
 {
     UpdateData(TRUE);
-    m_strStatement = ComposeStatement();
-    m_variables = m_conditionVariables;
+    BoundText statement = ComposeDelete({m_strTable, m_strConditions, m_conditionVariables}, kDialect);
+    m_strStatement = std::move(statement.text);
+    m_variables = std::move(statement.variables);
     CDialog::OnOK();
 }

@@ -2,9 +2,10 @@
 // running text that OK completes into the statement.
 #pragma once
 
-#include "sql/BoundVariables.h"
+#include "sql/DeleteComposer.h"
 #include "sql/RowLists.h"
 #include "sql/SqlIds.h"
+#include "sql/ValueBuilderDlg.h"
 
 class CSqlDeleteDlg : public CValueBuilderDlg {
 public:

@@ -7,6 +7,8 @@ namespace ids = sql_ids::insert_builder;
 
 using D = CSqlInsertDlg;
 
+constexpr Dialect kDialect = Dialect::Legacy;
+
 void CSqlInsertDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
@@ -37,14 +39,16 @@ BOOL CSqlInsertDlg::OnInitDialog()
 void CSqlInsertDlg::OnAdd()
 {
     UpdateData(TRUE);
-    const std::optional<CString> value =
-        EntryValue(m_strValue, m_bIsString, m_bHostVariable, m_valueFill, m_valueVariables);
+    const fw::Composition<BoundText> composed =
+        ComposeEntryValue({m_strValue, m_bIsString, m_bHostVariable, m_valueFill, {}, Form()}, kDialect);
+    const BoundText* value = Accepted(composed);
     if (!value)
         return;  // refused: the entry stays in the boxes
     m_arrFields.Add(m_strField);
-    m_arrValues.Add(*value);
-    AppendRow(m_listFields, {m_strField, *value});
-    AnnounceStatus(sql_ids::told::kFieldAdded, m_strField + " " + *value);
+    m_arrValues.Add(value->text);
+    Append(m_valueVariables, value->variables);
+    AppendRow(m_listFields, {m_strField, value->text});
+    AnnounceStatus(sql_ids::told::kFieldAdded, m_strField + " " + value->text);
 
     // A fresh entry; the table name stays.
     m_bHostVariable = FALSE;
@@ -61,33 +65,14 @@ void CSqlInsertDlg::OnQuery()
 
 CString CSqlInsertDlg::ComposeStatement() const
 {
-    const int n = m_arrFields.GetSize();
-    // Room for the whole statement at once, however many pairs there are: the fixed pieces,
-    // the table, every field and value, a comma after each.
-    int length = 32 + m_strTable.GetLength();
-    for (int i = 0; i < n; ++i)
-        length += m_arrFields[i].GetLength() + m_arrValues[i].GetLength() + 2;
-    CString statement = "Insert into " + m_strTable + "(";
-    statement.Preallocate(length);
-    for (int i = 0; i < n; ++i) {
-        statement += m_arrFields[i];
-        if (i < n - 1)
-            statement += ",";
-    }
-    statement += ") values(";
-    for (int i = 0; i < n; ++i) {
-        statement += m_arrValues[i];
-        if (i < n - 1)
-            statement += ",";
-    }
-    statement += ")";
-    return statement;
+    return ComposeInsert({m_strTable, m_arrFields, m_arrValues, m_valueVariables}, kDialect).text;
 }
 
 void CSqlInsertDlg::OnOK()
 {
     UpdateData(TRUE);
-    m_strStatement = ComposeStatement();
-    m_variables = m_valueVariables;
+    BoundText statement = ComposeInsert({m_strTable, m_arrFields, m_arrValues, m_valueVariables}, kDialect);
+    m_strStatement = std::move(statement.text);
+    m_variables = std::move(statement.variables);
     CDialog::OnOK();
 }

@@ -2,8 +2,9 @@
 // filled from the SELECT builder, joined into one statement on OK.
 #pragma once
 
-#include "sql/BoundVariables.h"
+#include "sql/InsertComposer.h"
 #include "sql/SqlIds.h"
+#include "sql/ValueBuilderDlg.h"
 
 class CSqlInsertDlg : public CValueBuilderDlg {
 public:

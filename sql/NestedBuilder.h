@@ -5,6 +5,7 @@
 #include "framework/CString.h"
 #include "framework/Dialog.h"
 #include "sql/BoundVariables.h"
+#include "sql/ValueBuilderDlg.h"
 
 #include <utility>
 

@@ -5,6 +5,9 @@
 namespace ids = sql_ids::select_builder;
 
 using D = CSelectDlg;
+using Kind = ConditionInput::Kind;
+
+constexpr Dialect kDialect = Dialect::Legacy;
 
 void CSelectDlg::DoDataExchange(CDataExchange* pDX)
 {
@@ -82,11 +85,8 @@ void CSelectDlg::OnAddColumn()
     if (!m_strColumnAlias.IsEmpty())
         m_listColumns.SetItemText(row, 2, m_strColumnAlias);
 
-    if (m_bDistinct)
-        m_strColumn = "DISTINCT " + m_strColumn;
-    if (!m_strColumnAlias.IsEmpty())
-        m_strColumn += " AS " + m_strColumnAlias;
-    AppendSeparated(m_strColumns, ",", m_strColumn);
+    m_strColumn = ComposeColumn({m_strColumn, m_bDistinct, m_strColumnAlias}, kDialect);
+    AppendToList(m_strColumns, m_strColumn, kDialect);
     AnnounceStatus(sql_ids::told::kColumnAdded, m_strColumn);
 
     m_bDistinct = FALSE;
@@ -98,10 +98,9 @@ void CSelectDlg::OnAddColumn()
 void CSelectDlg::OnAddTable()
 {
     UpdateData(TRUE);
-    if (!m_strTableAlias.IsEmpty())
-        m_strTable += " AS " + m_strTableAlias;
+    m_strTable = ComposeTable({m_strTable, m_strTableAlias}, kDialect);
     m_listTables.AddString(m_strTable);
-    AppendSeparated(m_strTables, ",", m_strTable);
+    AppendToList(m_strTables, m_strTable, kDialect);
     AnnounceStatus(sql_ids::told::kTableAdded, m_strTable);
 
     m_strTableAlias.Empty();
@@ -111,112 +110,37 @@ void CSelectDlg::OnAddTable()
 
 // ---- condition kinds ---------------------------------------------------------------------
 
-void CSelectDlg::OnKindCompare() { m_nConditionKind = Compare; }
-void CSelectDlg::OnKindNotNull() { m_nConditionKind = IsNotNull; }
-void CSelectDlg::OnKindNull() { m_nConditionKind = IsNull; }
-void CSelectDlg::OnKindBetween() { m_nConditionKind = Between; }
-void CSelectDlg::OnKindNotBetween() { m_nConditionKind = NotBetween; }
-void CSelectDlg::OnKindLike() { m_nConditionKind = Like; }
-void CSelectDlg::OnKindIn() { m_nConditionKind = In; }
-void CSelectDlg::OnKindExists() { m_nConditionKind = Exists; }
-void CSelectDlg::OnKindNotExists() { m_nConditionKind = NotExists; }
-void CSelectDlg::OnKindNotIn() { m_nConditionKind = NotIn; }
+void CSelectDlg::OnKindCompare() { m_nConditionKind = Kind::Compare; }
+void CSelectDlg::OnKindNotNull() { m_nConditionKind = Kind::IsNotNull; }
+void CSelectDlg::OnKindNull() { m_nConditionKind = Kind::IsNull; }
+void CSelectDlg::OnKindBetween() { m_nConditionKind = Kind::Between; }
+void CSelectDlg::OnKindNotBetween() { m_nConditionKind = Kind::NotBetween; }
+void CSelectDlg::OnKindLike() { m_nConditionKind = Kind::Like; }
+void CSelectDlg::OnKindIn() { m_nConditionKind = Kind::In; }
+void CSelectDlg::OnKindExists() { m_nConditionKind = Kind::Exists; }
+void CSelectDlg::OnKindNotExists() { m_nConditionKind = Kind::NotExists; }
+void CSelectDlg::OnKindNotIn() { m_nConditionKind = Kind::NotIn; }
 
 // ---- conditions --------------------------------------------------------------------------
 
-CString CSelectDlg::RenderCondition() const
+ConditionInput CSelectDlg::Condition() const
 {
-    // In the host forms the statement sits in a string literal of the host program and
-    // each value is one of its variables: the literal is closed, joined and reopened.
-    const bool host = m_bHostVariable != FALSE;
-    switch (m_nConditionKind) {
-    case Compare:
-        return host ? m_strOperator + "\" & " + m_strCompareValue + " & \"" : m_strOperator + m_strCompareValue;
-    case IsNotNull:
-        return "IS NOT NULL";
-    case IsNull:
-        return "IS NULL";
-    case Between:
-        return host ? "BETWEEN \" & " + m_strBetweenLow + " & \" AND  \" & " + m_strBetweenHigh + " & \""
-                    : "BETWEEN " + m_strBetweenLow + " AND " + m_strBetweenHigh;
-    case NotBetween:
-        return host ? "NOT BETWEEN \" & " + m_strBetweenLow + " & \" AND  \" & " + m_strBetweenHigh + " & \""
-                    : "NOT BETWEEN " + m_strBetweenLow + " AND " + m_strBetweenHigh;
-    case Like:
-        return "LIKE " + m_strLikePattern;
-    case In:
-        return "IN (" + m_strInList + ")";
-    case Exists:
-        return host ? "EXISTS (\" +" + m_strSubquery + "+ \")" : "EXISTS (" + m_strSubquery + ")";
-    case NotExists:
-        return host ? "NOT EXISTS (\" +" + m_strSubquery + "+ \")" : "NOT EXISTS (" + m_strSubquery + ")";
-    case NotIn:
-        return "NOT IN (" + m_strInList + ")";
-    default:
-        return CString();
-    }
-}
-
-std::optional<CString> CSelectDlg::RenderBoundCondition(BoundVariables& into) const
-{
-    const bool host = m_bHostVariable != FALSE;
-    // A marked value is a variable: "?" in the statement, bound as `kind`.
-    const auto bind = [&into](const CString& value, ValueKind kind) { return Bind(value, kind, into); };
-    switch (m_nConditionKind) {
-    case Compare:
-        if (!host) {
-            Append(into, m_compareFill.For(m_strCompareValue));
-            return m_strOperator + m_strCompareValue;
-        }
-        if (!bind(m_strCompareValue, ValueKind::Number))
-            return std::nullopt;
-        return m_strOperator + "?";
-    case Between:
-    case NotBetween: {
-        const CString keyword = m_nConditionKind == Between ? "BETWEEN " : "NOT BETWEEN ";
-        if (!host)
-            return keyword + m_strBetweenLow + " AND " + m_strBetweenHigh;
-        if (!bind(m_strBetweenLow, ValueKind::Number) || !bind(m_strBetweenHigh, ValueKind::Number))
-            return std::nullopt;
-        return keyword + "? AND ?";
-    }
-    case Like:
-        if (!host) {
-            Append(into, m_likeFill.For(m_strLikePattern));
-            return "LIKE " + m_strLikePattern;
-        }
-        if (!bind(m_strLikePattern, ValueKind::Text))
-            return std::nullopt;
-        return CString("LIKE ?");
-    case In:
-    case NotIn:
-        Append(into, m_inListVariables);
-        return RenderCondition();
-    case Exists:
-    case NotExists:
-        if (host) {
-            Refuse(bound_refusal::kExists);
-            return std::nullopt;
-        }
-        Append(into, m_subqueryFill.For(m_strSubquery));
-        return RenderCondition();
-    default:
-        return RenderCondition();
-    }
+    return {m_nConditionKind, m_strCondColumn, m_strOperator, m_strCompareValue, m_strBetweenLow, m_strBetweenHigh,
+            m_strLikePattern, m_strInList, m_strSubquery, m_bHostVariable, Form(), m_compareFill, m_likeFill,
+            m_subqueryFill, m_inListVariables};
 }
 
 void CSelectDlg::OnAddCondition()
 {
     UpdateData(TRUE);
-    BoundVariables variables;
-    const std::optional<CString> rendered = Placeholders() ? RenderBoundCondition(variables) : RenderCondition();
-    if (!rendered)
-        return;  // refused: the entry stays in the boxes
-    const CString condition = m_strCondColumn + " " + *rendered;
-    m_listConditions.InsertItem(m_listConditions.GetItemCount(), condition);
-    AppendSeparated(m_strWhere, m_bOrWithOthers ? " or " : " and ", condition);
-    Append(m_whereVariables, variables);
-    AnnounceStatus(sql_ids::told::kConditionAdded, condition);
+    const fw::Composition<BoundText> composed = ComposeCondition(Condition(), kDialect);
+    const BoundText* condition = Accepted(composed);
+    if (!condition)
+        return;
+    m_listConditions.InsertItem(m_listConditions.GetItemCount(), condition->text);
+    AppendCondition(m_strWhere, condition->text, m_bOrWithOthers, kDialect);
+    Append(m_whereVariables, condition->variables);
+    AnnounceStatus(sql_ids::told::kConditionAdded, condition->text);
 
     m_strCondColumn.Empty();
     UpdateData(FALSE);
@@ -225,18 +149,14 @@ void CSelectDlg::OnAddCondition()
 void CSelectDlg::OnAddInValue()
 {
     UpdateData(TRUE);
-    if (Placeholders()) {
-        BoundVariables variables;
-        const std::optional<CString> value =
-            RenderBound(m_strInValue, m_bHostVariable, m_bHostVariable, m_inValueFill, variables);
-        if (!value)
-            return;
-        m_strInValue = *value;  // an unmarked value as typed, as below
-        Append(m_inListVariables, variables);
-    } else if (m_bHostVariable) {
-        m_strInValue = "'\" & " + m_strInValue + " & \"'";
-    }
-    AppendSeparated(m_strInList, ",", m_strInValue);
+    const fw::Composition<BoundText> composed =
+        ComposeInValue({m_strInValue, m_bHostVariable, Form(), m_inValueFill}, kDialect);
+    const BoundText* value = Accepted(composed);
+    if (!value)
+        return;
+    m_strInValue = value->text;
+    Append(m_inListVariables, value->variables);
+    AppendToList(m_strInList, m_strInValue, kDialect);
     m_listInValues.AddString(m_strInValue);
     AnnounceStatus(sql_ids::told::kValueAdded, m_strInValue);
     // No transfer back: the edit keeps the value as typed.
@@ -248,18 +168,18 @@ void CSelectDlg::OnSubquery()
     // of parentheses: LIKE adds none of its own, IN, NOT IN, EXISTS and NOT EXISTS do.
     CString none;  // the kinds that take no subquery
     switch (m_nConditionKind) {
-    case Compare:
+    case Kind::Compare:
         RunSelectInto(*this, m_strCompareValue, StatementShape::InParentheses, Form(), &m_compareFill);
         break;
-    case Like:
+    case Kind::Like:
         RunSelectInto(*this, m_strLikePattern, StatementShape::InParentheses, Form(), &m_likeFill);
         break;
-    case In:
-    case NotIn:
+    case Kind::In:
+    case Kind::NotIn:
         RunSelectInto(*this, m_strInValue, StatementShape::AsIs, Form(), &m_inValueFill);
         break;
-    case Exists:
-    case NotExists:
+    case Kind::Exists:
+    case Kind::NotExists:
         RunSelectInto(*this, m_strSubquery, StatementShape::AsIs, Form(), &m_subqueryFill);
         break;
     default:
@@ -275,19 +195,13 @@ void RunSelectInto(CDialog& owner, CString& field, StatementShape shape, HostFor
 
 CString CSelectDlg::ComposeStatement() const
 {
-    CString statement = "SELECT \r\n" + m_strColumns + "\r\n FROM " + m_strTables + "\r\n";
-    if (!m_strWhere.IsEmpty()) {
-        // Appended piece by piece: a joined temporary would copy the whole condition text twice.
-        statement += " where ";
-        statement += m_strWhere;
-        statement += "\r\n";
-    }
-    return statement;
+    return ComposeSelect({m_strColumns, m_strTables, m_strWhere, m_whereVariables}, kDialect).text;
 }
 
 void CSelectDlg::OnOK()
 {
-    m_strStatement = ComposeStatement();
-    m_variables = m_whereVariables;
+    BoundText statement = ComposeSelect({m_strColumns, m_strTables, m_strWhere, m_whereVariables}, kDialect);
+    m_strStatement = std::move(statement.text);
+    m_variables = std::move(statement.variables);
     CDialog::OnOK();
 }

@@ -3,9 +3,10 @@
 // needs a SELECT text, itself included (subqueries).
 #pragma once
 
-#include "sql/BoundVariables.h"
 #include "sql/NestedBuilder.h"
+#include "sql/SelectComposer.h"
 #include "sql/SqlIds.h"
+#include "sql/ValueBuilderDlg.h"
 
 class CSelectDlg : public CValueBuilderDlg {
 public:
@@ -39,25 +40,8 @@ protected:
     void OnSubquery();
 
 private:
-    // The condition kinds, in the order of m_nConditionKind's values.
-    enum ConditionKind : int {
-        Compare = 0,
-        IsNotNull = 1,
-        IsNull = 2,
-        Between = 3,
-        NotBetween = 4,
-        Like = 5,
-        In = 6,
-        Exists = 7,
-        NotExists = 8,
-        NotIn = 9,
-    };
-
-    // The part of the current condition after its column, for the chosen kind.
-    CString RenderCondition() const;
-    // The same in placeholder form, the variables of its "?" added to `into`; nothing when a
-    // marked value cannot be bound (the refusal shown).
-    std::optional<CString> RenderBoundCondition(BoundVariables& into) const;
+    // The current condition, as its boxes give it.
+    ConditionInput Condition() const;
 
     CComboBox m_comboOperator;
     CListCtrl m_listConditions;

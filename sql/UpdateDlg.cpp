@@ -7,6 +7,8 @@ namespace ids = sql_ids::update_builder;
 
 using D = CSqlUpdateDlg;
 
+constexpr Dialect kDialect = Dialect::Legacy;
+
 void CSqlUpdateDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
@@ -48,27 +50,31 @@ BOOL CSqlUpdateDlg::OnInitDialog()
 void CSqlUpdateDlg::OnAddCondition()
 {
     UpdateData(TRUE);
-    const std::optional<CString> value = EntryValue(m_strCondValue, m_bCondIsString, m_bCondHostVariable, m_condFill,
-                                                    m_condVariables, m_strOperator);
+    const fw::Composition<BoundText> composed = ComposeEntryValue(
+        {m_strCondValue, m_bCondIsString, m_bCondHostVariable, m_condFill, m_strOperator, Form()}, kDialect);
+    const BoundText* value = Accepted(composed);
     if (!value)
         return;  // refused: the entry stays in the boxes
     m_arrCondLefts.Add(ConditionLeft(m_strCondField, m_strOperator));
-    m_arrCondValues.Add(*value);
-    AppendRow(m_listConditions, {m_strCondField, *value});
-    AnnounceStatus(sql_ids::told::kConditionAdded, m_strCondField + " " + m_strOperator + " " + *value);
+    m_arrCondValues.Add(value->text);
+    Append(m_condVariables, value->variables);
+    AppendRow(m_listConditions, {m_strCondField, value->text});
+    AnnounceStatus(sql_ids::told::kConditionAdded, m_strCondField + " " + m_strOperator + " " + value->text);
 }
 
 void CSqlUpdateDlg::OnAddSet()
 {
     UpdateData(TRUE);
-    const std::optional<CString> value =
-        EntryValue(m_strSetValue, m_bSetIsString, m_bSetHostVariable, m_setFill, m_setVariables);
+    const fw::Composition<BoundText> composed =
+        ComposeEntryValue({m_strSetValue, m_bSetIsString, m_bSetHostVariable, m_setFill, {}, Form()}, kDialect);
+    const BoundText* value = Accepted(composed);
     if (!value)
         return;  // refused: the entry stays in the boxes
-    m_arrSetLefts.Add(m_strSetField + "=");
-    m_arrSetValues.Add(*value);
-    AppendRow(m_listSet, {m_strSetField, *value});
-    AnnounceStatus(sql_ids::told::kSetAdded, m_strSetField + "=" + *value);
+    m_arrSetLefts.Add(ComposeSetLeft(m_strSetField, kDialect));
+    m_arrSetValues.Add(value->text);
+    Append(m_setVariables, value->variables);
+    AppendRow(m_listSet, {m_strSetField, value->text});
+    AnnounceStatus(sql_ids::told::kSetAdded, m_strSetField + "=" + value->text);
 }
 
 void CSqlUpdateDlg::OnQueryCondition()
@@ -84,19 +90,10 @@ void CSqlUpdateDlg::OnQuerySet()
 void CSqlUpdateDlg::OnOK()
 {
     UpdateData(TRUE);
-    m_strStatement = "Update " + m_strTable + " Set ";
-    const int sets = m_arrSetLefts.GetSize();
-    for (int i = 0; i < sets; ++i) {
-        m_strStatement += m_arrSetLefts[i] + m_arrSetValues[i];
-        if (i < sets - 1) m_strStatement += ",";
-    }
-    const int conditions = m_arrCondLefts.GetSize();
-    if (conditions > 0) m_strStatement += " where ";
-    for (int i = 0; i < conditions; ++i) {
-        m_strStatement += m_arrCondLefts[i] + m_arrCondValues[i];
-        if (i < conditions - 1) m_strStatement += " and ";
-    }
-    m_variables = m_setVariables;  // the assignments come first
-    Append(m_variables, m_condVariables);
+    BoundText statement = ComposeUpdate({m_strTable, m_arrSetLefts, m_arrSetValues, m_arrCondLefts, m_arrCondValues,
+                                         m_setVariables, m_condVariables},
+                                        kDialect);
+    m_strStatement = std::move(statement.text);
+    m_variables = std::move(statement.variables);
     CDialog::OnOK();
 }

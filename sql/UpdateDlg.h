@@ -2,8 +2,9 @@
 // value optionally filled from the SELECT builder, joined into one statement on OK.
 #pragma once
 
-#include "sql/BoundVariables.h"
 #include "sql/SqlIds.h"
+#include "sql/UpdateComposer.h"
+#include "sql/ValueBuilderDlg.h"
 
 class CSqlUpdateDlg : public CValueBuilderDlg {
 public:

@@ -1,10 +1,14 @@
-// The data-definition builders driven as a user drives them: CREATE DATABASE, CREATE TABLE
+// The data-definition statements as their composers write them, then the builders driven as
+// a user drives them: CREATE DATABASE, CREATE TABLE
 // with every column option and its constraints, CREATE VIEW typed or built, and their menu
 // commands.
 #include "app/GeneratorDlg.h"
 #include "app/ShellIds.h"
+#include "sql/CreateDatabaseComposer.h"
 #include "sql/CreateDatabaseDlg.h"
+#include "sql/CreateTableComposer.h"
 #include "sql/CreateTableDlg.h"
+#include "sql/CreateViewComposer.h"
 #include "sql/CreateViewDlg.h"
 #include "sql/SelectDlg.h"
 #include "sql/SqlIds.h"
@@ -67,6 +71,90 @@ std::string CreateTable(const char* table, const std::vector<Column>& columns, R
                                   }}});
     EXPECT_EQ(result, IDOK);
     return dlg.Composed().str();
+}
+
+constexpr Dialect kLegacy = Dialect::Legacy;
+
+// ---- the composers ---------------------------------------------------------------------
+
+TEST(DdlComposers, CreateDatabaseAndCreateView)
+{
+    EXPECT_EQ(ComposeCreateDatabase({"shop"}, kLegacy).str(), "CREATE DATABASE shop;");
+    EXPECT_EQ(ComposeCreateDatabase({""}, kLegacy).str(), "CREATE DATABASE ;");
+    EXPECT_EQ(ComposeCreateDatabase({" my shop "}, kLegacy).str(), "CREATE DATABASE  my shop ;");
+    EXPECT_EQ(ComposeCreateView({"v", "SELECT 1", FALSE}, kLegacy).str(), "CREATE VIEW v AS SELECT 1");
+    EXPECT_EQ(ComposeCreateView({"v", "SELECT 1", TRUE}, kLegacy).str(), "CREATE VIEW v AS SELECT 1 WITH CHECK OPTION");
+    EXPECT_EQ(ComposeCreateView({"", "", FALSE}, kLegacy).str(), "CREATE VIEW  AS ");
+}
+
+// The statement of a table with the given columns, added one after the other.
+std::string Composed(const char* table, std::initializer_list<TableColumnInput> columns)
+{
+    CString definitions, primaryKeys, uniqueKeys, foreignKeys;
+    for (const TableColumnInput& column : columns)
+        AddTableColumn({definitions, primaryKeys, uniqueKeys, foreignKeys}, column, kLegacy);
+    return ComposeCreateTable({table, definitions, primaryKeys, uniqueKeys, foreignKeys}, kLegacy).str();
+}
+
+TEST(DdlComposers, CreateTableColumnsThenThePrimaryKeyForeignKeyAndUniqueConstraints)
+{
+    const TableColumnInput references = {.field = "a", .type = "int", .foreignKey = TRUE, .refTable = "r",
+                                         .refField = "id"};
+    const auto onDelete = [&](const char* choice) {
+        TableColumnInput column = references;
+        column.onDelete = choice;
+        return column;
+    };
+    const struct {
+        std::string composed;
+        const char* statement;
+    } cases[] = {
+        {Composed("t", {}), "CREATE TABLE t(\t\n);"},
+        {Composed("t", {{"qty", "int"}}), "CREATE TABLE t(qty int\r\n\t\n);"},
+        {Composed("t", {{.field = "qty", .type = "int", .defaultValue = "0"}}), "CREATE TABLE t(qty int DEFAULT 0\r\n\t\n);"},
+        {Composed("t", {{.field = "qty", .type = "int", .check = "qty>=0"}}), "CREATE TABLE t(qty int CHECK(qty>=0)\r\n\t\n);"},
+        {Composed("t", {{.field = "qty", .type = "int", .defaultValue = "1", .check = "qty>=0", .notNull = TRUE}}),
+         "CREATE TABLE t(qty int NOT NULL DEFAULT 1 CHECK(qty>=0)\r\n\t\n);"},
+        {Composed("t", {{.field = "name", .type = "varchar(20)", .defaultValue = "'n/a'", .check = "name<>''"}}),
+         "CREATE TABLE t(name varchar(20) DEFAULT 'n/a' CHECK(name<>'')\r\n\t\n);"},
+        {Composed("t", {{"", ""}}), "CREATE TABLE t( \r\n\t\n);"},
+        {Composed("t", {{.field = "id", .type = "int", .notNull = TRUE, .primaryKey = TRUE},
+                        {.field = "name", .type = "char(10)", .unique = TRUE}}),
+         "CREATE TABLE t(id int NOT NULL\r\n,name char(10)\r\n\t\n,PRIMARY KEY(id),UNIQUE(name));"},
+        {Composed("t", {{.field = "a", .type = "int", .unique = TRUE, .primaryKey = TRUE},
+                        {.field = "b", .type = "int", .primaryKey = TRUE},
+                        {.field = "c", .type = "int", .unique = TRUE}}),
+         "CREATE TABLE t(a int\r\n,b int\r\n,c int\r\n\t\n,PRIMARY KEY(a,b),UNIQUE(a,c));"},
+        {Composed("emp", {{.field = "id", .type = "int", .notNull = TRUE, .primaryKey = TRUE},
+                          {.field = "dept", .type = "int", .foreignKey = TRUE, .refTable = "dept", .refField = "id",
+                           .onDelete = "CASCADE"},
+                          {.field = "boss", .type = "int", .defaultValue = "0", .foreignKey = TRUE, .refTable = "emp",
+                           .refField = "id", .onDelete = kRestrict},
+                          {.field = "code", .type = "char(4)", .check = "code<>''", .unique = TRUE}}),
+         "CREATE TABLE emp(id int NOT NULL\r\n,dept int\r\n,boss int DEFAULT 0\r\n,code char(4) CHECK(code<>'')\r\n"
+         "\t\n,PRIMARY KEY(id),FOREIGN KEY(dept) REFERENCES dept(id) ON DELETE CASCADE\r\n"
+         ",FOREIGN KEY(boss) REFERENCES emp(id),UNIQUE(code));"},
+        {Composed("t", {onDelete("")}), "CREATE TABLE t(a int\r\n\t\n,FOREIGN KEY(a) REFERENCES r(id));"},
+        {Composed("t", {onDelete("RESTRICT")}), "CREATE TABLE t(a int\r\n\t\n,FOREIGN KEY(a) REFERENCES r(id));"},
+        {Composed("t", {onDelete("CASCADE")}),
+         "CREATE TABLE t(a int\r\n\t\n,FOREIGN KEY(a) REFERENCES r(id) ON DELETE CASCADE);"},
+        {Composed("t", {onDelete("SET NULL")}),
+         "CREATE TABLE t(a int\r\n\t\n,FOREIGN KEY(a) REFERENCES r(id) ON DELETE SET NULL);"},
+        {Composed("t", {{.field = "a", .type = "int", .foreignKey = TRUE}}),
+         "CREATE TABLE t(a int\r\n\t\n,FOREIGN KEY(a) REFERENCES ());"},
+        // A reference typed with the box clear writes no constraint.
+        {Composed("t", {{.field = "a", .type = "int", .refTable = "r", .refField = "id"}}), "CREATE TABLE t(a int\r\n\t\n);"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.composed, c.statement);
+}
+
+// ---- the builders ----------------------------------------------------------------------
+
+// The statement of the SELECT builder given `column` and `table`, as its composer writes it.
+std::string Nested(const char* column, const char* table)
+{
+    return ComposeSelect({column, table, "", {}}, kLegacy).text.str();
 }
 
 // ---- CREATE DATABASE -------------------------------------------------------------------
@@ -399,11 +487,11 @@ TEST(CreateView, GeneratedTwiceKeepsTheSecondStatementTheNameAndTheCheckBox)
                       w.Ok();
                   }},
              });
-    EXPECT_EQ(afterFirst.str(), "SELECT \r\na\r\n FROM t\r\n");
-    EXPECT_EQ(afterSecond.str(), "SELECT \r\nb\r\n FROM u\r\n");
+    EXPECT_EQ(afterFirst.str(), Nested("a", "t"));
+    EXPECT_EQ(afterSecond.str(), Nested("b", "u"));
     EXPECT_EQ(name.str(), "v");
     EXPECT_TRUE(checkOption);
-    EXPECT_EQ(dlg.Composed().str(), "CREATE VIEW v AS SELECT \r\nb\r\n FROM u\r\n WITH CHECK OPTION");
+    EXPECT_EQ(dlg.Composed().str(), "CREATE VIEW v AS " + Nested("b", "u") + " WITH CHECK OPTION");
 }
 
 TEST(CreateView, CancelledBuilderLeavesTheSqlField)

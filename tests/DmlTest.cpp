@@ -1,12 +1,15 @@
-// The INSERT, UPDATE and DELETE builders driven as a user drives them: entries added one at
-// a time, values filled from a nested SELECT builder, the list rows, what each add leaves in
-// the boxes, and the three menu commands.
+// The INSERT, UPDATE and DELETE statements as their composers write them, then the builders
+// driven as a user drives them: entries added one at a time, values filled from a nested
+// SELECT builder, the list rows, what each add leaves in the boxes, and the menu commands.
 #include "app/GeneratorDlg.h"
 #include "app/ShellIds.h"
 #include "framework/qt/DialogWindow.h"
 #include "sql/DeleteDlg.h"
 #include "sql/InsertDlg.h"
+#include "sql/DeleteComposer.h"
+#include "sql/InsertComposer.h"
 #include "sql/SelectDlg.h"
+#include "sql/UpdateComposer.h"
 #include "sql/UpdateDlg.h"
 #include "sql/SqlIds.h"
 #include "tests/harness/Driver.h"
@@ -31,8 +34,15 @@ namespace sel = sql_ids::select_builder;
 
 using harness::RunDialog;
 
-// The nested SELECT builder confirming SELECT a FROM t, whose statement is
-// "SELECT \r\na\r\n FROM t\r\n".
+constexpr Dialect kLegacy = Dialect::Legacy;
+
+// The statement of the nested SELECT builder below, as its composer writes it.
+std::string Nested()
+{
+    return ComposeSelect({"a", "t", "", {}}, kLegacy).text.str();
+}
+
+// The nested SELECT builder confirming SELECT a FROM t, whose statement is Nested().
 std::pair<int, harness::Script> SelectAFromT()
 {
     return {CSelectDlg::IDD, [](Window& w) {
@@ -59,6 +69,156 @@ struct Entry {
     bool isString = false;
     bool host = false;
 };
+
+// ---- the composers ---------------------------------------------------------------------
+
+constexpr ValueKind kNumber = ValueKind::Number;
+constexpr ValueKind kText = ValueKind::Text;
+
+CStringArray Array(std::initializer_list<const char*> items)
+{
+    CStringArray array;
+    for (const char* item : items)
+        array.Add(item);
+    return array;
+}
+
+TEST(DmlComposers, EntryValuesInEachFormAndWhatBindingRefuses)
+{
+    const FieldFill filled = {"(SELECT ?)", {{"n", kNumber}}};
+    const struct {
+        const char* name;
+        EntryValueInput input;
+        const char* text;  // nullptr: refused with `refusal`
+        BoundVariables variables = {};
+        unsigned refusal = 0;
+    } cases[] = {
+        {"plain", {"1"}, "1"},
+        {"string", {"x", TRUE}, "'x'"},
+        {"string with quotes", {"O'Brien \"张三\" & 李四", TRUE}, "'O''Brien \"张三\" & 李四'"},
+        {"empty string", {"", TRUE}, "''"},
+        {"host", {"n", FALSE, TRUE}, "\" & n & \""},
+        {"host string", {"s", TRUE, TRUE}, "'\" & s & \"'"},
+        {"host across lines", {"行一\r\n行二", FALSE, TRUE}, "\" & 行一\r\n行二 & \""},
+        {"blanks kept", {" a  b "}, " a  b "},
+        {"host in list", {"ids", FALSE, TRUE, {}, "IN"}, "\" & ids & \""},
+        {"bound", {"v", FALSE, TRUE, {}, "=", HostForm::Placeholders}, "?", {{"v", kNumber}}},
+        {"bound string", {"$v", TRUE, TRUE, {}, {}, HostForm::Placeholders}, "?", {{"$v", kText}}},
+        {"bound unmarked", {"x", TRUE, FALSE, {}, {}, HostForm::Placeholders}, "'x'"},
+        {"bound from a nested builder", {"(SELECT ?)", FALSE, FALSE, filled, {}, HostForm::Placeholders}, "(SELECT ?)",
+         {{"n", kNumber}}},
+        {"bound nested then edited", {"5", FALSE, FALSE, filled, {}, HostForm::Placeholders}, "5"},
+        {"bound digit first", {"1x", FALSE, TRUE, {}, {}, HostForm::Placeholders}, nullptr, {},
+         bound_refusal::kNotAVariable},
+        {"bound in list", {"ids", FALSE, TRUE, {}, "IN", HostForm::Placeholders}, nullptr, {}, bound_refusal::kInList},
+        {"bound not in list", {"ids", FALSE, TRUE, {}, "NOT IN", HostForm::Placeholders}, nullptr, {},
+         bound_refusal::kInList},
+        {"bound is null", {"v", FALSE, TRUE, {}, "IS NULL", HostForm::Placeholders}, nullptr, {},
+         bound_refusal::kNoValue},
+        {"bound is not null", {"v", FALSE, TRUE, {}, "IS NOT NULL", HostForm::Placeholders}, nullptr, {},
+         bound_refusal::kNoValue},
+    };
+    for (const auto& c : cases) {
+        const fw::Composition<BoundText> composed = ComposeEntryValue(c.input, kLegacy);
+        if (!c.text) {
+            EXPECT_EQ(composed, (fw::Composition<BoundText>(fw::Refusal{c.refusal}))) << c.name;
+            continue;
+        }
+        ASSERT_TRUE(std::holds_alternative<BoundText>(composed)) << c.name;
+        EXPECT_EQ(std::get<BoundText>(composed).text.str(), c.text) << c.name;
+        EXPECT_EQ(std::get<BoundText>(composed).variables, c.variables) << c.name;
+    }
+}
+
+TEST(DmlComposers, InsertJoinsFieldsThenValues)
+{
+    const struct {
+        const char* table;
+        CStringArray fields, values;
+        const char* statement;
+    } cases[] = {
+        {"t", Array({}), Array({}), "Insert into t() values()"},
+        {"t", Array({"id"}), Array({"5"}), "Insert into t(id) values(5)"},
+        {"t", Array({"a", "b", "c", "d"}), Array({"1", "'x'", "\" & n & \"", "'\" & s & \"'"}),
+         "Insert into t(a,b,c,d) values(1,'x',\" & n & \",'\" & s & \"')"},
+        {"t", Array({"", ""}), Array({"", ""}), "Insert into t(,) values(,)"},
+        {"t", Array({"a", "a"}), Array({"1", "2"}), "Insert into t(a,a) values(1,2)"},
+        {"人员", Array({"姓名", "备注", "b"}), Array({"'O''Brien \"张三\" & 李四'", "\" & 行一\r\n行二 & \"", " a  b "}),
+         "Insert into 人员(姓名,备注,b) values('O''Brien \"张三\" & 李四',\" & 行一\r\n行二 & \", a  b )"},
+    };
+    const BoundVariables variables = {{"v", kText}};
+    for (const auto& c : cases) {
+        const BoundText composed = ComposeInsert({c.table, c.fields, c.values, variables}, kLegacy);
+        EXPECT_EQ(composed.text.str(), c.statement);
+        EXPECT_EQ(composed.variables, variables);
+    }
+}
+
+TEST(DmlComposers, UpdateWritesTheAssignmentsThenTheConditionsAndTheirVariablesSo)
+{
+    EXPECT_EQ(ComposeSetLeft("a", kLegacy).str(), "a=");
+    EXPECT_EQ(ComposeSetLeft("", kLegacy).str(), "=");
+    const struct {
+        CStringArray setLefts, setValues, condLefts, condValues;
+        const char* statement;
+    } cases[] = {
+        {Array({}), Array({}), Array({}), Array({}), "Update t Set "},
+        {Array({"a=", "b="}), Array({"'x'", "5"}), Array({}), Array({}), "Update t Set a='x',b=5"},
+        {Array({}), Array({}), Array({"id>="}), Array({"5"}), "Update t Set  where id>=5"},
+        {Array({"a=", "b="}), Array({"'x'", "5"}), Array({"id=", "name IS NULL"}), Array({"3", ""}),
+         "Update t Set a='x',b=5 where id=3 and name IS NULL"},
+        {Array({}), Array({}), Array({"name IS NULL"}), Array({"v"}), "Update t Set  where name IS NULLv"},
+        {Array({"c=", "d="}), Array({"\" & n & \"", "'\" & s & \"'"}), Array({"e<", "f<=", "g>"}),
+         Array({"\" & m & \"", "'\" & k & \"'", "9"}),
+         "Update t Set c=\" & n & \",d='\" & s & \"' where e<\" & m & \" and f<='\" & k & \"' and g>9"},
+    };
+    const BoundVariables sets = {{"s", kText}}, conditions = {{"c", kNumber}, {"d", kNumber}};
+    for (const auto& c : cases) {
+        const BoundText composed = ComposeUpdate(
+            {"t", c.setLefts, c.setValues, c.condLefts, c.condValues, sets, conditions}, kLegacy);
+        EXPECT_EQ(composed.text.str(), c.statement);
+        EXPECT_EQ(composed.variables, (BoundVariables{{"s", kText}, {"c", kNumber}, {"d", kNumber}}));
+    }
+}
+
+TEST(DmlComposers, DeleteConditionLinesWithTheirConnectors)
+{
+    const struct {
+        const char* name;
+        std::vector<DeleteConditionInput> conditions;
+        const char* statement;
+    } cases[] = {
+        {"no condition", {}, "DELETE FROM t WHERE "},
+        {"one", {{"id", "=", "5", kNoConnector}}, "DELETE FROM t WHERE id=5\r\n"},
+        {"connector of the first ignored", {{"id", "=", "5", "OR"}}, "DELETE FROM t WHERE id=5\r\n"},
+        {"and, or",
+         {{"id", ">", "5", kNoConnector}, {"name", "=", "'x'", "AND"}, {"age", "<=", "\" & n & \"", "OR"}},
+         "DELETE FROM t WHERE id>5\r\n AND name='x'\r\n OR age<=\" & n & \"\r\n"},
+        {"none between two joins with AND",
+         {{"id", "=", "5", kNoConnector}, {"k", "<", "3", kNoConnector}, {"a", ">=", "1", "OR"},
+          {"b", "=", "2", kNoConnector}},
+         "DELETE FROM t WHERE id=5\r\n AND k<3\r\n OR a>=1\r\n AND b=2\r\n"},
+        {"in", {{"id", "IN", "1,2,3", kNoConnector}}, "DELETE FROM t WHERE id IN(1,2,3)\r\n"},
+        {"in string", {{"id", "IN", "'1,2,3'", kNoConnector}}, "DELETE FROM t WHERE id IN('1,2,3')\r\n"},
+        {"not in", {{"id", "NOT IN", "1,2", kNoConnector}}, "DELETE FROM t WHERE id NOT IN(1,2)\r\n"},
+        {"is null", {{"name", "IS NULL", "", kNoConnector}}, "DELETE FROM t WHERE name IS NULL\r\n"},
+        {"is not null", {{"name", "IS NOT NULL", "", kNoConnector}}, "DELETE FROM t WHERE name IS NOT NULL\r\n"},
+        {"across lines", {{"姓名", "=", "'O''Brien \"张\" & 李\r\n'", kNoConnector}},
+         "DELETE FROM t WHERE 姓名='O''Brien \"张\" & 李\r\n'\r\n"},
+        {"twice, the second after OR",
+         {{"id", "NOT IN", "'\" & 1 & \"'", "OR"}, {"id", "NOT IN", "'\" & 1 & \"'", "OR"}},
+         "DELETE FROM t WHERE id NOT IN('\" & 1 & \"')\r\n OR id NOT IN('\" & 1 & \"')\r\n"},
+    };
+    const BoundVariables variables = {{"v", kNumber}};
+    for (const auto& c : cases) {
+        CString lines;
+        for (const DeleteConditionInput& condition : c.conditions)
+            AppendDeleteCondition(lines, condition, kLegacy);
+        const BoundText composed = ComposeDelete({"t", lines, variables}, kLegacy);
+        EXPECT_EQ(composed.text.str(), c.statement) << c.name;
+        EXPECT_EQ(composed.variables, variables) << c.name;
+    }
+}
 
 // ---- INSERT ----------------------------------------------------------------------------
 
@@ -159,10 +319,10 @@ TEST(InsertBuilder, QueryPutsTheSelectStatementInParenthesesIntoTheValueBox)
                }},
               SelectAFromT()});
     EXPECT_EQ(field.str(), "x");
-    EXPECT_EQ(value.str(), "(SELECT \r\na\r\n FROM t\r\n)");
+    EXPECT_EQ(value.str(), "(" + Nested() + ")");
     EXPECT_TRUE(stringTicked);
-    EXPECT_EQ(rows, (Rows{{"x", "(SELECT \r\na\r\n FROM t\r\n)"}}));
-    EXPECT_EQ(dlg.Composed().str(), "Insert into t2(x) values((SELECT \r\na\r\n FROM t\r\n))");
+    EXPECT_EQ(rows, (Rows{{"x", QString::fromStdString("(" + Nested() + ")")}}));
+    EXPECT_EQ(dlg.Composed().str(), "Insert into t2(x) values((" + Nested() + "))");
 }
 
 TEST(InsertBuilder, QueryCancelledLeavesEverythingAsTyped)
@@ -379,12 +539,12 @@ TEST(UpdateBuilder, EachQueryFillsItsOwnValueBoxAndCancelLeavesBoth)
                }},
               SelectAFromT(), SelectAFromT(), SelectCancelled(), SelectCancelled()});
     EXPECT_EQ(afterCondQuery,
-              (std::vector<CString>{"id", "(SELECT \r\na\r\n FROM t\r\n)", "a", "typed set"}));
+              (std::vector<CString>{"id", "(" + Nested() + ")", "a", "typed set"}));
     EXPECT_EQ(afterSetQuery,
-              (std::vector<CString>{"(SELECT \r\na\r\n FROM t\r\n)", "(SELECT \r\na\r\n FROM t\r\n)"}));
+              (std::vector<CString>{"(" + Nested() + ")", "(" + Nested() + ")"}));
     EXPECT_EQ(afterCancel, (std::vector<CString>{"typed cond", "typed set", "t2"}));
     EXPECT_EQ(dlg.Composed().str(),
-              "Update t2 Set a=(SELECT \r\na\r\n FROM t\r\n) where id>=(SELECT \r\na\r\n FROM t\r\n)");
+              "Update t2 Set a=(" + Nested() + ") where id>=(" + Nested() + ")");
 }
 
 // ---- DELETE ----------------------------------------------------------------------------
@@ -495,16 +655,16 @@ TEST(DeleteBuilder, QueryFillsTheValueBoxUnframedAndInAddsTheParentheses)
     struct QueryCase {
         const char* op;
         bool isString;
-        const char* statement;
-        const char* rowValue;
+        // The statement around the nested one, and the row's value around it.
+        const char* before;
+        const char* after;
+        const char* quote;
     };
     const QueryCase cases[] = {
-        {"IN", false, "DELETE FROM t2 WHERE id IN(SELECT \r\na\r\n FROM t\r\n)\r\n", "SELECT \r\na\r\n FROM t\r\n"},
-        {"NOT IN", false, "DELETE FROM t2 WHERE id NOT IN(SELECT \r\na\r\n FROM t\r\n)\r\n",
-         "SELECT \r\na\r\n FROM t\r\n"},
-        {"NOT IN", true, "DELETE FROM t2 WHERE id NOT IN('SELECT \r\na\r\n FROM t\r\n')\r\n",
-         "'SELECT \r\na\r\n FROM t\r\n'"},
-        {"=", false, "DELETE FROM t2 WHERE id=SELECT \r\na\r\n FROM t\r\n\r\n", "SELECT \r\na\r\n FROM t\r\n"},
+        {"IN", false, "DELETE FROM t2 WHERE id IN(", ")\r\n", ""},
+        {"NOT IN", false, "DELETE FROM t2 WHERE id NOT IN(", ")\r\n", ""},
+        {"NOT IN", true, "DELETE FROM t2 WHERE id NOT IN('", "')\r\n", "'"},
+        {"=", false, "DELETE FROM t2 WHERE id=", "\r\n", ""},
     };
     for (const QueryCase& c : cases) {
         CSqlDeleteDlg dlg;
@@ -527,10 +687,11 @@ TEST(DeleteBuilder, QueryFillsTheValueBoxUnframedAndInAddsTheParentheses)
                    }},
                   SelectAFromT()});
         EXPECT_EQ(field.str(), "id") << c.op;
-        EXPECT_EQ(value.str(), "SELECT \r\na\r\n FROM t\r\n") << c.op;
+        EXPECT_EQ(value.str(), Nested()) << c.op;
         EXPECT_EQ(op, c.op);
-        EXPECT_EQ(rows, (Rows{{"id", c.op, c.rowValue}})) << c.op;
-        EXPECT_EQ(dlg.Composed().str(), c.statement) << c.op;
+        const std::string rowValue = c.quote + Nested() + c.quote;
+        EXPECT_EQ(rows, (Rows{{"id", c.op, QString::fromStdString(rowValue)}})) << c.op;
+        EXPECT_EQ(dlg.Composed().str(), c.before + Nested() + c.after) << c.op;
     }
 }
 

@@ -1,8 +1,10 @@
-// The SELECT builder driven as a user drives it: columns, tables, the ten condition kinds,
-// subqueries to any depth, and the menu command that shows the statement.
+// The SELECT statement and its pieces as the composer writes them, then the SELECT builder
+// driven as a user drives it: columns, tables, the ten condition kinds, subqueries to any
+// depth, and the menu command that shows the statement.
 #include "app/GeneratorDlg.h"
 #include "app/ShellIds.h"
 #include "framework/qt/DialogWindow.h"
+#include "sql/SelectComposer.h"
 #include "sql/SelectDlg.h"
 #include "sql/SqlIds.h"
 #include "tests/harness/Driver.h"
@@ -30,6 +32,222 @@ constexpr int kKinds[] = {kCompare, kIsNotNull, kIsNull, kBetween, kNotBetween,
 
 using steps::AddColumn;
 using steps::AddTable;
+
+constexpr Dialect kLegacy = Dialect::Legacy;
+
+// ---- the composer ----------------------------------------------------------------------
+
+TEST(SelectComposer, TheStatementFromTheRunningLists)
+{
+    const struct {
+        const char* columns;
+        const char* tables;
+        const char* where;
+        const char* statement;
+    } cases[] = {
+        {"", "", "", "SELECT \r\n\r\n FROM \r\n"},
+        {"DISTINCT a,b AS x,DISTINCT count(*) AS n", "t2,t1 AS u,a_emp", "",
+         "SELECT \r\nDISTINCT a,b AS x,DISTINCT count(*) AS n\r\n FROM t2,t1 AS u,a_emp\r\n"},
+        {"a,", "t", "", "SELECT \r\na,\r\n FROM t\r\n"},
+        {"", "", "age LIKE 'a%'", "SELECT \r\n\r\n FROM \r\n where age LIKE 'a%'\r\n"},
+        {"", "", "  and  EXISTS ()", "SELECT \r\n\r\n FROM \r\n where   and  EXISTS ()\r\n"},
+        {"*", "emp", "c1 <10 or c2 IS NULL and c3 <\" & 10 & \"",
+         "SELECT \r\n*\r\n FROM emp\r\n where c1 <10 or c2 IS NULL and c3 <\" & 10 & \"\r\n"},
+        {"id", "emp", "name IS NOT NULL", "SELECT \r\nid\r\n FROM emp\r\n where name IS NOT NULL\r\n"},
+        {"name", "emp AS e", " EXISTS (SELECT \r\n*\r\n FROM dept\r\n where id =(SELECT \r\nmax(id)\r\n FROM dept\r\n)\r\n)",
+         "SELECT \r\nname\r\n FROM emp AS e\r\n"
+         " where  EXISTS (SELECT \r\n*\r\n FROM dept\r\n where id =(SELECT \r\nmax(id)\r\n FROM dept\r\n)\r\n)\r\n"},
+    };
+    const BoundVariables variables = {{"v", ValueKind::Number}, {"w", ValueKind::Text}};
+    for (const auto& c : cases) {
+        const BoundText composed = ComposeSelect({c.columns, c.tables, c.where, variables}, kLegacy);
+        EXPECT_EQ(composed.text.str(), c.statement) << c.statement;
+        EXPECT_EQ(composed.variables, variables) << c.statement;
+    }
+}
+
+TEST(SelectComposer, ColumnsAndTablesWithTheirOptionsJoinedWithCommas)
+{
+    const struct {
+        ColumnInput column;
+        const char* written;
+    } columns[] = {
+        {{"a", TRUE, ""}, "DISTINCT a"},
+        {{"b", FALSE, "x"}, "b AS x"},
+        {{"count(*)", TRUE, "n"}, "DISTINCT count(*) AS n"},
+        {{"", FALSE, ""}, ""},
+    };
+    for (const auto& c : columns)
+        EXPECT_EQ(ComposeColumn(c.column, kLegacy).str(), c.written) << c.written;
+    EXPECT_EQ(ComposeTable({"t2", ""}, kLegacy).str(), "t2");
+    EXPECT_EQ(ComposeTable({"t1", "u"}, kLegacy).str(), "t1 AS u");
+    EXPECT_EQ(ComposeTable({"", ""}, kLegacy).str(), "");
+
+    // The empty first entry leaves the list empty; an empty later one adds a bare comma.
+    CString list;
+    std::vector<std::string> seen;
+    for (const char* entry : {"", "a", "", "b"}) {
+        AppendToList(list, entry, kLegacy);
+        seen.push_back(list.str());
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"", "a", "a,", "a,,b"}));
+}
+
+TEST(SelectComposer, ConditionsChainWithOrOrAndExceptTheFirst)
+{
+    CString where;
+    std::vector<std::string> seen;
+    for (auto [condition, orWithOthers] : {std::pair{"c1 <10", TRUE}, {"c2 IS NULL", TRUE}, {"c3 <5", FALSE}, {"", FALSE}}) {
+        AppendCondition(where, condition, orWithOthers, kLegacy);
+        seen.push_back(where.str());
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"c1 <10", "c1 <10 or c2 IS NULL", "c1 <10 or c2 IS NULL and c3 <5",
+                                              "c1 <10 or c2 IS NULL and c3 <5 and "}));
+}
+
+// What a composer gives: the text and its variables, or the id of the refusal (0: none).
+struct Composed {
+    const char* text;
+    BoundVariables variables = {};
+    unsigned refusal = 0;
+};
+
+void ExpectComposed(const fw::Composition<BoundText>& composed, const Composed& expected, const char* name)
+{
+    if (expected.refusal) {
+        EXPECT_EQ(composed, (fw::Composition<BoundText>(fw::Refusal{expected.refusal}))) << name;
+        return;
+    }
+    ASSERT_TRUE(std::holds_alternative<BoundText>(composed)) << name;
+    EXPECT_EQ(std::get<BoundText>(composed).text.str(), expected.text) << name;
+    EXPECT_EQ(std::get<BoundText>(composed).variables, expected.variables) << name;
+}
+
+using K = ConditionInput::Kind;
+
+ConditionInput Age(ConditionInput c)
+{
+    c.column = "age";
+    return c;
+}
+
+ConditionInput Bound(ConditionInput c)
+{
+    c.form = HostForm::Placeholders;
+    return c;
+}
+
+constexpr ValueKind kNumber = ValueKind::Number;
+constexpr ValueKind kText = ValueKind::Text;
+
+const FieldFill kFilled = {"(SELECT ?)", {{"n", kNumber}}};
+
+const struct ConditionComposerCase {
+    const char* name;
+    ConditionInput input;
+    Composed composed;
+} kConditionComposerCases[] = {
+    // The splice form, each kind with the host box clear and ticked.
+    {"compare", Age({.kind = K::Compare, .op = ">", .compareValue = "5"}), {"age >5"}},
+    {"compare host", Age({.kind = K::Compare, .op = ">=", .compareValue = "v", .hostVariable = TRUE}),
+     {"age >=\" & v & \""}},
+    {"compare no operator", Age({.kind = K::Compare, .compareValue = "5"}), {"age 5"}},
+    {"compare quoted", Age({.kind = K::Compare, .op = "<>", .compareValue = "'O'Brien'"}), {"age <>'O'Brien'"}},
+    {"not null", Age({.kind = K::IsNotNull}), {"age IS NOT NULL"}},
+    {"not null host", Age({.kind = K::IsNotNull, .hostVariable = TRUE}), {"age IS NOT NULL"}},
+    {"null", Age({.kind = K::IsNull}), {"age IS NULL"}},
+    {"null host", Age({.kind = K::IsNull, .hostVariable = TRUE}), {"age IS NULL"}},
+    {"between", Age({.kind = K::Between, .betweenLow = "1", .betweenHigh = "9"}), {"age BETWEEN 1 AND 9"}},
+    {"between host", Age({.kind = K::Between, .betweenLow = "lo", .betweenHigh = "hi", .hostVariable = TRUE}),
+     {"age BETWEEN \" & lo & \" AND  \" & hi & \""}},
+    {"not between", Age({.kind = K::NotBetween, .betweenLow = "1", .betweenHigh = "9"}), {"age NOT BETWEEN 1 AND 9"}},
+    {"not between host",
+     Age({.kind = K::NotBetween, .betweenLow = "lo", .betweenHigh = "hi", .hostVariable = TRUE}),
+     {"age NOT BETWEEN \" & lo & \" AND  \" & hi & \""}},
+    {"like", Age({.kind = K::Like, .likePattern = "'a%'"}), {"age LIKE 'a%'"}},
+    {"like host", Age({.kind = K::Like, .likePattern = "'a%'", .hostVariable = TRUE}), {"age LIKE 'a%'"}},
+    {"in", Age({.kind = K::In, .inList = "1,2"}), {"age IN (1,2)"}},
+    {"in host", Age({.kind = K::In, .inList = "'\" & v & \"'", .hostVariable = TRUE}), {"age IN ('\" & v & \"')"}},
+    {"not in", Age({.kind = K::NotIn, .inList = "1,2"}), {"age NOT IN (1,2)"}},
+    {"not in host", Age({.kind = K::NotIn, .inList = "'\" & v & \"','\" & w & \"'", .hostVariable = TRUE}),
+     {"age NOT IN ('\" & v & \"','\" & w & \"')"}},
+    {"exists", Age({.kind = K::Exists, .subquery = "s"}), {"age EXISTS (s)"}},
+    {"exists host", Age({.kind = K::Exists, .subquery = "sql", .hostVariable = TRUE}), {"age EXISTS (\" +sql+ \")"}},
+    {"not exists", Age({.kind = K::NotExists, .subquery = "s"}), {"age NOT EXISTS (s)"}},
+    {"not exists host", Age({.kind = K::NotExists, .subquery = "sql", .hostVariable = TRUE}),
+     {"age NOT EXISTS (\" +sql+ \")"}},
+    {"no kind", Age({.compareValue = "5"}), {"age "}},
+    {"no kind host", Age({.hostVariable = TRUE}), {"age "}},
+    {"no kind no column", {}, {" "}},
+    {"exists no column", {.kind = K::Exists}, {" EXISTS ()"}},
+    // The placeholder form: a marked value is "?", bound as its kind; an unmarked one is as
+    // spliced, with the variables a nested builder put into its field while it is unchanged.
+    {"bound compare", Bound(Age({.kind = K::Compare, .op = ">=", .compareValue = "v", .hostVariable = TRUE})),
+     {"age >=?", {{"v", kNumber}}}},
+    {"bound compare unmarked", Bound(Age({.kind = K::Compare, .op = "=", .compareValue = "(SELECT ?)",
+                                          .compareFill = kFilled})),
+     {"age =(SELECT ?)", {{"n", kNumber}}}},
+    {"bound compare edited", Bound(Age({.kind = K::Compare, .op = "=", .compareValue = "5", .compareFill = kFilled})),
+     {"age =5"}},
+    {"bound compare expression", Bound(Age({.kind = K::Compare, .op = "=", .compareValue = "x + 1", .hostVariable = TRUE})),
+     {"", {}, bound_refusal::kNotAVariable}},
+    {"bound between", Bound(Age({.kind = K::Between, .betweenLow = "lo", .betweenHigh = "$hi", .hostVariable = TRUE})),
+     {"age BETWEEN ? AND ?", {{"lo", kNumber}, {"$hi", kNumber}}}},
+    {"bound not between", Bound(Age({.kind = K::NotBetween, .betweenLow = "lo", .betweenHigh = "hi", .hostVariable = TRUE})),
+     {"age NOT BETWEEN ? AND ?", {{"lo", kNumber}, {"hi", kNumber}}}},
+    {"bound between one end bound", Bound(Age({.kind = K::Between, .betweenLow = "lo", .betweenHigh = "9", .hostVariable = TRUE})),
+     {"", {}, bound_refusal::kNotAVariable}},
+    {"bound between unmarked", Bound(Age({.kind = K::Between, .betweenLow = "1", .betweenHigh = "9"})),
+     {"age BETWEEN 1 AND 9"}},
+    {"bound like", Bound(Age({.kind = K::Like, .likePattern = "p", .hostVariable = TRUE})), {"age LIKE ?", {{"p", kText}}}},
+    {"bound like unmarked", Bound(Age({.kind = K::Like, .likePattern = "(SELECT ?)", .likeFill = kFilled})),
+     {"age LIKE (SELECT ?)", {{"n", kNumber}}}},
+    {"bound in", Bound(Age({.kind = K::In, .inList = "?,2", .hostVariable = TRUE, .inListVariables = {{"v", kText}}})),
+     {"age IN (?,2)", {{"v", kText}}}},
+    {"bound not in", Bound(Age({.kind = K::NotIn, .inList = "?", .inListVariables = {{"v", kText}}})),
+     {"age NOT IN (?)", {{"v", kText}}}},
+    {"bound exists", Bound(Age({.kind = K::Exists, .subquery = "(SELECT ?)", .subqueryFill = kFilled})),
+     {"age EXISTS ((SELECT ?))", {{"n", kNumber}}}},
+    {"bound exists marked", Bound(Age({.kind = K::Exists, .subquery = "sub", .hostVariable = TRUE})),
+     {"", {}, bound_refusal::kExists}},
+    {"bound not exists marked", Bound(Age({.kind = K::NotExists, .subquery = "sub", .hostVariable = TRUE})),
+     {"", {}, bound_refusal::kExists}},
+    {"bound null marked", Bound(Age({.kind = K::IsNull, .hostVariable = TRUE})), {"age IS NULL"}},
+};
+
+TEST(SelectComposer, EachConditionKindInBothFormsAndBothHostVariableStates)
+{
+    for (const auto& c : kConditionComposerCases)
+        ExpectComposed(ComposeCondition(c.input, kLegacy), c.composed, c.name);
+}
+
+TEST(SelectComposer, InValuesAsTypedFramedAsStringsOrBound)
+{
+    const struct {
+        const char* name;
+        InValueInput input;
+        Composed composed;
+    } cases[] = {
+        {"as typed", {"2"}, {"2"}},
+        {"host", {"v", TRUE}, {"'\" & v & \"'"}},
+        {"subquery", {"SELECT 1"}, {"SELECT 1"}},
+        {"bound", {"v", TRUE, HostForm::Placeholders}, {"?", {{"v", kText}}}},
+        {"bound unmarked from a nested builder", {"(SELECT ?)", FALSE, HostForm::Placeholders, kFilled},
+         {"(SELECT ?)", {{"n", kNumber}}}},
+        {"bound quoted", {"'x'", TRUE, HostForm::Placeholders}, {"", {}, bound_refusal::kNotAVariable}},
+    };
+    for (const auto& c : cases)
+        ExpectComposed(ComposeInValue(c.input, kLegacy), c.composed, c.name);
+}
+
+// ---- the builder -----------------------------------------------------------------------
+
+// What the builder composes from the running lists it keeps: the window tests below prove its
+// entries reach them.
+std::string Statement(const std::string& columns, const std::string& tables, const std::string& where = "")
+{
+    return ComposeSelect({CString(columns), CString(tables), CString(where), {}}, kLegacy).text.str();
+}
 
 // Runs one builder whose windows (the builder and any nested ones) take the scripts in turn;
 // returns DoModal's result.
@@ -74,7 +292,7 @@ TEST(SelectBuilder, StartsEmptyAndOkWithNothingAddedGivesTheBareStatement)
         w.Ok();
     }});
     EXPECT_EQ(result, IDOK);
-    EXPECT_EQ(dlg.Composed().str(), "SELECT \r\n\r\n FROM \r\n");
+    EXPECT_EQ(dlg.Composed().str(), Statement("", ""));
     EXPECT_EQ(checked, std::vector<bool>(13, false));
     EXPECT_EQ(operatorShown, "");
     EXPECT_EQ(operators, (Items{"=", "<>", ">", ">=", "<", "<="}));
@@ -109,7 +327,7 @@ TEST(SelectBuilder, ColumnsWithDistinctAndAliasesTablesInTheOrderOfAdding)
         tables = w.Items(kTableList);
         w.Ok();
     }});
-    EXPECT_EQ(dlg.Composed().str(), "SELECT \r\nDISTINCT a,b AS x,DISTINCT count(*) AS n\r\n FROM t2,t1 AS u,a_emp\r\n");
+    EXPECT_EQ(dlg.Composed().str(), Statement("DISTINCT a,b AS x,DISTINCT count(*) AS n", "t2,t1 AS u,a_emp"));
     EXPECT_EQ(rows, (Rows{{"a", "是", ""}, {"b", "", "x"}, {"count(*)", "是", "n"}}));
     EXPECT_EQ(tables, (Items{"a_emp", "t1 AS u", "t2"}));
     EXPECT_FALSE(distinctAfterAdd);
@@ -132,7 +350,7 @@ TEST(SelectBuilder, EmptyNamesStillAddEntries)
         w.Ok();
     }});
     // The empty first table leaves the FROM list empty; the empty second column adds a bare comma.
-    EXPECT_EQ(dlg.Composed().str(), "SELECT \r\na,\r\n FROM t\r\n");
+    EXPECT_EQ(dlg.Composed().str(), Statement("a,", "t"));
     EXPECT_EQ(rows, (Rows{{"a", "", ""}, {"", "", ""}}));
     EXPECT_EQ(tables, (Items{"", "t"}));
 }
@@ -149,7 +367,7 @@ TEST(SelectBuilder, WhatIsTypedButNotAddedStaysOut)
         w.Type(kCondColumn, "lost");
         w.Ok();
     }});
-    EXPECT_EQ(dlg.Composed().str(), "SELECT \r\nc\r\n FROM emp\r\n");
+    EXPECT_EQ(dlg.Composed().str(), Statement("c", "emp"));
 }
 
 TEST(SelectBuilder, CancelComposesNothing)
@@ -183,37 +401,25 @@ struct ConditionCase {
     const char* condition;                            // the row shown and chained
 };
 
+// One row per kind, each of its fields typed, the host box ticked where it changes the text;
+// every text of each kind is the composer's table above.
 const ConditionCase kConditionCases[] = {
-    {"compare", kCompare, false, ">", {{kCompareValue, "5"}}, {}, "age >5"},
     {"compare host", kCompare, true, ">=", {{kCompareValue, "v"}}, {}, "age >=\" & v & \""},
-    {"compare no operator", kCompare, false, nullptr, {{kCompareValue, "5"}}, {}, "age 5"},
-    {"compare quoted", kCompare, false, "<>", {{kCompareValue, "'O'Brien'"}}, {}, "age <>'O'Brien'"},
     {"not null", kIsNotNull, false, nullptr, {}, {}, "age IS NOT NULL"},
-    {"not null host", kIsNotNull, true, nullptr, {}, {}, "age IS NOT NULL"},
     {"null", kIsNull, false, nullptr, {}, {}, "age IS NULL"},
-    {"null host", kIsNull, true, nullptr, {}, {}, "age IS NULL"},
-    {"between", kBetween, false, nullptr, {{kBetweenLow, "1"}, {kBetweenHigh, "9"}}, {}, "age BETWEEN 1 AND 9"},
     {"between host", kBetween, true, nullptr, {{kBetweenLow, "lo"}, {kBetweenHigh, "hi"}}, {},
      "age BETWEEN \" & lo & \" AND  \" & hi & \""},
     {"not between", kNotBetween, false, nullptr, {{kBetweenLow, "1"}, {kBetweenHigh, "9"}}, {},
      "age NOT BETWEEN 1 AND 9"},
-    {"not between host", kNotBetween, true, nullptr, {{kBetweenLow, "lo"}, {kBetweenHigh, "hi"}}, {},
-     "age NOT BETWEEN \" & lo & \" AND  \" & hi & \""},
     {"like", kLike, false, nullptr, {{kLikePattern, "'a%'"}}, {}, "age LIKE 'a%'"},
-    {"like host", kLike, true, nullptr, {{kLikePattern, "'a%'"}}, {}, "age LIKE 'a%'"},
-    {"in", kIn, false, nullptr, {}, {"1", "2"}, "age IN (1,2)"},
     {"in host", kIn, true, nullptr, {}, {"v"}, "age IN ('\" & v & \"')"},
     {"not in", kNotIn, false, nullptr, {}, {"1", "2"}, "age NOT IN (1,2)"},
-    {"not in host", kNotIn, true, nullptr, {}, {"v", "w"}, "age NOT IN ('\" & v & \"','\" & w & \"')"},
-    {"exists", kExists, false, nullptr, {{kSubqueryText, "s"}}, {}, "age EXISTS (s)"},
     {"exists host", kExists, true, nullptr, {{kSubqueryText, "sql"}}, {}, "age EXISTS (\" +sql+ \")"},
     {"not exists", kNotExists, false, nullptr, {{kSubqueryText, "s"}}, {}, "age NOT EXISTS (s)"},
-    {"not exists host", kNotExists, true, nullptr, {{kSubqueryText, "sql"}}, {}, "age NOT EXISTS (\" +sql+ \")"},
     {"no kind", 0, false, nullptr, {{kCompareValue, "5"}}, {}, "age "},
-    {"no kind host", 0, true, nullptr, {}, {}, "age "},
 };
 
-TEST(SelectConditions, EachKindRendersInBothHostVariableStates)
+TEST(SelectConditions, EachKindsFieldsReachTheComposer)
 {
     for (const ConditionCase& c : kConditionCases) {
         CSelectDlg dlg;
@@ -234,8 +440,7 @@ TEST(SelectConditions, EachKindRendersInBothHostVariableStates)
             w.Ok();
         }});
         EXPECT_EQ(rows, (Rows{{c.condition}})) << c.name;
-        EXPECT_EQ(dlg.Composed().str(), std::string("SELECT \r\n\r\n FROM \r\n where ") + c.condition + "\r\n")
-            << c.name;
+        EXPECT_EQ(dlg.Composed().str(), Statement("", "", c.condition)) << c.name;
     }
 }
 
@@ -303,7 +508,7 @@ TEST(SelectKeyboard, AKindReachedByTheArrowKeysIsTheOneAdded)
         w.Ok();
     }});
     EXPECT_EQ(rows, (Rows{{"age LIKE 'a%'"}}));
-    EXPECT_EQ(dlg.Composed().str(), "SELECT \r\n\r\n FROM \r\n where age LIKE 'a%'\r\n");
+    EXPECT_EQ(dlg.Composed().str(), Statement("", "", "age LIKE 'a%'"));
 }
 
 TEST(SelectKeyboard, TheKindsAreOneTabStopEnteredAtTheCheckedKind)
@@ -344,7 +549,7 @@ TEST(SelectConditions, WithNothingChosenAndNoColumnTheConditionIsOneBlank)
         w.Click(kAddCondition);
         w.Ok();
     }});
-    EXPECT_EQ(dlg.Composed().str(), "SELECT \r\n\r\n FROM \r\n where   and  EXISTS ()\r\n");
+    EXPECT_EQ(dlg.Composed().str(), Statement("", "", "  and  EXISTS ()"));
 }
 
 TEST(SelectConditions, ConnectorFlagChainsWithOrAndOnlyTheColumnIsCleared)
@@ -381,8 +586,7 @@ TEST(SelectConditions, ConnectorFlagChainsWithOrAndOnlyTheColumnIsCleared)
         rows = w.Rows(kConditionList);
         w.Ok();
     }});
-    EXPECT_EQ(dlg.Composed().str(),
-              "SELECT \r\n*\r\n FROM emp\r\n where c1 <10 or c2 IS NULL and c3 <\" & 10 & \"\r\n");
+    EXPECT_EQ(dlg.Composed().str(), Statement("*", "emp", "c1 <10 or c2 IS NULL and c3 <\" & 10 & \""));
     EXPECT_EQ(rows, (Rows{{"c1 <10"}, {"c2 IS NULL"}, {"c3 <\" & 10 & \""}}));
     EXPECT_EQ(columnAfter.str(), "");
     EXPECT_EQ(operatorAfter, "<");
@@ -416,7 +620,7 @@ TEST(SelectConditions, InAndNotInShareOneGrowingValueList)
         w.Ok();
     }});
     EXPECT_EQ(dlg.Composed().str(),
-              "SELECT \r\n\r\n FROM \r\n where id IN (2,10) and id NOT IN (2,10) and k IN (2,10,'\" & v & \"')\r\n");
+              Statement("", "", "id IN (2,10) and id NOT IN (2,10) and k IN (2,10,'\" & v & \"')"));
     EXPECT_EQ(listed, (Items{"'\" & v & \"'", "10", "2"}));
     EXPECT_EQ(typedAfterAdd.str(), "10");
 }
@@ -436,7 +640,7 @@ TEST(SelectConditions, HostFramedInValueKeepsTheEditAsTyped)
         w.Ok();
     }});
     EXPECT_EQ(shown.str(), "v");
-    EXPECT_EQ(dlg.Composed().str(), "SELECT \r\n\r\n FROM \r\n where  IN ('\" & v & \"','\" & v & \"')\r\n");
+    EXPECT_EQ(dlg.Composed().str(), Statement("", "", " IN ('\" & v & \"','\" & v & \"')"));
 }
 
 // ---- subqueries ------------------------------------------------------------------------
@@ -454,23 +658,24 @@ harness::Script NestedAFromT()
 struct SubqueryCase {
     const char* name;
     int kind;
-    int field;              // the field that receives the nested statement
-    const char* fieldText;  // what it shows
-    const char* condition;  // the condition built with the add buttons
+    int field;             // the field that receives the nested statement
+    bool inParentheses;    // how it shows it
+    const char* before;    // the condition built with the add buttons, around the statement
+    const char* after;
 };
 
 const SubqueryCase kSubqueryCases[] = {
-    {"compare", kCompare, kCompareValue, "(SELECT \r\na\r\n FROM t\r\n)", "x =(SELECT \r\na\r\n FROM t\r\n)"},
-    {"like", kLike, kLikePattern, "(SELECT \r\na\r\n FROM t\r\n)", "x LIKE (SELECT \r\na\r\n FROM t\r\n)"},
-    {"in", kIn, kInValue, "SELECT \r\na\r\n FROM t\r\n", "x IN (SELECT \r\na\r\n FROM t\r\n)"},
-    {"not in", kNotIn, kInValue, "SELECT \r\na\r\n FROM t\r\n", "x NOT IN (SELECT \r\na\r\n FROM t\r\n)"},
-    {"exists", kExists, kSubqueryText, "SELECT \r\na\r\n FROM t\r\n", "x EXISTS (SELECT \r\na\r\n FROM t\r\n)"},
-    {"not exists", kNotExists, kSubqueryText, "SELECT \r\na\r\n FROM t\r\n",
-     "x NOT EXISTS (SELECT \r\na\r\n FROM t\r\n)"},
+    {"compare", kCompare, kCompareValue, true, "x =(", ")"},
+    {"like", kLike, kLikePattern, true, "x LIKE (", ")"},
+    {"in", kIn, kInValue, false, "x IN (", ")"},
+    {"not in", kNotIn, kInValue, false, "x NOT IN (", ")"},
+    {"exists", kExists, kSubqueryText, false, "x EXISTS (", ")"},
+    {"not exists", kNotExists, kSubqueryText, false, "x NOT EXISTS (", ")"},
 };
 
 TEST(SelectSubquery, FillsTheChosenKindsFieldWithOnePairOfParentheses)
 {
+    const std::string nested = Statement("a", "t");
     for (const SubqueryCase& c : kSubqueryCases) {
         CSelectDlg dlg;
         CString shown;
@@ -486,9 +691,8 @@ TEST(SelectSubquery, FillsTheChosenKindsFieldWithOnePairOfParentheses)
                       w.Ok();
                   },
                   NestedAFromT()});
-        EXPECT_EQ(shown.str(), c.fieldText) << c.name;
-        EXPECT_EQ(dlg.Composed().str(), std::string("SELECT \r\n\r\n FROM \r\n where ") + c.condition + "\r\n")
-            << c.name;
+        EXPECT_EQ(shown.str(), c.inParentheses ? "(" + nested + ")" : nested) << c.name;
+        EXPECT_EQ(dlg.Composed().str(), Statement("", "", c.before + nested + c.after)) << c.name;
     }
 }
 
@@ -570,16 +774,15 @@ TEST(SelectSubquery, TwoLevelsDeepConfirmedAndOneCancelled)
                      w.Cancel();
                  },
              });
-    EXPECT_EQ(level1Value.str(), "(SELECT \r\nmax(id)\r\n FROM dept\r\n)");
-    EXPECT_EQ(existsField.str(), "SELECT \r\n*\r\n FROM dept\r\n where id =(SELECT \r\nmax(id)\r\n FROM dept\r\n)\r\n");
+    const std::string level2 = Statement("max(id)", "dept");
+    EXPECT_EQ(level1Value.str(), "(" + level2 + ")");
+    EXPECT_EQ(existsField.str(), Statement("*", "dept", "id =(" + level2 + ")"));
     EXPECT_EQ(compareAfterCancel.str(), "typed");
     EXPECT_EQ(existsAfterCancel.str(), existsField.str());
     EXPECT_EQ(columnAfterCancel.str(), "pending");
     EXPECT_TRUE(hostAfterCancel);
     EXPECT_TRUE(inValuesAfterCancel.empty());
-    EXPECT_EQ(dlg.Composed().str(),
-              "SELECT \r\nname\r\n FROM emp AS e\r\n"
-              " where  EXISTS (SELECT \r\n*\r\n FROM dept\r\n where id =(SELECT \r\nmax(id)\r\n FROM dept\r\n)\r\n)\r\n");
+    EXPECT_EQ(dlg.Composed().str(), Statement("name", "emp AS e", " EXISTS (" + existsField.str() + ")"));
 }
 
 TEST(SelectSubquery, FiftyBuildersOneInsideTheOtherCompleteAndUnwind)
@@ -599,15 +802,11 @@ TEST(SelectSubquery, FiftyBuildersOneInsideTheOtherCompleteAndUnwind)
     CSelectDlg dlg;
     EXPECT_EQ(RunBuilder(dlg, std::move(scripts)), IDOK);
     EXPECT_EQ(CDialog::ActiveDialog(), nullptr);
-    const std::string& s = dlg.Composed().str();
-    const std::string outermost = "SELECT \r\nc0\r\n FROM \r\n where  EXISTS (SELECT \r\nc1\r\n FROM \r\n where  EXISTS (";
-    EXPECT_EQ(s.substr(0, outermost.size()), outermost);
-    // The innermost builder's statement, followed by the closing of the 49 around it.
-    const std::string innermost = "SELECT \r\nc49\r\n FROM \r\n";
-    ASSERT_GE(s.size(), innermost.size() + 49 * 3);
-    EXPECT_EQ(s.substr(s.size() - 49 * 3 - innermost.size(), innermost.size()), innermost);
-    for (std::size_t i = s.size() - 49 * 3; i < s.size(); i += 3)
-        EXPECT_EQ(s.substr(i, 3), ")\r\n");
+    // Each level's statement holds the one below it as its EXISTS condition.
+    std::string expected = Statement("c" + std::to_string(kDepth - 1), "");
+    for (int level = kDepth - 2; level >= 0; --level)
+        expected = Statement("c" + std::to_string(level), "", " EXISTS (" + expected + ")");
+    EXPECT_EQ(dlg.Composed().str(), expected);
 }
 
 // ---- the menu command ------------------------------------------------------------------
@@ -625,8 +824,8 @@ TEST(SelectCommand, ShowsTheStatementInTheOutput)
              w.Ok();
          }},
     });
-    EXPECT_EQ(s.output.at(0), "SELECT \r\nid\r\n FROM emp\r\n where name IS NOT NULL\r\n");
-    EXPECT_EQ(s.shown.at(0), "SELECT \r\nid\r\n FROM emp\r\n where name IS NOT NULL\r\n");
+    EXPECT_EQ(s.output.at(0), Statement("id", "emp", "name IS NOT NULL"));
+    EXPECT_EQ(s.shown.at(0), Statement("id", "emp", "name IS NOT NULL"));
 }
 
 }  // namespace

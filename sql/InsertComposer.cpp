@@ -1,0 +1,26 @@
+#include "sql/InsertComposer.h"
+
+BoundText ComposeInsert(const InsertInput& insert, Dialect)
+{
+    const int n = insert.fields.GetSize();
+    // Room for the whole statement at once, however many pairs there are: the fixed pieces,
+    // the table, every field and value, a comma after each.
+    int length = 32 + insert.table.GetLength();
+    for (int i = 0; i < n; ++i)
+        length += insert.fields[i].GetLength() + insert.values[i].GetLength() + 2;
+    CString statement = "Insert into " + insert.table + "(";
+    statement.Preallocate(length);
+    for (int i = 0; i < n; ++i) {
+        statement += insert.fields[i];
+        if (i < n - 1)
+            statement += ",";
+    }
+    statement += ") values(";
+    for (int i = 0; i < n; ++i) {
+        statement += insert.values[i];
+        if (i < n - 1)
+            statement += ",";
+    }
+    statement += ")";
+    return {std::move(statement), insert.variables};
+}

@@ -1,0 +1,47 @@
+// The builders that take values: run for a statement with bound parameters, they write the
+// placeholder form and hand over its variables.
+#pragma once
+
+#include "framework/Composition.h"
+#include "sql/BoundVariables.h"
+#include "sql/StatementDialog.h"
+
+#include <variant>
+
+class CValueBuilderDlg : public CStatementDialog {
+public:
+    // Before DoModal; the nested builders it runs take the same form.
+    void UsePlaceholders() { m_form = HostForm::Placeholders; }
+    HostForm Form() const { return m_form; }
+    // Before DoModal: this builder makes a subquery for `outer`, one level below it, and its
+    // window says so to screen readers (its caption is the same at every level).
+    void NestUnder(const CValueBuilderDlg& outer);
+    // The variables of the composed statement's "?", in order; empty unless it ended with OK.
+    const BoundVariables& Variables() const
+    {
+        static const BoundVariables none;
+        return EndedWithOk() ? m_variables : none;
+    }
+
+protected:
+    using CStatementDialog::CStatementDialog;
+
+    bool Placeholders() const { return m_form == HostForm::Placeholders; }
+    // What a composer gave for an entry; nothing, with the refusal shown, when it refused (the
+    // entry then stays in the boxes).
+    template <class Text>
+    const Text* Accepted(const fw::Composition<Text>& composed)
+    {
+        if (const auto* refusal = std::get_if<fw::Refusal>(&composed)) {
+            fw::ShowRefusal(*this, *refusal);
+            return nullptr;
+        }
+        return &std::get<Text>(composed);
+    }
+
+    BoundVariables m_variables;  // written by OnOK with the statement
+
+private:
+    HostForm m_form = HostForm::Splice;
+    int m_level = 1;  // 1: the statement itself, 2: a subquery of it, and so on
+};
