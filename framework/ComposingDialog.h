@@ -31,7 +31,7 @@ private:
     const CString& ComposedText() const override { return m_strStatement; }
 };
 
-// The code dialogs: their text is a piece of a page or a program.
+// A composing dialog that keeps its text as code (m_strCode).
 class CCodeDialog : public CComposingDialog {
 protected:
     using CComposingDialog::CComposingDialog;
