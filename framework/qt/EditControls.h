@@ -38,7 +38,7 @@ private:
 // text is kept here, the edit's window standing for the stretch between the two ends. A
 // selection may reach past the window (select all, Shift+Home, Shift+End); the edit shows the
 // stretch inside it, and an edit of that stretch takes the rest with it. No Q_OBJECT: screen
-// readers find it as the toolkit's edit (NewLineEditAccessible).
+// readers find it as the toolkit's edit (Accessibility.cpp).
 class FieldEdit : public QLineEdit {
 public:
     static constexpr qsizetype kLarge = 16384;
