@@ -20,7 +20,7 @@ private:
     bool m_endedWithOk = false;
 };
 
-// The code dialogs: their text is a piece of a page or a program.
+// A composing dialog that keeps its text as code (m_strCode).
 class CCodeDialog : public CComposingDialog {
 protected:
     using CComposingDialog::CComposingDialog;

@@ -5,6 +5,8 @@
 #include "framework/Template.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -31,6 +33,14 @@ fw::ControlPeer* CDataExchange::PrepareCtrl(int id)
 {
     fw::DialogPeer* peer = m_pDlgWnd->Peer();
     fw::ControlPeer* control = peer ? peer->Control(id) : nullptr;
+    if (peer && !control) {
+        // A mistyped id: the window has every control of its template.
+        const fw::DialogTemplate* tmpl = fw::FindDialogTemplate(m_pDlgWnd->TemplateId());
+        const std::string_view caption = tmpl ? tmpl->caption : std::string_view();
+        std::fprintf(stderr, "DDX: control %d is not in dialog template %d \"%.*s\"\n", id, m_pDlgWnd->TemplateId(),
+                     static_cast<int>(caption.size()), caption.data());
+        std::abort();
+    }
     m_last = control;
     m_lastIsEdit = false;
     return control;

@@ -19,6 +19,7 @@ public:
     CDataExchange(CDialog* dialog, BOOL saveAndValidate) : m_pDlgWnd(dialog), m_bSaveAndValidate(saveAndValidate) {}
 
     // The control of the dialog with this id, remembered as the one a failure returns to.
+    // An id the dialog's template lacks ends the program, naming the id and the template.
     fw::ControlPeer* PrepareCtrl(int id);
     fw::ControlPeer* PrepareEditCtrl(int id);
     // Puts the focus back on the last prepared control (selecting an edit's text) and

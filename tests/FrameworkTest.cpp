@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QImage>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
@@ -776,6 +777,36 @@ TEST_F(DataExchange, RefusedNumberShowsOneMessageSelectsTheFieldAndKeepsTheDialo
     EXPECT_EQ(results, (std::vector<BOOL>{FALSE, TRUE}));
     EXPECT_EQ(page.str(), "index.html");
     EXPECT_EQ(delay, 30u);
+}
+
+// An exchange with an id its template lacks ends the program, whatever the kind of exchange,
+// naming the id and the template.
+TEST(DataExchangeDeathTest, AnIdTheTemplateLacksAbortsNamingTheIdAndTheTemplate)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    constexpr int kAbsent = 1002;
+    const std::vector<ProbeDlg::Exchange> exchanges = {
+        [](CDataExchange* pDX) {
+            CString text;
+            DDX_Text(pDX, kAbsent, text);
+        },
+        [](CDataExchange* pDX) {
+            BOOL check = FALSE;
+            DDX_Check(pDX, kAbsent, check);
+        },
+        [](CDataExchange* pDX) {
+            int choice = 0;
+            DDX_Radio(pDX, kAbsent, choice);
+        },
+        [](CDataExchange* pDX) {
+            CListBox list;
+            DDX_Control(pDX, kAbsent, list);
+        },
+    };
+    for (const ProbeDlg::Exchange& exchange : exchanges) {
+        ProbeDlg dlg(obj::kTemplate, exchange);
+        EXPECT_DEATH(dlg.DoModal(), "DDX: control 1002 is not in dialog template 901 \"对象\"");
+    }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // A single-line edit holding far more than it lays out at once: what is pasted, typed,
 // selected, copied and read back is the whole text.
-#include "framework/qt/Controls.h"
 #include "framework/qt/DialogWindow.h"
+#include "framework/qt/EditControls.h"
 #include "sql/CreateDatabaseDlg.h"
 #include "sql/SqlIds.h"
 #include "tests/harness/Driver.h"

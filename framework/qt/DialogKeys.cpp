@@ -3,6 +3,7 @@
 #include "framework/qt/DialogWindow.h"
 
 #include "framework/Dialog.h"
+#include "framework/qt/ButtonControls.h"
 
 #include <QApplication>
 #include <QKeyEvent>

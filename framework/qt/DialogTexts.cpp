@@ -3,6 +3,7 @@
 // cut short with an ellipsis.
 #include "framework/qt/DialogWindow.h"
 
+#include "framework/qt/ButtonControls.h"
 #include "framework/qt/Encoding.h"
 #include "framework/qt/PerFont.h"
 

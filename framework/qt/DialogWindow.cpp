@@ -1,12 +1,18 @@
 #include "framework/qt/DialogWindow.h"
 
 #include "framework/Dialog.h"
-#include "framework/qt/Accessibility.h"
+#include "framework/qt/AccessibilityCore.h"
+#include "framework/qt/ButtonControls.h"
+#include "framework/qt/ComboControls.h"
+#include "framework/qt/EditControls.h"
 #include "framework/qt/Encoding.h"
 #include "framework/qt/Icons.h"
 #include "framework/qt/PerFont.h"
+#include "framework/qt/ListControls.h"
+#include "framework/qt/StaticControls.h"
 #include "framework/qt/StatusNotice.h"
 #include "framework/qt/ToolkitSettings.h"
+#include "framework/qt/UpDownControls.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -23,6 +29,7 @@
 #include <QWindow>
 
 #include <climits>
+#include <map>
 #include <optional>
 
 namespace fw::qt {
@@ -52,8 +59,12 @@ std::unique_ptr<ControlBase> MakeControl(const ControlTemplate& t, DialogWindow&
         return std::make_unique<EditControl>(t, &window);
     case ControlKind::PushButton:
     case ControlKind::CheckBox:
-    case ControlKind::RadioButton:
-        return std::make_unique<ButtonControl>(t, &window, window);
+    case ControlKind::RadioButton: {
+        auto button = std::make_unique<ButtonControl>(t, &window);
+        const int id = t.id;
+        QObject::connect(button->Button(), &QAbstractButton::clicked, &window, [&window, id] { window.Command(id); });
+        return button;
+    }
     case ControlKind::Static:
     case ControlKind::GroupBox:
     case ControlKind::Icon:
@@ -68,6 +79,18 @@ std::unique_ptr<ControlBase> MakeControl(const ControlTemplate& t, DialogWindow&
         return std::make_unique<UpDownControl>(t, &window);
     }
     return std::make_unique<StaticControl>(t, &window);
+}
+
+// The names and descriptions screen readers know a template's controls by, worked out on
+// first use.
+const std::vector<ControlNaming>& NamingOf(const DialogTemplate& t)
+{
+    // Templates live as long as the program; each is worked out once.
+    static std::map<const DialogTemplate*, std::vector<ControlNaming>> cache;
+    auto it = cache.find(&t);
+    if (it == cache.end())
+        it = cache.emplace(&t, NameControls(t)).first;
+    return it->second;
 }
 
 constexpr QLatin1StringView kControlNamePrefix("control");

@@ -3,7 +3,7 @@
 
 #include "framework/ControlNames.h"
 #include "framework/Peer.h"
-#include "framework/qt/Controls.h"
+#include "framework/qt/ControlBase.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -17,6 +17,7 @@ class QMenuBar;
 
 namespace fw::qt {
 
+class ButtonControl;
 class StatusNotice;
 
 // Pixels per dialog unit, from the dialog font as the platform computes them: the average

@@ -1,0 +1,659 @@
+#include "framework/qt/EditControls.h"
+
+#include "framework/qt/AccessibilityCore.h"
+#include "framework/qt/Encoding.h"
+#include "framework/qt/UpDownControls.h"
+
+#include <QAccessibleWidget>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+
+#include <climits>
+
+namespace fw::qt {
+
+MultiLineEdit::MultiLineEdit(bool wantReturn, QWidget* parent) : QPlainTextEdit(parent), m_wantReturn(wantReturn)
+{
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setTabChangesFocus(true);
+}
+
+void MultiLineEdit::keyPressEvent(QKeyEvent* e)
+{
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && !m_wantReturn && !(e->modifiers() & Qt::ControlModifier)) {
+        e->ignore();  // the dialog decides; Ctrl+Enter still breaks the line
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(e);
+}
+
+bool MultiLineEdit::canInsertFromMimeData(const QMimeData* source) const
+{
+    return source && !source->formats().isEmpty() && QPlainTextEdit::canInsertFromMimeData(source);
+}
+
+void MultiLineEdit::insertFromMimeData(const QMimeData* source)
+{
+    if (source && !source->formats().isEmpty())
+        QPlainTextEdit::insertFromMimeData(source);
+}
+
+FieldEdit::FieldEdit(QWidget* parent) : QLineEdit(parent)
+{
+    setMaxLength(INT_MAX);  // an edit box takes whatever is typed or pasted
+    QObject::connect(this, &QLineEdit::textChanged, this, [this] { TextChanged(); });
+    // The edit moved the caret or the selection itself: a wide selection is gone, unless
+    // what the edit selects is still its share of it (a select all of the window).
+    auto narrow = [this] {
+        if (m_own || !m_isWide)
+            return;
+        const qsizetype b = m_beforeEnd, e = b + text().size();
+        const qsizetype caret = cursorPosition();
+        const qsizetype anchor = !hasSelectedText()          ? caret
+                                 : caret == selectionStart() ? selectionEnd()
+                                                             : selectionStart();
+        if (caret != m_wide.caret - b || anchor != std::clamp(m_wide.anchor, b, e) - b)
+            m_isWide = false;
+    };
+    QObject::connect(this, &QLineEdit::selectionChanged, this, narrow);
+    QObject::connect(this, &QLineEdit::cursorPositionChanged, this, narrow);
+}
+
+void FieldEdit::Append(QString& out, qsizetype from, qsizetype to) const
+{
+    const QString shown = text();
+    const qsizetype after = m_whole.size() - m_afterStart;
+    auto piece = [&](QStringView chunk, qsizetype at) {
+        const qsizetype lo = std::clamp(from - at, qsizetype(0), chunk.size());
+        const qsizetype hi = std::clamp(to - at, lo, chunk.size());
+        out.append(chunk.mid(lo, hi - lo));
+    };
+    piece(QStringView(m_whole).left(m_beforeEnd), 0);
+    piece(shown, m_beforeEnd);
+    piece(QStringView(m_whole).right(after), m_beforeEnd + shown.size());
+}
+
+QString FieldEdit::Whole() const
+{
+    if (!Windowed())
+        return text();
+    if (m_stale) {
+        QString whole;
+        whole.reserve(Length());
+        Append(whole, 0, Length());
+        m_afterStart = m_beforeEnd + text().size();
+        m_whole = std::move(whole);
+        m_stale = false;
+    }
+    return m_whole;
+}
+
+FieldEdit::Span FieldEdit::Selection() const
+{
+    if (m_isWide)
+        return m_wide;
+    const qsizetype b = m_beforeEnd, caret = cursorPosition();
+    if (!hasSelectedText())
+        return {b + caret, b + caret};
+    const qsizetype anchor = caret == selectionStart() ? selectionEnd() : selectionStart();
+    return {b + anchor, b + caret};
+}
+
+void FieldEdit::Show(const QString& whole, qsizetype caret, qsizetype anchor)
+{
+    m_own = true;
+    m_modified = Modified();
+    const qsizetype n = whole.size();
+    qsizetype from = 0, to = n;
+    if (n > kLarge) {
+        from = std::clamp(caret - kWindow / 2, qsizetype(0), n - kWindow);
+        to = from + kWindow;
+    }
+    // A short text is the edit's alone.
+    m_whole = from == 0 && to == n ? QString() : whole;
+    m_beforeEnd = from;
+    m_afterStart = m_whole.isEmpty() ? 0 : to;
+    m_stale = false;
+    setText(m_whole.isEmpty() ? whole : whole.mid(from, to - from));
+    m_shown = to - from;
+    Place(from, to, caret, anchor);
+    m_own = false;
+}
+
+void FieldEdit::Place(qsizetype from, qsizetype to, qsizetype caret, qsizetype anchor)
+{
+    const qsizetype a = std::clamp(anchor, from, to) - from, c = caret - from;
+    if (a == c)
+        setCursorPosition(static_cast<int>(c));
+    else
+        setSelection(static_cast<int>(a), static_cast<int>(c - a));
+    m_isWide = anchor < from || anchor > to;
+    m_wide = {anchor, caret};
+}
+
+void FieldEdit::Move(qsizetype caret, qsizetype anchor)
+{
+    const qsizetype b = m_beforeEnd, e = b + text().size();
+    const bool inside = caret >= b && caret <= e && (caret - b >= kWindow / 4 || b == 0) &&
+                        (e - caret >= kWindow / 4 || m_afterStart == m_whole.size());
+    if (!inside) {
+        Show(Whole(), caret, anchor);
+        return;
+    }
+    m_own = true;
+    Place(b, e, caret, anchor);
+    m_own = false;
+}
+
+void FieldEdit::Replace(qsizetype from, qsizetype to, const QString& with)
+{
+    const qsizetype n = Length();
+    m_undoText = Whole();
+    m_undoSelection = Selection();
+    m_undoable = true;
+    QString next;
+    if (from == 0 && to == n) {
+        next = with;
+    } else {
+        next.reserve(n - (to - from) + with.size());
+        Append(next, 0, from);
+        next.append(with);
+        Append(next, to, n);
+    }
+    Show(next, from + with.size(), from + with.size());
+    m_modified = true;
+}
+
+void FieldEdit::Undo()
+{
+    const QString text = std::move(m_undoText);
+    const Span s = m_undoSelection;
+    m_undoText.clear();
+    m_undoable = false;
+    Show(text, s.caret, s.anchor);
+    m_modified = true;
+}
+
+void FieldEdit::Recentre()
+{
+    m_recentring = false;
+    if (!Windowed() && text().size() <= kLarge)
+        return;
+    const Span s = Selection();
+    if (text().size() > 2 * kWindow)
+        Show(Whole(), s.caret, s.anchor);
+    else
+        Move(s.caret, s.anchor);
+}
+
+void FieldEdit::TextChanged()
+{
+    if (m_own)
+        return;
+    // The edit replaced the stretch of a wide selection it shows; the rest goes too.
+    if (m_isWide) {
+        const qsizetype b = m_beforeEnd, e = b + m_shown;
+        if (m_wide.Low() < b)
+            m_beforeEnd = m_wide.Low();
+        if (m_wide.High() > e)
+            m_afterStart += m_wide.High() - e;
+        m_isWide = false;
+    }
+    m_shown = text().size();
+    m_stale = true;
+    m_undoable = false;
+    m_undoText.clear();
+    if (!Windowed()) {
+        m_whole.clear();
+        m_afterStart = 0;
+    }
+    // A large text put in by other hands (a drop, setText, insert) is windowed once the edit
+    // is done with it.
+    if (m_shown > 2 * kWindow && !m_recentring) {
+        m_recentring = true;
+        QMetaObject::invokeMethod(
+            this, [this] { Recentre(); }, Qt::QueuedConnection);
+    }
+}
+
+void FieldEdit::SetWhole(const QString& text)
+{
+    m_isWide = false;
+    m_undoable = false;
+    m_undoText.clear();
+    Show(text, 0, 0);
+    m_modified = false;
+}
+
+void FieldEdit::SelectWhole()
+{
+    if (Windowed())
+        Move(Length(), 0);
+    else
+        selectAll();
+}
+
+void FieldEdit::SetModified(bool modified)
+{
+    m_modified = false;
+    setModified(modified);
+}
+
+void FieldEdit::Paste(QClipboard::Mode mode)
+{
+    if (isReadOnly())
+        return;
+    const QString clip = QGuiApplication::clipboard()->text(mode);
+    const Span s = Selection();
+    if (!Windowed() && Length() - (s.High() - s.Low()) + clip.size() <= kLarge) {
+        if (mode == QClipboard::Clipboard) {
+            paste();
+        } else if (!clip.isEmpty() || hasSelectedText()) {
+            insert(clip);
+        }
+        return;
+    }
+    if (!clip.isEmpty() || s.Low() != s.High())
+        Replace(s.Low(), s.High(), clip);
+}
+
+void FieldEdit::CopySelection() const
+{
+    const Span s = Selection();
+    if (echoMode() != QLineEdit::Normal || s.Low() == s.High())
+        return;
+    if (s.Low() == 0 && s.High() == Length()) {
+        QGuiApplication::clipboard()->setText(Whole());
+        return;
+    }
+    QString copied;
+    copied.reserve(s.High() - s.Low());
+    Append(copied, s.Low(), s.High());
+    QGuiApplication::clipboard()->setText(copied);
+}
+
+void FieldEdit::CutSelection()
+{
+    if (isReadOnly() || echoMode() != QLineEdit::Normal)
+        return;
+    CopySelection();
+    DeleteSelection();
+}
+
+void FieldEdit::DeleteSelection()
+{
+    const Span s = Selection();
+    if (!isReadOnly() && s.Low() != s.High())
+        Replace(s.Low(), s.High(), {});
+}
+
+void FieldEdit::keyPressEvent(QKeyEvent* e)
+{
+    if (e == QKeySequence::Paste && !isReadOnly()) {
+        Paste();
+        e->accept();
+        return;
+    }
+    if (e == QKeySequence::Undo && m_undoable && !isReadOnly()) {
+        Undo();
+        e->accept();
+        return;
+    }
+    if (!Windowed()) {
+        QLineEdit::keyPressEvent(e);
+        return;
+    }
+    const Span s = Selection();
+    const qsizetype n = Length();
+    bool handled = true;
+    if (e == QKeySequence::Copy)
+        CopySelection();
+    else if (e == QKeySequence::Cut)
+        CutSelection();
+    else if (e == QKeySequence::SelectAll)
+        Move(n, 0);
+    else if (e == QKeySequence::MoveToStartOfLine || e == QKeySequence::MoveToStartOfDocument)
+        Move(0, 0);
+    else if (e == QKeySequence::MoveToEndOfLine || e == QKeySequence::MoveToEndOfDocument)
+        Move(n, n);
+    else if (e == QKeySequence::SelectStartOfLine || e == QKeySequence::SelectStartOfDocument)
+        Move(0, s.anchor);
+    else if (e == QKeySequence::SelectEndOfLine || e == QKeySequence::SelectEndOfDocument)
+        Move(n, s.anchor);
+    else if (e == QKeySequence::DeleteEndOfLine && !isReadOnly()) {
+        Move(n, s.caret);
+        CopySelection();
+        DeleteSelection();
+    } else
+        handled = false;
+    if (handled) {
+        e->accept();
+        return;
+    }
+    // The edit's undo and redo are of its window: not a change of the selection.
+    if (e == QKeySequence::Undo || e == QKeySequence::Redo)
+        m_isWide = false;
+    // With a wide selection the edit acts on the stretch it shows (TextChanged takes the rest).
+    if (!m_isWide)
+        Recentre();
+    QLineEdit::keyPressEvent(e);
+}
+
+void FieldEdit::mouseReleaseEvent(QMouseEvent* e)
+{
+    // The middle button pastes the selection clipboard where the caret is.
+    if (e->button() == Qt::MiddleButton && Windowed() && QGuiApplication::clipboard()->supportsSelection() &&
+        !isReadOnly()) {
+        Paste(QClipboard::Selection);
+        e->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(e);
+}
+
+void FieldEdit::focusInEvent(QFocusEvent* e)
+{
+    QLineEdit::focusInEvent(e);
+    // Tabbing in selects all of the text, not only the window.
+    const bool tabbed = e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason ||
+                        e->reason() == Qt::ShortcutFocusReason;
+    if (tabbed && Windowed() && selectionStart() == 0 && selectionLength() == text().size())
+        SelectWhole();
+}
+
+void FieldEdit::contextMenuEvent(QContextMenuEvent* e)
+{
+    QMenu* menu = createStandardContextMenu();
+    if (!menu)
+        return;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    auto route = [this, menu](const char* name, auto&& work) {
+        if (auto* action = menu->findChild<QAction*>(QLatin1String(name))) {
+            QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+            QObject::connect(action, &QAction::triggered, this, work);
+        }
+    };
+    route("edit-paste", [this] { Paste(); });
+    if (m_undoable && !isReadOnly()) {
+        route("edit-undo", [this] { Undo(); });
+        if (auto* action = menu->findChild<QAction*>(QStringLiteral("edit-undo")))
+            action->setEnabled(true);
+    }
+    if (Windowed()) {
+        const Span s = Selection();
+        const bool any = s.Low() != s.High();
+        route("edit-copy", [this] { CopySelection(); });
+        route("edit-cut", [this] { CutSelection(); });
+        route("edit-delete", [this] { DeleteSelection(); });
+        route("select-all", [this] { SelectWhole(); });
+        if (!m_undoable) {
+            route("edit-undo", [this] {
+                m_isWide = false;
+                undo();
+            });
+            route("edit-redo", [this] {
+                m_isWide = false;
+                redo();
+            });
+        }
+        auto enable = [menu](const char* name, bool on) {
+            if (auto* action = menu->findChild<QAction*>(QLatin1String(name)))
+                action->setEnabled(on);
+        };
+        const bool shown = echoMode() == QLineEdit::Normal;
+        enable("edit-copy", any && shown);
+        enable("edit-cut", any && shown && !isReadOnly());
+        enable("edit-delete", any && !isReadOnly());
+    }
+    menu->popup(e->globalPos());
+}
+
+EditControl::EditControl(const ControlTemplate& t, QWidget* parent) : ControlBase(t, nullptr)
+{
+    if (t.style & kMultiLine) {
+        m_multi = new MultiLineEdit((t.style & kWantReturn) != 0, parent);
+        if (!(t.style & kVScroll))
+            m_multi->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        if (!(t.style & kBorder))
+            m_multi->setFrameShape(QFrame::NoFrame);
+        m_widget = m_multi;
+    } else {
+        m_line = new FieldEdit(parent);
+        m_line->setFrame((t.style & kBorder) != 0);
+        if (t.style & kPassword)
+            m_line->setEchoMode(QLineEdit::Password);
+        m_widget = m_line;
+    }
+}
+
+CString EditControl::GetText() const
+{
+    if (m_line) {
+        const QString whole = m_line->Whole();
+        if (whole.size() > FieldEdit::kLarge && whole.isSharedWith(m_known) &&
+            whole.constData() == m_known.constData() && whole.size() == m_known.size())
+            return m_knownConverted;
+        m_known.clear();  // changed since: no longer kept
+        m_knownConverted = CString();
+        return FromQString(whole);
+    }
+    if (m_multi) {
+        QString text = m_multi->toPlainText();
+        text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+        return FromQString(text);
+    }
+    return {};
+}
+
+void EditControl::SetText(const CString& text)
+{
+    if (m_line) {
+        const QString converted = ToQString(text);
+        m_line->SetWhole(converted);
+        // Bytes that were not UTF-8 read back as their replacement, converted again.
+        const bool large = converted.size() > FieldEdit::kLarge && !converted.contains(QChar::ReplacementCharacter);
+        m_known = large ? m_line->Whole() : QString();
+        m_knownConverted = large ? text : CString();
+    } else if (m_multi) {
+        // Written quietly: a reader told of the new text as inserted, and again on the
+        // focus arriving (or come back from the menu or a dialog), would speak it twice.
+        // It reads the line at the caret when the focus is told, which is after this.
+        m_multi->setProperty(kQuietTextProperty, true);
+        m_multi->setPlainText(ToQString(text));
+        m_multi->setProperty(kQuietTextProperty, QVariant());
+    }
+}
+
+void EditControl::SelectAll()
+{
+    if (m_line)
+        m_line->SelectWhole();
+    else if (m_multi)
+        m_multi->selectAll();
+}
+
+void EditControl::SetModify(bool modified)
+{
+    if (m_line)
+        m_line->SetModified(modified);
+    else if (m_multi)
+        m_multi->document()->setModified(modified);
+}
+
+bool EditControl::GetModify() const
+{
+    if (m_line)
+        return m_line->Modified();
+    return m_multi && m_multi->document()->isModified();
+}
+
+namespace {
+
+// A single-line edit: its text as shown (a masked field's as bullets, so that nothing typed
+// into it reaches the screen reader), with the caret and the selection. The buddy of an
+// up-down control is the spin button itself: it has the focus and the value.
+class LineEditAccessible : public QAccessibleWidget,
+                           public ShownTextInterface,
+                           public QAccessibleEditableTextInterface,
+                           public QAccessibleValueInterface {
+public:
+    explicit LineEditAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+    using ShownTextInterface::text;  // the text between two offsets, beside the widget's texts
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (t == QAccessible::EditableTextInterface && !Edit()->isReadOnly())
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        if (t == QAccessible::ValueInterface && UpDown())
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QAccessible::Role role() const override { return UpDown() ? QAccessible::SpinBox : QAccessible::EditableText; }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.editable = !Edit()->isReadOnly();
+        s.readOnly = Edit()->isReadOnly();
+        s.selectableText = true;
+        s.passwordEdit = Masked(Edit());
+        return s;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return Shown();
+        return QAccessibleWidget::text(t);
+    }
+    void setText(QAccessible::Text t, const QString& text) override
+    {
+        if (t != QAccessible::Value || Edit()->isReadOnly()) {
+            QAccessibleWidget::setText(t, text);
+            return;
+        }
+        // A large text shows a window of itself: a new value replaces the whole.
+        if (auto* field = dynamic_cast<FieldEdit*>(Edit()))
+            field->SetWhole(text);
+        else
+            Edit()->setText(text);
+    }
+
+    // text
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex == 0 && Edit()->hasSelectedText()) {
+            *startOffset = Edit()->selectionStart();
+            *endOffset = *startOffset + static_cast<int>(Edit()->selectedText().size());
+        }
+    }
+    int selectionCount() const override { return Edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int) override { Edit()->deselect(); }
+    void setSelection(int, int startOffset, int endOffset) override
+    {
+        Edit()->setSelection(startOffset, endOffset - startOffset);
+    }
+    int cursorPosition() const override { return Edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { Edit()->setCursorPosition(position); }
+    QRect characterRect(int offset) const override
+    {
+        // From the caret, the one position the widget tells.
+        const QString shown = Shown();
+        const int caret = Edit()->cursorPosition();
+        const QFontMetrics fm(Edit()->font());
+        const int from = std::min(offset, caret), to = std::max(offset, caret);
+        const int dx = fm.horizontalAdvance(shown.mid(from, to - from));
+        const QRect c = Edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int x = c.center().x() + (offset < caret ? -dx : dx);
+        const int width = offset < shown.size() ? fm.horizontalAdvance(shown.at(offset)) : 0;
+        return QRect(Edit()->mapToGlobal(QPoint(x, c.top())), QSize(width, c.height()));
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        return Edit()->cursorPositionAt(Edit()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int startIndex, int endIndex) override
+    {
+        Edit()->setCursorPosition(endIndex);
+        Edit()->setCursorPosition(startIndex);
+    }
+
+    // editable text
+    void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, {}); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int startOffset, int endOffset, const QString& text) override
+    {
+        QString whole = Edit()->text();
+        whole.replace(startOffset, endOffset - startOffset, text);
+        Edit()->setText(whole);
+    }
+
+    // value (the buddy of an up-down control)
+    QVariant currentValue() const override { return UpDown() ? UpDown()->GetPos32() : QVariant(); }
+    void setCurrentValue(const QVariant& value) override
+    {
+        if (UpDown())
+            UpDown()->SetPos32(value.toInt());
+    }
+    QVariant maximumValue() const override
+    {
+        int lower = 0, upper = 0;
+        if (UpDown())
+            UpDown()->GetRange32(lower, upper);
+        return std::max(lower, upper);
+    }
+    QVariant minimumValue() const override
+    {
+        int lower = 0, upper = 0;
+        if (UpDown())
+            UpDown()->GetRange32(lower, upper);
+        return std::min(lower, upper);
+    }
+    QVariant minimumStepSize() const override { return 1; }
+
+protected:
+    QString Shown() const override
+    {
+        switch (Edit()->echoMode()) {
+        case QLineEdit::Normal: {
+            // One line on the screen, whatever it holds: a statement put in with its line
+            // breaks reads as one line, a blank for each break (the offsets stay).
+            QString shown = Edit()->text();
+            for (QChar& c : shown)
+                if (c == u'\r' || c == u'\n')
+                    c = u' ';
+            return shown;
+        }
+        case QLineEdit::NoEcho:
+            return {};
+        default:
+            return Bullets(Edit()->text().size());
+        }
+    }
+
+private:
+    QLineEdit* Edit() const { return static_cast<QLineEdit*>(widget()); }
+    UpDownControl* UpDown() const
+    {
+        auto* arrows = dynamic_cast<UpDownArrows*>(Edit()->property(kUpDownProperty).value<QObject*>());
+        return arrows ? arrows->Control() : nullptr;
+    }
+};
+
+}  // namespace
+
+QAccessibleInterface* NewLineEditAccessible(QLineEdit* edit)
+{
+    return new LineEditAccessible(edit);
+}
+
+}  // namespace fw::qt
