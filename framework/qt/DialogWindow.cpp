@@ -15,6 +15,7 @@
 #include "framework/qt/UpDownControls.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QBackingStore>
 #include <QApplication>
@@ -510,6 +511,9 @@ void DialogWindow::DefaultSysCommand(UINT id)
 
 void DialogWindow::AnnounceStatus(const CString& text)
 {
+    // Only a screen reader hears it; showing the notice costs as much as adding a row.
+    if (!QAccessible::isActive())
+        return;
     if (!m_notice)
         m_notice = new StatusNotice(this);
     m_notice->Tell(ToQString(text));

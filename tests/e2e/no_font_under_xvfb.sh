@@ -31,7 +31,7 @@ named_exactly() {
 }
 box=""
 for _ in $(seq 200); do
-  box=$(named_exactly Quenlar | head -n1)
+  box=$(named_exactly Quenlar | head -n1 || true)
   [ -n "$box" ] && break
   sleep 0.1
 done
@@ -42,7 +42,7 @@ xdotool windowfocus --sync "$box" 2>/dev/null || true
 xdotool key Return
 window=""
 for _ in $(seq 200); do
-  window=$(named_exactly Quenlar | grep -vx "$box" | head -n1)
+  window=$(named_exactly Quenlar | grep -vx "$box" | head -n1 || true)
   [ -n "$window" ] && break
   sleep 0.1
 done
