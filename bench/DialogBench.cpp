@@ -132,8 +132,8 @@ struct EntryCase {
 // The SELECT statement's fixed pieces, cut once from the composer's text for lists of one
 // marker byte each, so that the floor joins the same pieces without writing them out.
 struct SelectFrame {
-    std::string head, from, end;   // before the columns, between columns and tables, after the tables
-    std::string where, whereEnd;   // with conditions: after the tables, after the conditions
+    std::string head, from, end;  // before the columns, between columns and tables, after the tables
+    std::string where, whereEnd;  // with conditions: after the tables, after the conditions
 };
 
 const SelectFrame& Frame()

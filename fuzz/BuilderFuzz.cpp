@@ -232,7 +232,7 @@ struct Field {
     std::shared_ptr<const Sql> nested;
     CString text;
 
-    static Field Typed(std::string text) { return {{T(text)}, text, nullptr, CString(text)}; }
+    static Field Typed(std::string typed) { return {{T(typed)}, typed, nullptr, CString(typed)}; }
     static Field From(const Sql& statement, Shape shape, StatementShape put)
     {
         CString text;
@@ -476,8 +476,8 @@ struct SelectModel {
     // The condition the composer writes for the boxes as they stand.
     CString ComposedCondition() const
     {
-        const ConditionInput c{kind,       condColumn.text, CString(op), compare.text,   low.text, high.text,
-                               like.text,  composedInList,  subquery.text, host,         HostForm::Splice};
+        const ConditionInput c{kind,      condColumn.text, CString(op),   compare.text, low.text,        high.text,
+                               like.text, composedInList,  subquery.text, host,         HostForm::Splice};
         return Accepted(ComposeCondition(c, kDialect));
     }
 
@@ -811,8 +811,9 @@ void RunUpdate(Window& w, Input& in, harness::Driver& driver, Outcome& outcome)
         case 11: {
             const int button = action == 10 ? upd::kQueryCondition : upd::kQuerySet;
             if (const Outcome nested = NestedSelect(w, button, in, driver, 0))
-                t[action == 10 ? upd::kCondValue : upd::kSetValue] = Field::From(
-                    *nested, Shape{P(pieces::kOpen)} + nested->shape + P(pieces::kClose), StatementShape::InParentheses);
+                t[action == 10 ? upd::kCondValue : upd::kSetValue] =
+                    Field::From(*nested, Shape{P(pieces::kOpen)} + nested->shape + P(pieces::kClose),
+                                StatementShape::InParentheses);
             t.Check(w);
             fuzz::Equal("the operator after a query", op, Utf8(w.ComboSelection(upd::kOperator)));
             break;
@@ -836,8 +837,9 @@ void RunUpdate(Window& w, Input& in, harness::Driver& driver, Outcome& outcome)
             if (condCount)
                 s += Shape{P(pieces::update::kWhere)} + conditions;
             const BoundVariables none;
-            outcome = Sql{s, facts,
-                          ComposeUpdate({table.text, setLefts, setValues, condLefts, condValues, none, none}, kDialect).text};
+            outcome =
+                Sql{s, facts,
+                    ComposeUpdate({table.text, setLefts, setValues, condLefts, condValues, none, none}, kDialect).text};
             w.Ok();
             return;
         }
@@ -897,10 +899,10 @@ void RunDelete(Window& w, Input& in, harness::Driver& driver, Outcome& outcome)
                                P(pieces::kBlank)};
             lines += c + P(pieces::del::kLineEnd);
             rows.push_back({field.typed, op, Flatten(v)});
-            AppendDeleteCondition(composedLines,
-                                  {field.text, CString(op), EntryValue(t[del::kValue], isString, host, CString(op)),
-                                   CString(connector)},
-                                  kDialect);
+            AppendDeleteCondition(
+                composedLines,
+                {field.text, CString(op), EntryValue(t[del::kValue], isString, host, CString(op)), CString(connector)},
+                kDialect);
             facts.Name(field.typed, "a condition's field");
             names.push_back(field.typed);
             if (IsNullTest(op))
@@ -1075,9 +1077,9 @@ void RunCreateTable(Window& w, Input& in, Outcome& outcome)
                 if (!columnNames.count(c))
                     facts.No("a check names no column");
             facts.created.insert(Lower(t[tbl::kTable].typed));
-            outcome = Sql{s, facts,
-                          ComposeCreateTable({t[tbl::kTable].text, definitions, primaryList, uniqueList, foreignList},
-                                             kDialect)};
+            outcome = Sql{
+                s, facts,
+                ComposeCreateTable({t[tbl::kTable].text, definitions, primaryList, uniqueList, foreignList}, kDialect)};
             w.Ok();
             return;
         }
@@ -1184,9 +1186,9 @@ void RunExecute(Window& w, Input& in, harness::Driver& driver, int builder, Outc
         case 3:
         case 5:
             t.Check(w);
-            outcome = Code(t[exe::kConn].shape + P(pieces::execute::kOpen) + t[exe::kSql].shape +
-                               P(pieces::execute::kClose),
-                           ComposeAspExecute({t[exe::kConn].text, t[exe::kSql].text}));
+            outcome =
+                Code(t[exe::kConn].shape + P(pieces::execute::kOpen) + t[exe::kSql].shape + P(pieces::execute::kClose),
+                     ComposeAspExecute({t[exe::kConn].text, t[exe::kSql].text}));
             action == 3 ? w.Ok() : PressIn(w, in, kExecuteFields, Qt::Key_Return);
             return;
         default:
