@@ -17,6 +17,7 @@
 #include "framework/qt/MimeTypes.h"
 #include "sql/DeleteDlg.h"
 #include "sql/InsertDlg.h"
+#include "sql/SelectComposer.h"
 #include "sql/SelectDlg.h"
 #include "sql/SqlIds.h"
 #include "tests/harness/Driver.h"
@@ -128,11 +129,40 @@ struct EntryCase {
     CString (*compose)(const CComposingDialog&);
 };
 
+// The SELECT statement's fixed pieces, cut once from the composer's text for lists of one
+// marker byte each, so that the floor joins the same pieces without writing them out.
+struct SelectFrame {
+    std::string head, from, end;  // before the columns, between columns and tables, after the tables
+    std::string where, whereEnd;  // with conditions: after the tables, after the conditions
+};
+
+const SelectFrame& Frame()
+{
+    static const SelectFrame frame = [] {
+        const BoundVariables none;
+        const auto cut = [&](const char* where) {
+            const std::string text = ComposeSelect({"\x01", "\x02", where, none}, Dialect::Legacy).text.str();
+            std::vector<std::string> pieces(1);
+            for (char c : text) {
+                if (c >= '\x01' && c <= '\x03')
+                    pieces.emplace_back();
+                else
+                    pieces.back() += c;
+            }
+            return pieces;
+        };
+        const std::vector<std::string> plain = cut(""), conditioned = cut("\x03");
+        return SelectFrame{plain.at(0), plain.at(1), plain.at(2), conditioned.at(2), conditioned.at(3)};
+    }();
+    return frame;
+}
+
 std::string SelectBare(const Typed& t)
 {
+    const SelectFrame& f = Frame();
     if (t.where.empty())
-        return Join({"SELECT \r\n", t.columns, "\r\n FROM ", t.tables, "\r\n"});
-    return Join({"SELECT \r\n", t.columns, "\r\n FROM ", t.tables, "\r\n", " where ", t.where, "\r\n"});
+        return Join({f.head, t.columns, f.from, t.tables, f.end});
+    return Join({f.head, t.columns, f.from, t.tables, f.where, t.where, f.whereEnd});
 }
 
 std::string InsertBare(const Typed& t)

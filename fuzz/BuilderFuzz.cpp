@@ -9,7 +9,11 @@
 //   VBScript, PHP, Java), un-escaping the literal gives the typed UTF-8;
 // - an SQL statement prepares and runs in SQLite on a schema made for the names typed, when
 //   every name is a plain identifier and every value in an unquoted place a number or a plain
-//   identifier (fuzz/SqlRun.h).
+//   identifier (fuzz/SqlRun.h);
+// - it is byte for byte what the dialog's composer gives for what was typed and chosen: the
+//   script fills each composer's input from its own record of the boxes (and composes a
+//   builder's entries one by one, as its adds do), so a dialog that hands its composer a wrong
+//   member, or writes a piece of its own, is caught.
 //
 // What "typed" means: the user types characters, not bytes. The input's bytes are read as
 // UTF-8, each byte that is not part of a valid sequence becoming U+FFFD (what a keyboard or
@@ -38,17 +42,28 @@
 #include "fuzz/Pieces.h"
 #include "fuzz/Shape.h"
 #include "fuzz/SqlRun.h"
+#include "serverpages/ConnectionComposer.h"
 #include "serverpages/ConnectionDialogs.h"
+#include "serverpages/ExecuteComposer.h"
 #include "serverpages/ExecuteDialogs.h"
+#include "serverpages/OpenTableComposer.h"
 #include "serverpages/OpenTableDialogs.h"
 #include "serverpages/ServerPageIds.h"
+#include "sql/CreateTableComposer.h"
 #include "sql/CreateTableDlg.h"
+#include "sql/CreateViewComposer.h"
 #include "sql/CreateViewDlg.h"
+#include "sql/DeleteComposer.h"
 #include "sql/DeleteDlg.h"
+#include "sql/InsertComposer.h"
 #include "sql/InsertDlg.h"
+#include "sql/NestedBuilder.h"
+#include "sql/SelectComposer.h"
 #include "sql/SelectDlg.h"
 #include "sql/SqlIds.h"
+#include "sql/UpdateComposer.h"
 #include "sql/UpdateDlg.h"
+#include "sql/Values.h"
 #include "tests/harness/Driver.h"
 
 #include <QLineEdit>
@@ -64,7 +79,9 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -195,25 +212,54 @@ void PressIn(Window& w, Input& in, const int (&ids)[N], Qt::Key key)
     w.Key(id, key);
 }
 
-// A finished dialog: the shape its text must have, and, for an SQL text, what SQLite needs to
-// run it. Nothing after Cancel.
+// A finished dialog: the shape its text must have, what its composer gives for the same input,
+// and, for an SQL text, what SQLite needs to run it. Nothing after Cancel.
 struct Sql {
     Shape shape;
     Facts facts;
+    CString composed;
     bool sql = true;
 };
 using Outcome = std::optional<Sql>;
 using Runner = std::function<void(Window&, Outcome&)>;
 
-// An edit box's content: typed, or a builder's statement (with what SQLite needs of it).
+// An edit box's content: typed, or a builder's statement (with what SQLite needs of it); `text`
+// is what the box holds for its composer: the typed text, or the nested composer's statement put
+// into it as the dialog puts it.
 struct Field {
     Shape shape{T("")};
     std::string typed;
     std::shared_ptr<const Sql> nested;
+    CString text;
 
-    static Field Typed(std::string text) { return {{T(text)}, text, nullptr}; }
-    static Field From(const Sql& statement, Shape shape) { return {std::move(shape), {}, std::make_shared<Sql>(statement)}; }
+    static Field Typed(std::string typed) { return {{T(typed)}, typed, nullptr, CString(typed)}; }
+    static Field From(const Sql& statement, Shape shape, StatementShape put)
+    {
+        CString text;
+        PutStatement(text, statement.composed, put);
+        return {std::move(shape), {}, std::make_shared<Sql>(statement), std::move(text)};
+    }
 };
+
+constexpr Dialect kDialect = Dialect::Legacy;
+
+// A composer's text; a refusal fails, as the dialogs driven here never refuse.
+template <class Text>
+CString Accepted(const fw::Composition<Text>& composed)
+{
+    if (const auto* refusal = std::get_if<fw::Refusal>(&composed))
+        fuzz::Fail("the composer takes the input", "a text", "refusal " + std::to_string(refusal->message));
+    if constexpr (std::is_same_v<Text, BoundText>)
+        return std::get<BoundText>(composed).text;
+    else
+        return std::get<Text>(composed);
+}
+
+// A value of an entry as the builders' adds write it, in the splice form.
+CString EntryValue(const Field& v, bool isString, bool host, const CString& op = {})
+{
+    return Accepted(ComposeEntryValue({v.text, isString, host, {}, op, HostForm::Splice}, kDialect));
+}
 
 void CheckField(const char* what, Window& w, int id, const Field& f)
 {
@@ -346,8 +392,9 @@ struct SelectModel {
     std::string op;
     bool distinct = false, orWithOthers = false, host = false;
     int kind = -1;
-    // Running texts.
+    // Running texts, and the same as the composer's functions write them.
     Shape columns, tables, where, inList;
+    CString composedColumns, composedTables, composedWhere, composedInList;
     std::vector<InEntry> inEntries;
     std::vector<std::vector<std::string>> columnRows;
     int columnCount = 0, conditionCount = 0;
@@ -426,8 +473,18 @@ struct SelectModel {
         }
     }
 
+    // The condition the composer writes for the boxes as they stand.
+    CString ComposedCondition() const
+    {
+        const ConditionInput c{kind,      condColumn.text, CString(op),   compare.text, low.text,        high.text,
+                               like.text, composedInList,  subquery.text, host,         HostForm::Splice};
+        return Accepted(ComposeCondition(c, kDialect));
+    }
+
     Sql Statement() const
     {
+        const BoundVariables none;
+        CString composed = ComposeSelect({composedColumns, composedTables, composedWhere, none}, kDialect).text;
         Shape s = Shape{P(sel::kHead)} + columns + P(sel::kFrom) + tables + P(sel::kLineEnd);
         if (conditionCount > 0)
             s += Shape{P(sel::kWhere)} + where + P(sel::kLineEnd);
@@ -443,7 +500,7 @@ struct SelectModel {
                 f.others.insert(Lower(tableNames[i]));
             }
         }
-        return {s, f};
+        return {s, f, std::move(composed)};
     }
 };
 
@@ -478,6 +535,8 @@ void RunSelect(Window& w, Input& in, harness::Driver& driver, int depth, Outcome
             if (aliased)
                 entry += Shape{P(sel::kAs)} + m.columnAlias.shape;
             Chain(m.columns, pieces::kComma, entry);
+            AppendToList(m.composedColumns, ComposeColumn({m.column.text, m.distinct, m.columnAlias.text}, kDialect),
+                         kDialect);
             m.facts.Name(m.column.typed, "a column");
             if (aliased)
                 m.facts.Name(m.columnAlias.typed, "a column alias");
@@ -496,6 +555,7 @@ void RunSelect(Window& w, Input& in, harness::Driver& driver, int depth, Outcome
             if (aliased)
                 entry += Shape{P(sel::kAs)} + m.tableAlias.shape;
             Chain(m.tables, pieces::kComma, entry);
+            AppendToList(m.composedTables, ComposeTable({m.table.text, m.tableAlias.text}, kDialect), kDialect);
             m.facts.Name(m.table.typed, "a table");
             if (aliased)
                 m.facts.Name(m.tableAlias.typed, "a table alias");
@@ -532,6 +592,8 @@ void RunSelect(Window& w, Input& in, harness::Driver& driver, int depth, Outcome
                   m.host ? Shape{P(sel::kInValueHostOpen)} + m.inValue.shape + P(sel::kInValueHostClose)
                          : m.inValue.shape);
             m.inEntries.push_back({m.inValue, m.host});
+            AppendToList(m.composedInList,
+                         Accepted(ComposeInValue({m.inValue.text, m.host, HostForm::Splice, {}}, kDialect)), kDialect);
             break;
         }
         case 10: {
@@ -546,6 +608,7 @@ void RunSelect(Window& w, Input& in, harness::Driver& driver, int depth, Outcome
             }
             const Shape c = m.condColumn.shape + P(pieces::kBlank) + m.Right();
             Chain(m.where, m.orWithOthers ? sel::kOr : sel::kAndWith, c);
+            AppendCondition(m.composedWhere, m.ComposedCondition(), m.orWithOthers, kDialect);
             ++m.conditionCount;
             m.condColumn = Field{};
             break;
@@ -558,9 +621,14 @@ void RunSelect(Window& w, Input& in, harness::Driver& driver, int depth, Outcome
                 break;
             int field = 0;
             Shape framed;
+            StatementShape put = StatementShape::AsIs;
             switch (m.kind) {
-            case 0: field = kCompareValue; framed = Shape{P(pieces::kOpen)} + nested->shape + P(pieces::kClose); break;
-            case 5: field = kLikePattern; framed = Shape{P(pieces::kOpen)} + nested->shape + P(pieces::kClose); break;
+            case 0:
+            case 5:
+                field = m.kind == 0 ? kCompareValue : kLikePattern;
+                framed = Shape{P(pieces::kOpen)} + nested->shape + P(pieces::kClose);
+                put = StatementShape::InParentheses;
+                break;
             case 6:
             case 9: field = kInValue; framed = nested->shape; break;
             case 7:
@@ -568,7 +636,7 @@ void RunSelect(Window& w, Input& in, harness::Driver& driver, int depth, Outcome
             default: break;
             }
             if (field) {
-                *m.FieldOf(field) = Field::From(*nested, framed);
+                *m.FieldOf(field) = Field::From(*nested, framed, put);
                 CheckField("the subquery's field", w, field, *m.FieldOf(field));
             }
             break;
@@ -598,6 +666,7 @@ void RunInsert(Window& w, Input& in, harness::Driver& driver, Outcome& outcome)
     Field field, value, table;
     bool isString = false, host = false;
     Shape fields, values;
+    CStringArray composedFields, composedValues;
     std::size_t count = 0;
     std::vector<std::vector<std::string>> rows;
     std::vector<std::string> names, unused;
@@ -629,6 +698,8 @@ void RunInsert(Window& w, Input& in, harness::Driver& driver, Outcome& outcome)
             values += count ? Shape{P(pieces::kComma)} + v : v;
             ++count;
             rows.push_back({field.typed, Flatten(v)});
+            composedFields.Add(field.text);
+            composedValues.Add(EntryValue(value, isString, host));
             facts.Name(field.typed, "a field");
             names.push_back(field.typed);
             RenderedValue(facts, unused, value, isString, host, false, true);
@@ -638,7 +709,8 @@ void RunInsert(Window& w, Input& in, harness::Driver& driver, Outcome& outcome)
         }
         case 6: {
             if (const Outcome nested = NestedSelect(w, ins::kQuery, in, driver, 0)) {
-                value = Field::From(*nested, Shape{P(pieces::kOpen)} + nested->shape + P(pieces::kClose));
+                value = Field::From(*nested, Shape{P(pieces::kOpen)} + nested->shape + P(pieces::kClose),
+                                    StatementShape::InParentheses);
                 CheckField("the queried value", w, ins::kValue, value);
             }
             break;
@@ -653,9 +725,10 @@ void RunInsert(Window& w, Input& in, harness::Driver& driver, Outcome& outcome)
             facts.Table(table.typed);
             for (const std::string& n : names)
                 facts.Column(table.typed, n);
+            const BoundVariables none;
             outcome = Sql{Shape{P(pieces::insert::kHead)} + table.shape + P(pieces::kOpen) + fields +
                               P(pieces::insert::kValues) + values + P(pieces::kClose),
-                          facts};
+                          facts, ComposeInsert({table.text, composedFields, composedValues, none}, kDialect).text};
             w.Ok();
             return;
         }
@@ -680,6 +753,7 @@ void RunUpdate(Window& w, Input& in, harness::Driver& driver, Outcome& outcome)
     bool condString = false, condHost = false, setString = false, setHost = false;
     std::string op(pieces::kValueOperators[0]);
     Shape sets, conditions;
+    CStringArray setLefts, setValues, condLefts, condValues;
     std::size_t setCount = 0, condCount = 0;
     std::vector<std::vector<std::string>> setRows, condRows;
     std::vector<std::string> names;
@@ -709,6 +783,8 @@ void RunUpdate(Window& w, Input& in, harness::Driver& driver, Outcome& outcome)
             const Shape left = IsNullTest(op) ? field.shape + P(pieces::kBlank) + P(op) : field.shape + P(op);
             conditions += condCount++ ? Shape{P(pieces::update::kAndWith)} + left + v : left + v;
             condRows.push_back({field.typed, Flatten(v)});
+            condLefts.Add(ConditionLeft(field.text, CString(op)));
+            condValues.Add(EntryValue(t[upd::kCondValue], condString, condHost, CString(op)));
             facts.Name(field.typed, "a condition's field");
             names.push_back(field.typed);
             if (IsNullTest(op))
@@ -724,6 +800,8 @@ void RunUpdate(Window& w, Input& in, harness::Driver& driver, Outcome& outcome)
             const Shape set = field.shape + P(pieces::kEquals) + v;
             sets += setCount++ ? Shape{P(pieces::kComma)} + set : set;
             setRows.push_back({field.typed, Flatten(v)});
+            setLefts.Add(ComposeSetLeft(field.text, kDialect));
+            setValues.Add(EntryValue(t[upd::kSetValue], setString, setHost));
             facts.Name(field.typed, "an assigned field");
             names.push_back(field.typed);
             RenderedValue(facts, names, t[upd::kSetValue], setString, setHost, true, true);
@@ -734,7 +812,8 @@ void RunUpdate(Window& w, Input& in, harness::Driver& driver, Outcome& outcome)
             const int button = action == 10 ? upd::kQueryCondition : upd::kQuerySet;
             if (const Outcome nested = NestedSelect(w, button, in, driver, 0))
                 t[action == 10 ? upd::kCondValue : upd::kSetValue] =
-                    Field::From(*nested, Shape{P(pieces::kOpen)} + nested->shape + P(pieces::kClose));
+                    Field::From(*nested, Shape{P(pieces::kOpen)} + nested->shape + P(pieces::kClose),
+                                StatementShape::InParentheses);
             t.Check(w);
             fuzz::Equal("the operator after a query", op, Utf8(w.ComboSelection(upd::kOperator)));
             break;
@@ -757,7 +836,10 @@ void RunUpdate(Window& w, Input& in, harness::Driver& driver, Outcome& outcome)
             Shape s = Shape{P(pieces::update::kHead)} + table.shape + P(pieces::update::kSet) + sets;
             if (condCount)
                 s += Shape{P(pieces::update::kWhere)} + conditions;
-            outcome = Sql{s, facts};
+            const BoundVariables none;
+            outcome =
+                Sql{s, facts,
+                    ComposeUpdate({table.text, setLefts, setValues, condLefts, condValues, none, none}, kDialect).text};
             w.Ok();
             return;
         }
@@ -782,6 +864,7 @@ void RunDelete(Window& w, Input& in, harness::Driver& driver, Outcome& outcome)
     bool isString = false, host = false;
     std::string op(pieces::kValueOperators[0]), connector(pieces::kNoConnector);
     Shape lines;
+    CString composedLines;
     std::size_t count = 0;
     std::vector<std::vector<std::string>> rows;
     std::vector<std::string> names;
@@ -816,6 +899,10 @@ void RunDelete(Window& w, Input& in, harness::Driver& driver, Outcome& outcome)
                                P(pieces::kBlank)};
             lines += c + P(pieces::del::kLineEnd);
             rows.push_back({field.typed, op, Flatten(v)});
+            AppendDeleteCondition(
+                composedLines,
+                {field.text, CString(op), EntryValue(t[del::kValue], isString, host, CString(op)), CString(connector)},
+                kDialect);
             facts.Name(field.typed, "a condition's field");
             names.push_back(field.typed);
             if (IsNullTest(op))
@@ -826,7 +913,7 @@ void RunDelete(Window& w, Input& in, harness::Driver& driver, Outcome& outcome)
         }
         case 7:
             if (const Outcome nested = NestedSelect(w, del::kQuery, in, driver, 0))
-                t[del::kValue] = Field::From(*nested, nested->shape);
+                t[del::kValue] = Field::From(*nested, nested->shape, StatementShape::AsIs);
             t.Check(w);
             fuzz::Equal("the operator after a query", op, Utf8(w.ComboSelection(del::kOperator)));
             fuzz::Equal("the connector after a query", connector, Utf8(w.ComboSelection(del::kConnector)));
@@ -843,7 +930,9 @@ void RunDelete(Window& w, Input& in, harness::Driver& driver, Outcome& outcome)
             facts.Table(table.typed);
             for (const std::string& n : names)
                 facts.Column(table.typed, n);
-            outcome = Sql{Shape{P(pieces::del::kHead)} + table.shape + P(pieces::del::kWhere) + lines, facts};
+            const BoundVariables none;
+            outcome = Sql{Shape{P(pieces::del::kHead)} + table.shape + P(pieces::del::kWhere) + lines, facts,
+                          ComposeDelete({table.text, composedLines, none}, kDialect).text};
             w.Ok();
             return;
         }
@@ -871,6 +960,8 @@ void RunCreateTable(Window& w, Input& in, Outcome& outcome)
     bool notNull = false, unique = false, primary = false, foreign = false, refEnabled = false;
     std::string onDelete(ct::kRestrict);
     Shape columns, primaryKeys, uniqueKeys, foreignKeys;
+    CString definitions, primaryList, uniqueList, foreignList;
+    const TableLists lists{definitions, primaryList, uniqueList, foreignList};
     std::size_t columnCount = 0;
     std::vector<std::vector<std::string>> rows;
     Facts facts;
@@ -947,6 +1038,10 @@ void RunCreateTable(Window& w, Input& in, Outcome& outcome)
                 facts.Name(t[tbl::kRefTable].typed, "a referenced table");
                 facts.Name(t[tbl::kRefField].typed, "a referenced field");
             }
+            AddTableColumn(lists,
+                           {field.text, type.text, byDefault.text, check.text, notNull, unique, primary, foreign,
+                            t[tbl::kRefTable].text, t[tbl::kRefField].text, CString(onDelete)},
+                           kDialect);
             const auto yes = [](bool b) { return b ? std::string(pieces::kYes) : std::string(); };
             rows.push_back({field.typed, type.typed, yes(notNull), yes(unique), yes(primary), yes(foreign),
                             byDefault.typed, check.typed});
@@ -982,7 +1077,9 @@ void RunCreateTable(Window& w, Input& in, Outcome& outcome)
                 if (!columnNames.count(c))
                     facts.No("a check names no column");
             facts.created.insert(Lower(t[tbl::kTable].typed));
-            outcome = Sql{s, facts};
+            outcome = Sql{
+                s, facts,
+                ComposeCreateTable({t[tbl::kTable].text, definitions, primaryList, uniqueList, foreignList}, kDialect)};
             w.Ok();
             return;
         }
@@ -1011,7 +1108,7 @@ void RunCreateView(Window& w, Input& in, harness::Driver& driver, Outcome& outco
         case 7: t.TypeInto(w, in, kViewFields, action == 1); break;
         case 2:
             if (const Outcome nested = NestedSelect(w, view::kGenerateSql, in, driver, 0))
-                t[view::kViewSql] = Field::From(*nested, nested->shape);
+                t[view::kViewSql] = Field::From(*nested, nested->shape, StatementShape::AsIs);
             t.Check(w);
             CheckBox("the box after the builder", w, view::kCheckOption, checkOption);
             break;
@@ -1032,7 +1129,7 @@ void RunCreateView(Window& w, Input& in, harness::Driver& driver, Outcome& outco
             Shape s = Shape{P(pieces::view::kHead)} + t[view::kViewName].shape + P(pieces::view::kAs) + sql.shape;
             if (checkOption)
                 s += P(pieces::view::kCheckOption);
-            outcome = Sql{s, facts};
+            outcome = Sql{s, facts, ComposeCreateView({t[view::kViewName].text, sql.text, checkOption}, kDialect)};
             action == 3 ? w.Ok() : PressIn(w, in, kViewFields, Qt::Key_Return);
             return;
         }
@@ -1044,16 +1141,16 @@ void RunCreateView(Window& w, Input& in, harness::Driver& driver, Outcome& outco
     }
 }
 
-// A text that is no statement: its shape only.
-Sql Code(Shape shape)
+// A text that is no statement: its shape, and what its composer gives.
+Sql Code(Shape shape, const fw::Composition<>& composed)
 {
-    return {std::move(shape), {}, false};
+    return {std::move(shape), {}, Accepted(composed), false};
 }
 
 // A builder's statement on one line in the SQL field; it still runs.
 void OneLineStatement(Window& w, int id, Field& sql, const Sql& nested)
 {
-    sql = Field::From(nested, {OneLineOf(nested.shape)});
+    sql = Field::From(nested, {OneLineOf(nested.shape)}, StatementShape::OnOneLine);
     CheckField("the statement on one line", w, id, sql);
     RunInSqlite("the statement on one line", nested.facts, Shown(w, id));
 }
@@ -1089,8 +1186,9 @@ void RunExecute(Window& w, Input& in, harness::Driver& driver, int builder, Outc
         case 3:
         case 5:
             t.Check(w);
-            outcome = Code(t[exe::kConn].shape + P(pieces::execute::kOpen) + t[exe::kSql].shape +
-                           P(pieces::execute::kClose));
+            outcome =
+                Code(t[exe::kConn].shape + P(pieces::execute::kOpen) + t[exe::kSql].shape + P(pieces::execute::kClose),
+                     ComposeAspExecute({t[exe::kConn].text, t[exe::kSql].text}));
             action == 3 ? w.Ok() : PressIn(w, in, kExecuteFields, Qt::Key_Return);
             return;
         default:
@@ -1135,17 +1233,20 @@ void RunOpenTable(Window& w, Input& in, harness::Driver& driver, bool asp, Outco
             const Shape& c = t[rec::kConn].shape;
             const Shape& q = t[rec::kSql].shape;
             Shape s;
+            fw::Composition<> composed;
             if (asp) {
                 CheckBox("the open mode", w, rec::kReadMode, mode == 0);
                 CheckBox("the open mode", w, rec::kWriteMode, mode == 1);
                 s = r + P(open::kAspOpen) + q + P(open::kAspConn) + c;
                 if (mode >= 0)
                     s += P(mode == 0 ? open::kReadMode : open::kWriteMode);
+                composed = ComposeAspOpenTable({t[rec::kConn].text, t[rec::kRecordset].text, t[rec::kSql].text, mode});
             } else {
                 s = Shape{P(open::kJspStatement)} + r + P(pieces::kEquals) + c + P(open::kJspCreate) +
                     P(open::kJspSql) + q + P(open::kJspSqlEnd) + P(open::kJspQuery) + r + P(open::kJspQueryEnd);
+                composed = ComposeJspOpenTable({t[rec::kConn].text, t[rec::kRecordset].text, t[rec::kSql].text});
             }
-            outcome = Code(s);
+            outcome = Code(s, composed);
             action == 3 ? w.Ok() : PressIn(w, in, kOpenFields, Qt::Key_Return);
             return;
         }
@@ -1163,24 +1264,30 @@ namespace acc = server_page_ids::access;
 namespace cmd = shell_ids::cmd;
 namespace login = server_page_ids::login;
 
-// The text's pieces and holes (fuzz/Pieces.h), the language of its string literals.
+using AccessComposer = fw::Composition<> (*)(const AccessConnectionInput&);
+using LoginComposer = fw::Composition<> (*)(const ServerLoginInput&);
+
+// The text's pieces and holes (fuzz/Pieces.h), the language of its string literals, and the
+// composer of the command's dialog.
 struct ConnectionForm {
     int command;  // shell_ids::cmd
     Place place;
     std::span<const pieces::Part> text;
     std::span<const pieces::Part> relative = {};  // Access for ASP with "相对路经" ticked
+    AccessComposer access = nullptr;
+    LoginComposer login = nullptr;
 };
 
 const ConnectionForm kConnections[] = {
-    {cmd::kAccessAsp, Place::Vb, pieces::kAccessAsp, pieces::kAccessAspRelative},
-    {cmd::kAccessVb, Place::Vb, pieces::kAccessVb},
-    {cmd::kSqlServerAsp, Place::Vb, pieces::kSqlServer},
-    {cmd::kOracleAsp, Place::Vb, pieces::kOracle},
-    {cmd::kPhpMySql, Place::Php, pieces::kPhpMySql},
-    {cmd::kJspMySql, Place::Java, pieces::kJspMySql},
-    {cmd::kPhpPdo, Place::Php, pieces::kPhpPdo},
-    {cmd::kPhpMysqli, Place::Php, pieces::kPhpMysqli},
-    {cmd::kJspJdbc4, Place::Java, pieces::kJspJdbc4},
+    {cmd::kAccessAsp, Place::Vb, pieces::kAccessAsp, pieces::kAccessAspRelative, &ComposeAccessAspConnection},
+    {cmd::kAccessVb, Place::Vb, pieces::kAccessVb, {}, &ComposeAccessVbConnection},
+    {cmd::kSqlServerAsp, Place::Vb, pieces::kSqlServer, {}, nullptr, &ComposeSqlServerConnection},
+    {cmd::kOracleAsp, Place::Vb, pieces::kOracle, {}, nullptr, &ComposeOracleConnection},
+    {cmd::kPhpMySql, Place::Php, pieces::kPhpMySql, {}, nullptr, &ComposePhpMySqlConnection},
+    {cmd::kJspMySql, Place::Java, pieces::kJspMySql, {}, nullptr, &ComposeJspMySqlConnection},
+    {cmd::kPhpPdo, Place::Php, pieces::kPhpPdo, {}, nullptr, &ComposePdoConnection},
+    {cmd::kPhpMysqli, Place::Php, pieces::kPhpMysqli, {}, nullptr, &ComposeMysqliConnection},
+    {cmd::kJspJdbc4, Place::Java, pieces::kJspJdbc4, {}, nullptr, &ComposeJdbc4Connection},
 };
 
 constexpr int kAccessFields[] = {acc::kDatabase, acc::kConn, acc::kConnStr};
@@ -1251,7 +1358,11 @@ void RunConnection(Window& w, Input& in, const ConnectionForm& form, int templat
             };
             if (access)
                 CheckBox("the relative-path box", w, acc::kRelativePath, relative);
-            outcome = Code(Connection(relative && !form.relative.empty() ? form.relative : form.text, form.place, hole));
+            const fw::Composition<> composed =
+                access ? form.access({t[acc::kDatabase].text, t[acc::kConnStr].text, t[acc::kConn].text, relative})
+                       : form.login({hole('s').text, hole('u').text, hole('p').text, hole('d').text, hole('c').text});
+            outcome = Code(Connection(relative && !form.relative.empty() ? form.relative : form.text, form.place, hole),
+                           composed);
             action == 3 ? w.Ok() : press(Qt::Key_Return);
             return;
         }
@@ -1267,8 +1378,9 @@ void RunConnection(Window& w, Input& in, const ConnectionForm& form, int templat
 
 using Script = std::function<void(Window&, harness::Driver&, Outcome&)>;
 
-// Runs the dialog with the script; after OK its composed text must have the expected shape (and
-// an SQL statement run), after Cancel be empty.
+// Runs the dialog with the script; after OK its composed text must be what the composer gives for
+// the script's input and have the expected shape (and an SQL statement run), after Cancel be
+// empty.
 template <class Dialog>
 void Run(const Script& script)
 {
@@ -1285,6 +1397,7 @@ void Run(const Script& script)
         fuzz::Equal("the composed text after Cancel", "", composed);
         return;
     }
+    fuzz::Equal("the composer's text is the window's", expected->composed.str(), composed);
     Judge("the composed text", expected->shape, composed);
     if (expected->sql)
         RunInSqlite("the composed statement", expected->facts, composed);

@@ -6,6 +6,7 @@
 #include "framework/qt/DialogWindow.h"
 #include "framework/qt/MimeTypes.h"
 #include "framework/qt/QtBackend.h"
+#include "sql/SelectComposer.h"
 #include "sql/SelectDlg.h"
 #include "sql/SqlIds.h"
 #include "tests/harness/Driver.h"
@@ -41,6 +42,14 @@ std::string RunSelect(std::vector<harness::Script> scripts)
     CSelectDlg dlg;
     EXPECT_EQ(harness::RunDialog(dlg, std::move(windows)), IDOK);
     return dlg.Composed().str();
+}
+
+// The statement the SELECT composer writes for these running lists. Its frame is the
+// composer's, tested with it; these tests check what the window keeps of what was typed.
+std::string Select(const std::string& columns, const std::string& tables, const std::string& where = {})
+{
+    const BoundVariables none;
+    return ComposeSelect({columns, tables, where, none}, Dialect::Legacy).text.str();
 }
 
 void Report(const char* what, qint64 ms)
@@ -82,7 +91,7 @@ TEST(TypedText, EveryCharacterReachesTheStatementAndSurvivesTheWriteBack)
             w.Click(kAddCondition);
             w.Ok();
         }});
-        EXPECT_EQ(statement, "SELECT \r\nc\r\n FROM t\r\n where a =" + c.kept + " and b =" + c.kept + "\r\n") << c.name;
+        EXPECT_EQ(statement, Select("c", "t", "a =" + c.kept + " and b =" + c.kept)) << c.name;
     }
 }
 
@@ -127,8 +136,9 @@ TEST_F(Clipboard, TextGbkCannotHoldIsExactInUtf8AndAQuestionMarkInGbk)
     // An emoji, a Hangul syllable, sharp s and the trade mark sign are not in GBK; 中 and é are.
     CopySelectOfColumn(driver, "a\xF0\x9F\x98\x80" "b\xED\x95\x9C\xC3\x9F" "c\xE2\x84\xA2\xE4\xB8\xAD\xC3\xA9");
     const Copied c = ReadClipboard();
-    EXPECT_EQ(c.utf8, "SELECT \r\na\xF0\x9F\x98\x80" "b\xED\x95\x9C\xC3\x9F" "c\xE2\x84\xA2\xE4\xB8\xAD\xC3\xA9\r\n FROM \r\n");
-    EXPECT_EQ(c.gbk, QByteArray("SELECT \r\na?b??c?\xD6\xD0\xA8\xA6\r\n FROM \r\n"));
+    EXPECT_EQ(c.utf8, Select("a\xF0\x9F\x98\x80" "b\xED\x95\x9C\xC3\x9F" "c\xE2\x84\xA2\xE4\xB8\xAD\xC3\xA9", ""));
+    // The frame is ASCII, the same bytes in GBK.
+    EXPECT_EQ(c.gbk, QByteArray::fromStdString(Select("a?b??c?\xD6\xD0\xA8\xA6", "")));
 }
 
 // ---- no clipboard -----------------------------------------------------------------------------
@@ -216,7 +226,7 @@ TEST(ManyEntries, HundredThousandColumnsInOneSelect)
     std::string columns = "c0";
     for (int i = 1; i < kEntries; ++i)
         columns += ",c" + std::to_string(i);
-    EXPECT_EQ(statement, "SELECT \r\n" + columns + "\r\n FROM t\r\n");
+    EXPECT_EQ(statement, Select(columns, "t"));
 }
 
 TEST(ManyEntries, HundredThousandInValuesInOneCondition)
@@ -239,7 +249,7 @@ TEST(ManyEntries, HundredThousandInValuesInOneCondition)
     for (int i = kEntries - 2; i >= 0; --i)
         values += ",v" + std::to_string(i);
     EXPECT_EQ(listed, static_cast<std::size_t>(kEntries));
-    EXPECT_EQ(statement, "SELECT \r\n\r\n FROM \r\n where id IN (" + values + ")\r\n");
+    EXPECT_EQ(statement, Select("", "", "id IN (" + values + ")"));
 }
 
 // ---- deep nesting -----------------------------------------------------------------------------
@@ -262,9 +272,10 @@ TEST(DeepNesting, ThreeHundredBuildersOneInsideTheOther)
     timer.start();
     const std::string statement = RunSelect(std::move(scripts));
     Report("300 nested builders", timer.elapsed());
-    std::string expected = "SELECT \r\nc" + std::to_string(kDepth - 1) + "\r\n FROM \r\n";
+    // Each level's condition has no column: a blank, then EXISTS.
+    std::string expected = Select("c" + std::to_string(kDepth - 1), "");
     for (int level = kDepth - 2; level >= 0; --level)
-        expected = "SELECT \r\nc" + std::to_string(level) + "\r\n FROM \r\n where  EXISTS (" + expected + ")\r\n";
+        expected = Select("c" + std::to_string(level), "", " EXISTS (" + expected + ")");
     EXPECT_EQ(statement, expected);
     EXPECT_EQ(CDialog::ActiveDialog(), nullptr);
 }

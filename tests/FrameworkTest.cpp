@@ -247,11 +247,11 @@ TEST_F(DataExchange, EnterInAnEditPressesTheDefaultButton)
 
 TEST_F(DataExchange, SingleLineEditKeepsLineBreaksThroughWriteAndRead)
 {
-    CString value = "SELECT \r\na\r\n FROM t\r\n";
+    CString value = "Set rs\r\nrs.Open\r\n sql\r\n";
     ProbeDlg dlg(obj::kTemplate, [&](CDataExchange* pDX) { DDX_Text(pDX, obj::kObject, value); });
     driver.Expect(obj::kTemplate, [&](Window& w) { w.Ok(); });
     EXPECT_EQ(dlg.DoModal(), IDOK);
-    EXPECT_EQ(value.str(), "SELECT \r\na\r\n FROM t\r\n");
+    EXPECT_EQ(value.str(), "Set rs\r\nrs.Open\r\n sql\r\n");
 }
 
 TEST_F(DataExchange, FirstTabStopHasFocusWithItsTextSelected)

@@ -76,13 +76,16 @@ TEST_F(X11Clipboard, TenMegabytesCopiedAndReadBackByAnotherProgram)
     });
     main.DoModal();
 
-    std::string expected = "SELECT \r\n", expectedGbk = "SELECT \r\n";
+    std::string columns, columnsGbk;
     for (int i = 0; i < kColumns; ++i) {
-        expected += (i ? "," : "") + column;
-        expectedGbk += (i ? "," : "") + columnGbk;
+        columns += (i ? "," : "") + column;
+        columnsGbk += (i ? "," : "") + columnGbk;
     }
-    expected += "\r\n FROM \r\n";
-    expectedGbk += "\r\n FROM \r\n";
+    // The statement around the select list is the SELECT composer's (its own tests hold it).
+    const CString none;
+    const BoundVariables noVariables;
+    const std::string expected = ComposeSelect({columns, none, none, noVariables}, Dialect::Legacy).text.str();
+    const std::string expectedGbk = ComposeSelect({columnsGbk, none, none, noVariables}, Dialect::Legacy).text.str();
     ASSERT_GT(expected.size(), 10'000'000u);
     EXPECT_EQ(main.Output().str().size(), expected.size());
     EXPECT_TRUE(main.Output().str() == expected);
