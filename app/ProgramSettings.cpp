@@ -23,6 +23,7 @@ const fw::qt::ToolkitSettings& ProgramToolkitSettings()
         s.language = QStringLiteral("zh_CN");
         s.stepUpName = QStringLiteral("增加");
         s.stepDownName = QStringLiteral("减少");
+        s.pasteGivenUp = QStringLiteral("没有粘贴：占着剪贴版的程序没有应答。");
         return s;
     }();
     return settings;

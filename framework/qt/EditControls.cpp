@@ -1,7 +1,9 @@
 #include "framework/qt/EditControls.h"
 
 #include "framework/qt/AccessibilityCore.h"
+#include "framework/qt/ClipboardRead.h"
 #include "framework/qt/Encoding.h"
+#include "framework/qt/ToolkitSettings.h"
 #include "framework/qt/UpDownControls.h"
 
 #include <QAccessibleWidget>
@@ -10,15 +12,67 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QTextBlock>
 
 #include <climits>
+#include <functional>
 
 namespace fw::qt {
+
+namespace {
+
+void TellPasteGivenUp(QWidget* edit)
+{
+    if (auto* window = dynamic_cast<DialogPeer*>(edit->window()))
+        window->AnnounceStatus(FromQString(Settings().pasteGivenUp));
+}
+
+// One entry of an edit's context menu; no name: a separator.
+struct MenuEntry {
+    const char* name;
+    const char* text;
+    QKeySequence::StandardKey key;
+    bool shown;
+    bool enabled;
+    std::function<void()> work;
+};
+
+// An edit's context menu as the toolkit makes it, in its texts (`context`: the class they are
+// translated for), except that 粘贴 is offered whatever the clipboard holds: the toolkit's own
+// menu asks the clipboard's owner first, and waits on one that does not answer.
+QMenu* EditMenu(QWidget* edit, const char* context, const std::vector<MenuEntry>& entries)
+{
+    auto* menu = new QMenu(edit);
+    menu->setObjectName(QStringLiteral("qt_edit_menu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (const MenuEntry& entry : entries) {
+        if (!entry.shown)
+            continue;
+        if (!entry.name) {
+            if (!menu->isEmpty())
+                menu->addSeparator();
+            continue;
+        }
+        QString text = QCoreApplication::translate(context, entry.text);
+        if (entry.key != QKeySequence::UnknownKey && !QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus))
+            text += u'\t' + QKeySequence(entry.key).toString(QKeySequence::NativeText);
+        QAction* action = menu->addAction(text);
+        action->setObjectName(QLatin1String(entry.name));
+        if (const QIcon icon = QIcon::fromTheme(QLatin1String(entry.name)); !icon.isNull())
+            action->setIcon(icon);
+        action->setEnabled(entry.enabled);
+        QObject::connect(action, &QAction::triggered, edit, entry.work);
+    }
+    return menu;
+}
+
+}  // namespace
 
 MultiLineEdit::MultiLineEdit(bool wantReturn, QWidget* parent) : QPlainTextEdit(parent), m_wantReturn(wantReturn)
 {
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setTabChangesFocus(true);
+    QObject::connect(document(), &QTextDocument::contentsChange, this, [this] { ++m_changes; });
 }
 
 void MultiLineEdit::keyPressEvent(QKeyEvent* e)
@@ -28,7 +82,65 @@ void MultiLineEdit::keyPressEvent(QKeyEvent* e)
         e->ignore();  // the dialog decides; Ctrl+Enter still breaks the line
         return;
     }
+    if (e == QKeySequence::Paste && !isReadOnly()) {
+        Paste();
+        e->accept();
+        return;
+    }
     QPlainTextEdit::keyPressEvent(e);
+}
+
+void MultiLineEdit::mouseReleaseEvent(QMouseEvent* e)
+{
+    // The middle button pastes the selection clipboard where it is released.
+    if (e->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() && !isReadOnly()) {
+        setTextCursor(cursorForPosition(e->position().toPoint()));
+        Paste(QClipboard::Selection);
+        e->accept();
+        return;
+    }
+    QPlainTextEdit::mouseReleaseEvent(e);
+}
+
+void MultiLineEdit::Paste(QClipboard::Mode mode)
+{
+    if (isReadOnly())
+        return;
+    // The cursor follows the edits made meanwhile; typed at its place, the typing goes after.
+    QTextCursor at = textCursor();
+    at.setKeepPositionOnInsert(true);
+    ReadClipboardText(mode, this, [this, at](ClipboardText clip) mutable {
+        if (!clip) {
+            TellPasteGivenUp(this);
+            return;
+        }
+        if (isReadOnly() || (clip->isEmpty() && !at.hasSelection()))
+            return;
+        at.insertText(*clip);
+        ensureCursorVisible();
+    });
+}
+
+void MultiLineEdit::contextMenuEvent(QContextMenuEvent* e)
+{
+    const bool editable = !isReadOnly();
+    const bool selected = textCursor().hasSelection();
+    QTextDocument* doc = document();
+    QMenu* menu = EditMenu(this, "QWidgetTextControl",
+                           {
+                               {"edit-undo", "&Undo", QKeySequence::Undo, editable, doc->isUndoAvailable(), [this] { undo(); }},
+                               {"edit-redo", "&Redo", QKeySequence::Redo, editable, doc->isRedoAvailable(), [this] { redo(); }},
+                               {nullptr, nullptr, QKeySequence::UnknownKey, editable, false, {}},
+                               {"edit-cut", "Cu&t", QKeySequence::Cut, editable, selected, [this] { cut(); }},
+                               {"edit-copy", "&Copy", QKeySequence::Copy, true, selected, [this] { copy(); }},
+                               {"edit-paste", "&Paste", QKeySequence::Paste, editable, true, [this] { Paste(); }},
+                               {"edit-delete", "Delete", QKeySequence::UnknownKey, editable, selected,
+                                [this] { textCursor().removeSelectedText(); }},
+                               {nullptr, nullptr, QKeySequence::UnknownKey, true, false, {}},
+                               {"select-all", "Select All", QKeySequence::SelectAll, true, !doc->isEmpty(),
+                                [this] { selectAll(); }},
+                           });
+    menu->popup(e->globalPos());
 }
 
 bool MultiLineEdit::canInsertFromMimeData(const QMimeData* source) const
@@ -247,18 +359,42 @@ void FieldEdit::Paste(QClipboard::Mode mode)
 {
     if (isReadOnly())
         return;
-    const QString clip = QGuiApplication::clipboard()->text(mode);
-    const Span s = Selection();
-    if (!Windowed() && Length() - (s.High() - s.Low()) + clip.size() <= kLarge) {
-        if (mode == QClipboard::Clipboard) {
-            paste();
-        } else if (!clip.isEmpty() || hasSelectedText()) {
-            insert(clip);
-        }
+    ReadClipboardText(mode, this, [this, at = Selection(), before = Whole()](ClipboardText clip) {
+        if (clip)
+            PasteArrived(*clip, at, before);
+        else
+            TellPasteGivenUp(this);
+    });
+}
+
+void FieldEdit::PasteArrived(const QString& clip, Span at, const QString& before)
+{
+    if (isReadOnly())
         return;
+    const QString now = Whole();
+    const Span current = Selection();
+    // Nothing edited since: over the selection it was asked for. Edited only after its place
+    // (typed while the owner answered): at its place, the typing after it. Else at the caret.
+    Span to = current;
+    bool typedSince = false;
+    if (now == before) {
+        to = at;
+    } else if (now.size() >= at.Low() && QStringView(now).left(at.Low()) == QStringView(before).left(at.Low())) {
+        to = {at.Low(), at.Low()};
+        typedSince = true;
     }
-    if (!clip.isEmpty() || s.Low() != s.High())
-        Replace(s.Low(), s.High(), clip);
+    if (clip.isEmpty() && to.Low() == to.High())
+        return;
+    if (!Windowed() && Length() - (to.High() - to.Low()) + clip.size() <= kLarge) {
+        Move(to.High(), to.Low());
+        insert(clip);
+    } else {
+        Replace(to.Low(), to.High(), clip);
+    }
+    if (typedSince) {
+        const auto shifted = [&](qsizetype p) { return p >= to.Low() ? p + clip.size() : p; };
+        Move(shifted(current.caret), shifted(current.anchor));
+    }
 }
 
 void FieldEdit::CopySelection() const
@@ -345,9 +481,10 @@ void FieldEdit::keyPressEvent(QKeyEvent* e)
 
 void FieldEdit::mouseReleaseEvent(QMouseEvent* e)
 {
-    // The middle button pastes the selection clipboard where the caret is.
-    if (e->button() == Qt::MiddleButton && Windowed() && QGuiApplication::clipboard()->supportsSelection() &&
-        !isReadOnly()) {
+    // The middle button pastes the selection clipboard where the caret is, as the toolkit's
+    // edit does (deselecting first), without waiting on the selection's owner.
+    if (e->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() && !isReadOnly()) {
+        Move(Caret(), Caret());
         Paste(QClipboard::Selection);
         e->accept();
         return;
@@ -367,48 +504,38 @@ void FieldEdit::focusInEvent(QFocusEvent* e)
 
 void FieldEdit::contextMenuEvent(QContextMenuEvent* e)
 {
-    QMenu* menu = createStandardContextMenu();
-    if (!menu)
-        return;
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    auto route = [this, menu](const char* name, auto&& work) {
-        if (auto* action = menu->findChild<QAction*>(QLatin1String(name))) {
-            QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
-            QObject::connect(action, &QAction::triggered, this, work);
+    const bool editable = !isReadOnly();
+    const bool shown = echoMode() == QLineEdit::Normal;
+    const Span s = Selection();
+    const bool any = s.Low() != s.High();
+    const bool undoable = m_undoable || isUndoAvailable();
+    // The edit's own undo and redo are of its window: not a change of the selection.
+    auto undoWork = [this] {
+        if (m_undoable) {
+            Undo();
+            return;
         }
+        m_isWide = false;
+        undo();
     };
-    route("edit-paste", [this] { Paste(); });
-    if (m_undoable && !isReadOnly()) {
-        route("edit-undo", [this] { Undo(); });
-        if (auto* action = menu->findChild<QAction*>(QStringLiteral("edit-undo")))
-            action->setEnabled(true);
-    }
-    if (Windowed()) {
-        const Span s = Selection();
-        const bool any = s.Low() != s.High();
-        route("edit-copy", [this] { CopySelection(); });
-        route("edit-cut", [this] { CutSelection(); });
-        route("edit-delete", [this] { DeleteSelection(); });
-        route("select-all", [this] { SelectWhole(); });
-        if (!m_undoable) {
-            route("edit-undo", [this] {
-                m_isWide = false;
-                undo();
-            });
-            route("edit-redo", [this] {
-                m_isWide = false;
-                redo();
-            });
-        }
-        auto enable = [menu](const char* name, bool on) {
-            if (auto* action = menu->findChild<QAction*>(QLatin1String(name)))
-                action->setEnabled(on);
-        };
-        const bool shown = echoMode() == QLineEdit::Normal;
-        enable("edit-copy", any && shown);
-        enable("edit-cut", any && shown && !isReadOnly());
-        enable("edit-delete", any && !isReadOnly());
-    }
+    QMenu* menu = EditMenu(this, "QLineEdit",
+                           {
+                               {"edit-undo", "&Undo", QKeySequence::Undo, editable, undoable, undoWork},
+                               {"edit-redo", "&Redo", QKeySequence::Redo, editable, !m_undoable && isRedoAvailable(),
+                                [this] {
+                                    m_isWide = false;
+                                    redo();
+                                }},
+                               {nullptr, nullptr, QKeySequence::UnknownKey, editable, false, {}},
+                               {"edit-cut", "Cu&t", QKeySequence::Cut, editable, any && shown, [this] { CutSelection(); }},
+                               {"edit-copy", "&Copy", QKeySequence::Copy, true, any && shown, [this] { CopySelection(); }},
+                               {"edit-paste", "&Paste", QKeySequence::Paste, editable, true, [this] { Paste(); }},
+                               {"edit-delete", "Delete", QKeySequence::UnknownKey, editable, any,
+                                [this] { DeleteSelection(); }},
+                               {nullptr, nullptr, QKeySequence::UnknownKey, true, false, {}},
+                               {"select-all", "Select All", QKeySequence::SelectAll, true,
+                                Length() > 0 && !(s.Low() == 0 && s.High() == Length()), [this] { SelectWhole(); }},
+                           });
     menu->popup(e->globalPos());
 }
 

@@ -20,8 +20,14 @@ class MultiLineEdit : public QPlainTextEdit {
 public:
     MultiLineEdit(bool wantReturn, QWidget* parent);
 
+    // Asks for the clipboard's text and inserts it, when it comes, where the caret was (over
+    // the selection, if nothing was edited since); the window goes on meanwhile.
+    void Paste(QClipboard::Mode mode = QClipboard::Clipboard);
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
     // Qt 6.4's edit reads the first offered format without looking whether there is one: a
     // paste or drop that offers nothing (no clipboard owner, an owner that does not answer)
     // would end the program. It inserts nothing.
@@ -30,6 +36,7 @@ protected:
 
 private:
     bool m_wantReturn;
+    int m_changes = 0;  // edits of the text so far
 };
 
 // A single-line edit that takes a text of any length. The toolkit's edit lays out its whole
@@ -57,6 +64,7 @@ public:
     // In whole-text positions.
     qsizetype Caret() const { return m_beforeEnd + cursorPosition(); }
 
+    // As MultiLineEdit's: the text goes where the caret was when it comes.
     void Paste(QClipboard::Mode mode = QClipboard::Clipboard);
     void CopySelection() const;
     void CutSelection();
@@ -83,6 +91,8 @@ private:
     // The caret and the anchor, in whole-text positions, on the window shown from `from` to `to`.
     void Place(qsizetype from, qsizetype to, qsizetype caret, qsizetype anchor);
     void Replace(qsizetype from, qsizetype to, const QString& with);
+    // A paste's text arrived: `at` was the selection and `before` the text when it was asked for.
+    void PasteArrived(const QString& clip, Span at, const QString& before);
     void Recentre();
     void TextChanged();
     void Undo();

@@ -194,4 +194,27 @@ std::string Utf8ToGbk(std::string_view utf8)
     return out;
 }
 
+bool IsUtf8(std::string_view bytes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const unsigned char* const end = p + bytes.size();
+    while (p < end) {
+        while (end - p >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, 8);
+            if (word & 0x8080808080808080u)
+                break;
+            p += 8;
+        }
+        if (p == end)
+            break;
+        char32_t cp = 0;
+        const std::size_t len = DecodeSequence(p, static_cast<std::size_t>(end - p), cp);
+        if (len == 0)
+            return false;
+        p += len;
+    }
+    return true;
+}
+
 }  // namespace fw::qt

@@ -37,4 +37,7 @@ inline CString FromQString(const QString& s)
 // U+E0000..U+E007F are dropped, as iconv drops them.
 std::string Utf8ToGbk(std::string_view utf8);
 
+// Whether every byte is part of a UTF-8 sequence (none overlong, no surrogate).
+bool IsUtf8(std::string_view bytes);
+
 }  // namespace fw::qt

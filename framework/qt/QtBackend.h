@@ -45,11 +45,9 @@ public:
 private:
     // What a copy puts on the clipboard, made again for each hand-over.
     struct Copy {
-        QString text;
-        QByteArray gbk;
+        CString text;
         bool hasText = false;
     };
-    std::unique_ptr<QMimeData> MimeDataOf(const Copy& copy) const;
     bool HoldsCopy(const Copy& copy);
 
     bool m_clipboardAvailable = true;

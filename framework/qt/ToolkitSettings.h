@@ -39,6 +39,8 @@ struct ToolkitSettings {
     // What a screen reader calls the two arrows of an up-down control.
     QString stepUpName = QStringLiteral("Up");
     QString stepDownName = QStringLiteral("Down");
+    // Told as a status when a paste is given up: the clipboard's owner did not answer.
+    QString pasteGivenUp = QStringLiteral("Nothing pasted: the program holding the clipboard did not answer.");
 };
 
 // The settings the toolkit was started with (all empty before it starts).
