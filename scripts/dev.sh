@@ -21,6 +21,8 @@ fuzz_targets=(fuzz_number_field fuzz_render_value fuzz_builders)
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  # X clipboard requests that do not wait on a silent owner (the toolkit links libxcb)
+  libxcb1-dev
   libgtest-dev libbenchmark-dev
   fonts-arphic-uming
   xvfb xauth xdotool xclip x11-apps x11-utils
