@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -589,6 +590,57 @@ TEST(BoundExecuteComposer, RefusesNamesAndCountsThatCannotRun)
         EXPECT_EQ(std::get<fw::Refusal>(composed), r.refusal);
         EXPECT_EQ(fw::RefusalText(r.refusal).str(), r.message);
     }
+}
+
+// Where PDO's emulation or Connector/J reads another number of "?" than the server, the text
+// is written by the server's count and OK says what to set.
+TEST(BoundExecuteComposer, NotesWhereTheDriverCountsOtherwise)
+{
+    const struct {
+        BoundLanguage language;
+        const char* sql;
+        const char* note;  // nullptr: none
+    } cases[] = {
+        {BoundLanguage::Pdo, "SELECT `x?` FROM t WHERE id = ?",
+         "MariaDB 读出 1 个参数（?），PDO 默认的模拟预处理却读出 2 个：它不认反引号里的名字、# 注释和 /*! */，"
+         "-- 后也不要求空格，语句这样执行会出错。代码按 MariaDB 的读法写出；请在 new PDO 的选项里加上 "
+         "PDO::ATTR_EMULATE_PREPARES => false，由服务器预处理语句。"},
+        {BoundLanguage::Jdbc, "SELECT id FROM t WHERE id = 1 --?",
+         "MariaDB 读出 1 个参数（?），Connector/J 在客户端预处理时却读出 0 个：它把 -- 后不带空格的部分和 /*! */ "
+         "都当作注释，语句这样执行会出错。代码按 MariaDB 的读法写出；请在连接地址后加上 ?useServerPrepStmts=true，"
+         "由服务器预处理语句，或在 -- 后加一个空格。"},
+        {BoundLanguage::Pdo, "SELECT id FROM t WHERE id = ? -- why?", nullptr},
+        {BoundLanguage::Jdbc, "SELECT `x?` FROM t WHERE id = ? # why?", nullptr},
+        {BoundLanguage::Mysqli, "SELECT `x?` FROM t WHERE id = ?", nullptr},
+        {BoundLanguage::Ado, "SELECT id FROM t WHERE id = 1 --?", nullptr},
+    };
+    for (const auto& c : cases) {
+        const std::optional<fw::Refusal> note = BoundExecuteNote(c.language, c.sql);
+        EXPECT_EQ(note ? fw::RefusalText(*note).str() : std::string(), c.note ? c.note : "") << c.sql;
+    }
+}
+
+// OK shows the note and writes the text.
+TEST(BoundExecute, OkSaysWherePdoCountsOtherwiseAndWritesTheText)
+{
+    QString message;
+    Windows windows = {{bound::kPdoTemplate,
+                        [](Window& w) {
+                            w.Type(bound::kSql, "SELECT `x?` FROM t WHERE id = ?");
+                            AddBoundVariable(w, "id", false);
+                            w.Ok();
+                        }},
+                       {harness::kMessageBox, [&](Window& box) {
+                            message = box.MessageText();
+                            box.Accept();
+                        }}};
+    EXPECT_EQ(FromMenu(cmd::kPdoExecute, std::move(windows)),
+              "$stmt = $conn->prepare(\"SELECT `x?` FROM t WHERE id = ?\");\r\n"
+              "$stmt->execute([$id]);\r\n"
+              "foreach ($stmt as $row) {\r\n"
+              "\t// one row: $row[\"column\"]\r\n"
+              "}\r\n");
+    EXPECT_TRUE(message.startsWith("MariaDB 读出 1 个参数（?），PDO 默认的模拟预处理却读出 2 个")) << message.toStdString();
 }
 
 // A variable added by hand is of the kind ticked, when the language can name it.
