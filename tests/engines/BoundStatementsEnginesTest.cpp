@@ -170,8 +170,15 @@ constexpr const char* kTable =
     "CREATE TABLE shop.t(id int PRIMARY KEY, name varchar(40) CHARACTER SET utf8mb4 COLLATE utf8mb4_bin,"
     " score decimal(4,1));";
 
+struct StatementCase;
+
 class BoundOnMariaDb : public OnMariaDb {
 protected:
+    // Each case through each command on the rows kRows, its rows printed as "id [name]" or,
+    // where `firstColumn`, by their first column.
+    template <std::size_t N>
+    void RunEach(const StatementCase (&cases)[N], bool firstColumn) const;
+
     // The table made again with `rows` (SQL values lists).
     void MakeTable(const std::string& rows) const
     {
@@ -217,6 +224,23 @@ struct StatementCase {
     std::string printed;  // the rows read, "id [name]" each
     engines::Rows table;  // t afterwards
 };
+
+template <std::size_t N>
+void BoundOnMariaDb::RunEach(const StatementCase (&cases)[N], bool firstColumn) const
+{
+    for (const Command& c : kCommands) {
+        for (const StatementCase& k : cases) {
+            SCOPED_TRACE(std::string(c.name) + ": " + k.what);
+            MakeTable(kRows);
+            std::string lines;
+            for (const Variable& v : k.variables)
+                lines += Assignment(c, v);
+            const std::string text = ExecuteText(c, k.statement);
+            EXPECT_EQ(RunPage(c, lines + RowsPrinted(c, text, firstColumn ? c.firstColumnPrinted : nullptr)), k.printed) << text;
+            EXPECT_EQ(TableNow(), k.table) << text;
+        }
+    }
+}
 
 const engines::Rows kUnchanged = {{"1", "Ann", "3.5"}, {"2", "Bob", "7.0"}, {"3", "Cid", "9.5"}, {"4", "张三", "5.0"}};
 
@@ -297,18 +321,7 @@ TEST_F(BoundOnMariaDb, EveryBuilderThroughEveryCommandReadsAndChangesTheRows)
          "",
          {{"1", "who?\"$x\\", "3.5"}, {"2", "Bob", "7.0"}, {"3", "who?\"$x\\", "9.5"}, {"4", "张三", "5.0"}}},
     };
-    for (const Command& c : kCommands) {
-        for (const StatementCase& k : cases) {
-            SCOPED_TRACE(std::string(c.name) + ": " + k.what);
-            MakeTable(kRows);
-            std::string lines;
-            for (const Variable& v : k.variables)
-                lines += Assignment(c, v);
-            const std::string text = ExecuteText(c, k.statement);
-            EXPECT_EQ(RunPage(c, lines + RowsPrinted(c, text)), k.printed) << text;
-            EXPECT_EQ(TableNow(), k.table) << text;
-        }
-    }
+    RunEach(cases, false);
 }
 
 // Queries that do not begin with SELECT read their rows (each printed by its first column), a
@@ -329,18 +342,7 @@ TEST_F(BoundOnMariaDb, EveryQueryReadsItsRowsWhateverItsFirstWord)
          {{"who", "Rex", true}, {"id", "3"}}, "",
          {{"1", "Ann", "3.5"}, {"2", "Bob", "7.0"}, {"3", "Rex", "9.5"}, {"4", "张三", "5.0"}}},
     };
-    for (const Command& c : kCommands) {
-        for (const StatementCase& k : cases) {
-            SCOPED_TRACE(std::string(c.name) + ": " + k.what);
-            MakeTable(kRows);
-            std::string lines;
-            for (const Variable& v : k.variables)
-                lines += Assignment(c, v);
-            const std::string text = ExecuteText(c, k.statement);
-            EXPECT_EQ(RunPage(c, lines + RowsPrinted(c, text, c.firstColumnPrinted)), k.printed) << text;
-            EXPECT_EQ(TableNow(), k.table) << text;
-        }
-    }
+    RunEach(cases, true);
 }
 
 // 2^53 + 1 as a BIGINT, beside 2^53 and 2^53 + 2 (which a double would take it for): the
