@@ -36,14 +36,47 @@ std::string Lower(std::string s)
     return s;
 }
 
-// Whether the statement reads rows: its first word, after blanks and opening parentheses.
-bool ReadsRows(const CString& sql)
+// What a statement gives back, as its first word tells.
+enum class Gives {
+    Rows,     // a query
+    Nothing,  // a statement that changes rows or the schema
+    Either,   // WITH, which may end in a query or in an UPDATE or DELETE
+};
+
+// The statement's first word, after blanks, opening parentheses and comments (MariaDB's:
+// /* … */, # and "-- " to the end of the line), in lower case.
+std::string FirstWord(const std::string& s)
 {
-    const std::string& s = sql.str();
-    const std::size_t at = s.find_first_not_of(" \t\r\n(");
-    if (at == std::string::npos || Lower(s.substr(at, 6)) != "select")
-        return false;
-    return at + 6 == s.size() || !IsNameOf(s.substr(at + 6, 1), "_", true);
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c <= ' ' || c == '(') {
+            ++i;
+        } else if (s.compare(i, 2, "/*") == 0) {
+            const std::size_t end = s.find("*/", i + 2);
+            i = end == std::string::npos ? s.size() : end + 2;
+        } else if (c == '#' || (s.compare(i, 2, "--") == 0 &&
+                                (i + 2 == s.size() || static_cast<unsigned char>(s[i + 2]) <= ' '))) {
+            const std::size_t end = s.find('\n', i);
+            i = end == std::string::npos ? s.size() : end + 1;
+        } else {
+            break;
+        }
+    }
+    std::size_t end = i;
+    while (end < s.size() && IsAsciiLetter(static_cast<unsigned char>(s[end])))
+        ++end;
+    return Lower(s.substr(i, end - i));
+}
+
+Gives WhatItGives(const CString& sql)
+{
+    static constexpr std::array<std::string_view, 7> kQueries = {"select", "show",   "explain", "describe",
+                                                                 "desc",   "values", "table"};
+    const std::string word = FirstWord(sql.str());
+    if (word == "with")
+        return Gives::Either;
+    return std::find(kQueries.begin(), kQueries.end(), word) != kQueries.end() ? Gives::Rows : Gives::Nothing;
 }
 
 // The variables' names as the code writes them, joined by `separator`.
@@ -89,64 +122,91 @@ bool IsVbName(const std::string& s)
            std::find(kReserved.begin(), kReserved.end(), Lower(s)) == kReserved.end();
 }
 
-// The checked names as the code writes them, and whether the statement reads rows.
+// The checked names as the code writes them, and what the statement gives back.
 struct Names {
     CString conn;
     CString result;
-    bool select;
+    Gives gives;
 };
 
-// One line per variable, `textLine` or `numberLine` by its kind, with its place among the "?"
-// (from 1) in {{index}} and its name in {{name}}.
-CString VariableLines(const BoundVariables& variables, const char* textLine, const char* numberLine)
+// A language's piece for each kind of variable.
+struct ByKind {
+    const char* integer;
+    const char* decimal;
+    const char* text;
+
+    const char* Of(ValueKind kind) const
+    {
+        return kind == ValueKind::Text ? text : kind == ValueKind::Decimal ? decimal : integer;
+    }
+};
+
+// One line per variable, by its kind, with its place among the "?" (from 1) in {{index}} and
+// its name in {{name}}.
+CString VariableLines(const BoundVariables& variables, const ByKind& lines)
 {
-    CString lines;
+    CString written;
     int index = 0;
     for (const BoundVariable& v : variables)
-        lines += fw::Fill(v.kind == ValueKind::Text ? textLine : numberLine,
-                          {{"index", CString(std::to_string(++index))}, {"name", v.name}});
-    return lines;
+        written += fw::Fill(lines.Of(v.kind), {{"index", CString(std::to_string(++index))}, {"name", v.name}});
+    return written;
 }
 
-// A statement that reads rows: `readRows`, with the result variable in {{result}}; any other:
-// `run`.
-CString Ending(const Names& names, const char* readRows, const char* run)
+// The statement's ending, by what it gives back, with the result variable in {{result}}.
+struct Endings {
+    const char* rows;
+    const char* nothing;
+    const char* either;
+};
+
+CString Ending(const Names& names, const Endings& endings)
 {
-    return names.select ? fw::Fill(readRows, {{"result", names.result}}) : CString(run);
+    if (names.gives == Gives::Nothing)
+        return endings.nothing;
+    return fw::Fill(names.gives == Gives::Rows ? endings.rows : endings.either, {{"result", names.result}});
 }
 
 CString ComposePdo(const Names& names, const CString& sql, const BoundVariables& variables)
 {
     const CString arguments = variables.empty() ? CString() : "[" + JoinNames(variables, ", ") + "]";
-    return fw::Fill(names.select ? "{{result}} = {{conn}}->prepare({{sql}});\r\n"
-                                   "{{result}}->execute({{arguments}});\r\n"
-                                   "foreach ({{result}} as $row) {\r\n"
-                                   "\t// one row: $row[\"column\"]\r\n"
-                                   "}\r\n"
-                                 : "{{result}} = {{conn}}->prepare({{sql}});\r\n"
-                                   "{{result}}->execute({{arguments}});\r\n",
+    return fw::Fill("{{result}} = {{conn}}->prepare({{sql}});\r\n"
+                    "{{result}}->execute({{arguments}});\r\n",
                     {{"result", names.result}, {"conn", names.conn}, {"sql", PhpStringLiteral(sql)},
-                     {"arguments", arguments}});
+                     {"arguments", arguments}}) +
+           Ending(names, {"foreach ({{result}} as $row) {\r\n"
+                          "\t// one row: $row[\"column\"]\r\n"
+                          "}\r\n",
+                          "",
+                          "if ({{result}}->columnCount() > 0) {\r\n"
+                          "\tforeach ({{result}} as $row) {\r\n"
+                          "\t\t// one row: $row[\"column\"]\r\n"
+                          "\t}\r\n"
+                          "}\r\n"});
 }
 
-// bind_param's types from the kinds ("s", "d").
+// bind_param's types from the kinds ("i", "d", "s").
 CString ComposeMysqli(const Names& names, const CString& sql, const BoundVariables& variables)
 {
     CString code = fw::Fill("$stmt = {{conn}}->prepare({{sql}});\r\n", {{"conn", names.conn}, {"sql", PhpStringLiteral(sql)}});
     if (!variables.empty()) {
-        std::string types;
+        CString types;
         for (const BoundVariable& v : variables)
-            types += v.kind == ValueKind::Text ? 's' : 'd';
+            types += ByKind{"i", "d", "s"}.Of(v.kind);
         code += fw::Fill("$stmt->bind_param(\"{{types}}\", {{arguments}});\r\n",
-                         {{"types", CString(types)}, {"arguments", JoinNames(variables, ", ")}});
+                         {{"types", types}, {"arguments", JoinNames(variables, ", ")}});
     }
     return code + "$stmt->execute();\r\n" +
-           Ending(names,
-                  "{{result}} = $stmt->get_result();\r\n"
-                  "foreach ({{result}} as $row) {\r\n"
-                  "\t// one row: $row[\"column\"]\r\n"
-                  "}\r\n",
-                  "");
+           Ending(names, {"{{result}} = $stmt->get_result();\r\n"
+                          "foreach ({{result}} as $row) {\r\n"
+                          "\t// one row: $row[\"column\"]\r\n"
+                          "}\r\n",
+                          "",
+                          "{{result}} = $stmt->get_result();\r\n"
+                          "if ({{result}} !== false) {\r\n"
+                          "\tforeach ({{result}} as $row) {\r\n"
+                          "\t\t// one row: $row[\"column\"]\r\n"
+                          "\t}\r\n"
+                          "}\r\n"});
 }
 
 // A PreparedStatement on the connection, closed by try-with-resources; the lines go where the
@@ -155,23 +215,32 @@ CString ComposeJdbc(const Names& names, const CString& sql, const BoundVariables
 {
     return fw::Fill("try (PreparedStatement stmt = {{conn}}.prepareStatement({{sql}})) {\r\n",
                     {{"conn", names.conn}, {"sql", JavaStringLiteral(sql)}}) +
-           VariableLines(variables, "\tstmt.setString({{index}}, {{name}});\r\n",
-                         "\tstmt.setObject({{index}}, {{name}});\r\n") +
-           Ending(names,
-                  "\ttry (ResultSet {{result}} = stmt.executeQuery()) {\r\n"
-                  "\t\twhile ({{result}}.next()) {\r\n"
-                  "\t\t\t// one row: {{result}}.getString(\"column\")\r\n"
-                  "\t\t}\r\n"
-                  "\t}\r\n",
-                  "\tstmt.executeUpdate();\r\n") +
+           VariableLines(variables, {"\tstmt.setLong({{index}}, {{name}});\r\n", "\tstmt.setObject({{index}}, {{name}});\r\n",
+                                     "\tstmt.setString({{index}}, {{name}});\r\n"}) +
+           Ending(names, {"\ttry (ResultSet {{result}} = stmt.executeQuery()) {\r\n"
+                          "\t\twhile ({{result}}.next()) {\r\n"
+                          "\t\t\t// one row: {{result}}.getString(\"column\")\r\n"
+                          "\t\t}\r\n"
+                          "\t}\r\n",
+                          "\tstmt.executeUpdate();\r\n",
+                          "\tif (stmt.execute()) {\r\n"
+                          "\t\ttry (ResultSet {{result}} = stmt.getResultSet()) {\r\n"
+                          "\t\t\twhile ({{result}}.next()) {\r\n"
+                          "\t\t\t\t// one row: {{result}}.getString(\"column\")\r\n"
+                          "\t\t\t}\r\n"
+                          "\t\t}\r\n"
+                          "\t} else {\r\n"
+                          "\t\t// rows changed: stmt.getUpdateCount()\r\n"
+                          "\t}\r\n"}) +
            "} catch (SQLException ex) {\r\n"
            "\tout.println(ex.toString());\r\n"
            "}\r\n";
 }
 
 // An ADODB.Command on the connection, one parameter appended per variable. Parameters are
-// input (1); a number is adDouble (5), a text adVarWChar (202) of the value's length, one more
-// so that an empty text still has a size (a Null counted as empty).
+// input (1); an integer is adBigInt (20), a decimal adDouble (5), a text adVarWChar (202) of
+// the value's length, one more so that an empty text still has a size (a Null counted as
+// empty). A WITH reads rows where its record set is open (adStateOpen, 1).
 CString ComposeAdo(const Names& names, const CString& sql, const BoundVariables& variables)
 {
     return fw::Fill("Set cmd = Server.CreateObject(\"ADODB.Command\")\r\n"
@@ -179,15 +248,23 @@ CString ComposeAdo(const Names& names, const CString& sql, const BoundVariables&
                     "cmd.CommandText = {{sql}}\r\n",
                     {{"conn", names.conn}, {"sql", VbStringLiteral(sql)}}) +
            VariableLines(variables,
-                         "cmd.Parameters.Append cmd.CreateParameter(\"p{{index}}\", 202, 1, Len({{name}} & \"\") + 1, {{name}})\r\n",
-                         "cmd.Parameters.Append cmd.CreateParameter(\"p{{index}}\", 5, 1, 0, {{name}})\r\n") +
-           Ending(names,
-                  "Set {{result}} = cmd.Execute\r\n"
-                  "Do While Not {{result}}.EOF\r\n"
-                  "\t' one row: {{result}}(\"column\")\r\n"
-                  "\t{{result}}.MoveNext\r\n"
-                  "Loop\r\n",
-                  "cmd.Execute\r\n");
+                         {"cmd.Parameters.Append cmd.CreateParameter(\"p{{index}}\", 20, 1, 0, {{name}})\r\n",
+                          "cmd.Parameters.Append cmd.CreateParameter(\"p{{index}}\", 5, 1, 0, {{name}})\r\n",
+                          "cmd.Parameters.Append cmd.CreateParameter(\"p{{index}}\", 202, 1, Len({{name}} & \"\") + 1, "
+                          "{{name}})\r\n"}) +
+           Ending(names, {"Set {{result}} = cmd.Execute\r\n"
+                          "Do While Not {{result}}.EOF\r\n"
+                          "\t' one row: {{result}}(\"column\")\r\n"
+                          "\t{{result}}.MoveNext\r\n"
+                          "Loop\r\n",
+                          "cmd.Execute\r\n",
+                          "Set {{result}} = cmd.Execute\r\n"
+                          "If {{result}}.State = 1 Then\r\n"
+                          "\tDo While Not {{result}}.EOF\r\n"
+                          "\t\t' one row: {{result}}(\"column\")\r\n"
+                          "\t\t{{result}}.MoveNext\r\n"
+                          "\tLoop\r\n"
+                          "End If\r\n"});
 }
 
 // What each language decides.
@@ -250,7 +327,21 @@ fw::Composition<> ComposeBoundExecute(BoundLanguage language, const BoundExecute
     BoundVariables spelled = in.variables;
     for (BoundVariable& v : spelled)
         v.name = l.Spelled(v.name);
-    return l.compose({l.Spelled(in.conn), l.Spelled(in.result), ReadsRows(in.sql)}, in.sql, spelled);
+    return l.compose({l.Spelled(in.conn), l.Spelled(in.result), WhatItGives(in.sql)}, in.sql, spelled);
+}
+
+std::optional<fw::Refusal> BoundExecuteNote(BoundLanguage language, const CString& sql)
+{
+    const bool pdo = language == BoundLanguage::Pdo;
+    if (!pdo && language != BoundLanguage::Jdbc)
+        return std::nullopt;
+    const int marks = CountPlaceholders(sql);
+    const int driver = CountPlaceholders(sql, pdo ? PlaceholderReader::PdoEmulated : PlaceholderReader::ConnectorJ);
+    if (driver == marks)
+        return std::nullopt;
+    return fw::Refusal{pdo ? ids::kPdoEmulation : ids::kConnectorJParse,
+                       {{"marks", CString(std::to_string(marks))}, {"driver", CString(std::to_string(driver))}},
+                       ids::kSql};
 }
 
 fw::Composition<BoundVariable> ComposeBoundVariable(BoundLanguage language, const CString& name, BOOL isString)
@@ -258,5 +349,5 @@ fw::Composition<BoundVariable> ComposeBoundVariable(BoundLanguage language, cons
     const Language& l = Of(language);
     if (!l.isName(name.str()))
         return NameRefusal(l.nameMessage, name, ids::kVariable);
-    return BoundVariable{name, isString ? ValueKind::Text : ValueKind::Number};
+    return BoundVariable{name, isString ? ValueKind::Text : ValueKind::Integer};
 }

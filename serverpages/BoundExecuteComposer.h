@@ -8,6 +8,8 @@
 #include "framework/Types.h"
 #include "sql/BoundVariables.h"
 
+#include <optional>
+
 enum class BoundLanguage { Pdo, Mysqli, Jdbc, Ado };
 
 // What a bound-parameter dialog collected.
@@ -19,9 +21,15 @@ struct BoundExecuteInput {
 };
 
 // Every name must be the language's and free of the code's own statement object, the
-// statement must be there and hold one "?" per variable; the first that is not is refused,
-// with the field to go back to. PHP names are written with their "$".
+// statement must be there and hold one "?" per variable, as the server counts them; the first
+// that is not is refused, with the field to go back to. PHP names are written with their "$".
+// A query (SELECT, SHOW, EXPLAIN, DESCRIBE, VALUES, TABLE) reads its rows, a WITH is written
+// for rows or none, anything else is run.
 fw::Composition<> ComposeBoundExecute(BoundLanguage language, const BoundExecuteInput& in);
+
+// Where the driver of `language` reads another number of "?" in `sql` than the server (PDO's
+// emulated prepares, Connector/J's client-side ones): the note shown as the text is written.
+std::optional<fw::Refusal> BoundExecuteNote(BoundLanguage language, const CString& sql);
 
 // A variable added to the list by hand, text when `isString`; refused when its name is not
 // the language's.

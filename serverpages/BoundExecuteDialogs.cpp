@@ -14,10 +14,16 @@ using D = CBoundExecuteDlg;
 
 namespace {
 
-constexpr char kTextKind[] = "文本";
-constexpr char kNumberKind[] = "数字";
+const char* KindText(ValueKind kind)
+{
+    return kind == ValueKind::Text ? "文本" : kind == ValueKind::Decimal ? "小数" : "整数";
+}
 
-const char* KindText(ValueKind kind) { return kind == ValueKind::Text ? kTextKind : kNumberKind; }
+// The kind "改类型" turns `kind` into: integer, decimal, text, and round again.
+ValueKind NextKind(ValueKind kind)
+{
+    return kind == ValueKind::Integer ? ValueKind::Decimal : kind == ValueKind::Decimal ? ValueKind::Text : ValueKind::Integer;
+}
 
 }  // namespace
 
@@ -104,23 +110,28 @@ void CBoundExecuteDlg::OnClearVariables()
     AnnounceStatus(ids::kCleared, CString());
 }
 
-// SELECT has no "值为字符串": a compared value it hands over is a number until changed here.
+// SELECT has no "值为字符串": a compared value it hands over is an integer until changed here.
 void CBoundExecuteDlg::OnToggleKind()
 {
     const int row = m_listVariables.GetSelectionMark();
     if (row < 0 || row >= static_cast<int>(m_variables.size()))
         return;
     ValueKind& kind = m_variables[static_cast<std::size_t>(row)].kind;
-    kind = kind == ValueKind::Text ? ValueKind::Number : ValueKind::Text;
+    kind = NextKind(kind);
     const char* kindText = KindText(kind);
     m_listVariables.SetItemText(row, 1, kindText);
     AnnounceStatus(ids::kKindChanged, m_variables[static_cast<std::size_t>(row)].name + " " + kindText);
 }
 
-// The composer checks the names, the statement and its "?"; a refusal keeps every entry.
+// The composer checks the names, the statement and its "?"; a refusal keeps every entry. Where
+// the driver counts the "?" otherwise than the server, the text is written and the note says
+// what to set.
 void CBoundExecuteDlg::OnOK()
 {
     UpdateData(TRUE);
-    if (TakeComposition(*this, m_strCode, ComposeBoundExecute(m_language, {m_strConn, m_strResult, m_strSql, m_variables})))
-        CDialog::OnOK();
+    if (!TakeComposition(*this, m_strCode, ComposeBoundExecute(m_language, {m_strConn, m_strResult, m_strSql, m_variables})))
+        return;
+    if (const std::optional<fw::Refusal> note = BoundExecuteNote(m_language, m_strSql))
+        AfxMessageBox(fw::RefusalText(*note), MB_OK);
+    CDialog::OnOK();
 }

@@ -85,7 +85,7 @@ enum : int {
     kVariableIsString = 1129,
     kAddVariable = 1130,
     kClearVariables = 1131,
-    kToggleKind = 1132,  // the focused variable's kind, text or number
+    kToggleKind = 1132,  // the focused variable's kind: integer, decimal, text in turn
 };
 
 // Their messages.
@@ -95,6 +95,10 @@ inline constexpr unsigned kVbName = 322;
 inline constexpr unsigned kNameTaken = 323;     // the name of the statement object
 inline constexpr unsigned kNoStatement = 324;   // the statement is empty
 inline constexpr unsigned kCountMismatch = 325;  // "?" and variables differ in number
+// Shown when OK is pressed and the text is written: the driver reads another number of "?"
+// than the server does.
+inline constexpr unsigned kPdoEmulation = 326;
+inline constexpr unsigned kConnectorJParse = 327;
 // What screen readers are told after the list's buttons; {{what}} is the variable and its kind.
 inline constexpr unsigned kVariableAdded = 330;
 inline constexpr unsigned kKindChanged = 331;

@@ -211,6 +211,14 @@ const std::vector<StringEntry>& ServerPageStrings()
         {bound::kNoStatement, "SQL语句是空的：请用 SELECT、INSERT、UPDATE 或 DELETE 按钮生成，或者直接填写。"},
         {bound::kCountMismatch,
          "SQL语句中有 {{marks}} 个参数（?），绑定变量有 {{variables}} 个：两者必须一样多，按 ? 的顺序一一对应。"},
+        {bound::kPdoEmulation,
+         "MariaDB 读出 {{marks}} 个参数（?），PDO 默认的模拟预处理却读出 {{driver}} 个：它不认反引号里的名字、"
+         "# 注释和 /*! */，-- 后也不要求空格，语句这样执行会出错。代码按 MariaDB 的读法写出；"
+         "请在 new PDO 的选项里加上 PDO::ATTR_EMULATE_PREPARES => false，由服务器预处理语句。"},
+        {bound::kConnectorJParse,
+         "MariaDB 读出 {{marks}} 个参数（?），Connector/J 在客户端预处理时却读出 {{driver}} 个：它把 -- "
+         "后不带空格的部分和 /*! */ 都当作注释，语句这样执行会出错。代码按 MariaDB 的读法写出；"
+         "请在连接地址后加上 ?useServerPrepStmts=true，由服务器预处理语句，或在 -- 后加一个空格。"},
         {bound::kVariableAdded, "已添加变量 {{what}}"},
         {bound::kKindChanged, "已改类型 {{what}}"},
         {bound::kCleared, "已清空"},

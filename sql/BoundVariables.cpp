@@ -22,30 +22,58 @@ bool IsVariableToken(const CString& value)
     return true;
 }
 
-int CountPlaceholders(const CString& statement)
+namespace {
+
+// Where the quoted run opened at `open` ends: at its closing quote, a doubled one staying
+// inside and, where `escapes`, a backslash taking the next byte; an unclosed one runs to the end.
+std::size_t QuoteEnd(const std::string& s, std::size_t open, bool escapes)
+{
+    const char quote = s[open];
+    for (std::size_t i = open + 1; i < s.size(); ++i) {
+        if (escapes && s[i] == '\\')
+            ++i;
+        else if (s[i] == quote && i + 1 < s.size() && s[i + 1] == quote)
+            ++i;
+        else if (s[i] == quote)
+            return i;
+    }
+    return s.size();
+}
+
+// Whether "--" at `at` opens a comment for `reader`: MariaDB wants a blank or a control
+// character after it, or the end.
+bool DashComment(const std::string& s, std::size_t at, PlaceholderReader reader)
+{
+    if (s.compare(at, 2, "--") != 0)
+        return false;
+    if (reader != PlaceholderReader::Server || at + 2 == s.size())
+        return true;
+    const auto after = static_cast<unsigned char>(s[at + 2]);
+    return after <= ' ' || after == 0x7f;
+}
+
+}  // namespace
+
+int CountPlaceholders(const CString& statement, PlaceholderReader reader)
 {
     const std::string& s = statement.str();
+    const bool pdo = reader == PlaceholderReader::PdoEmulated;
     int count = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
         const char c = s[i];
         if (c == '?') {
             ++count;
-        } else if (c == '\'' || c == '"' || c == '`') {
-            // A doubled quote stays inside; an unclosed one runs to the end.
-            for (++i; i < s.size(); ++i) {
-                if (s[i] == c) {
-                    if (i + 1 < s.size() && s[i + 1] == c)
-                        ++i;
-                    else
-                        break;
-                }
-            }
-        } else if (c == '-' && i + 1 < s.size() && s[i + 1] == '-') {
+        } else if (c == '\'' || c == '"' || (c == '`' && !pdo)) {
+            i = QuoteEnd(s, i, c != '`');
+        } else if ((c == '#' && !pdo) || DashComment(s, i, reader)) {
             while (i < s.size() && s[i] != '\n')
                 ++i;
-        } else if (c == '/' && i + 1 < s.size() && s[i + 1] == '*') {
-            const std::size_t end = s.find("*/", i + 2);
-            i = end == std::string::npos ? s.size() : end + 1;
+        } else if (s.compare(i, 2, "/*") == 0) {
+            // The server runs what stands in /*! … */ and /*M! … */: only their opening is skipped.
+            const bool runs = reader == PlaceholderReader::Server &&
+                              (s.compare(i + 2, 1, "!") == 0 || s.compare(i + 2, 2, "M!") == 0);
+            const std::size_t end = runs ? std::string::npos : s.find("*/", i + 2);
+            i = runs ? i + 2 : end == std::string::npos ? s.size() : end + 1;
         }
     }
     return count;
@@ -71,7 +99,7 @@ fw::Composition<BoundText> RenderBound(const CString& value, BOOL isString, BOOL
     if (!hostVariable)
         return BoundText{RenderValue(value, isString, FALSE), fill.For(value)};
     BoundText bound{"?", {}};
-    if (auto refusal = Bind(value, isString ? ValueKind::Text : ValueKind::Number, bound.variables))
+    if (auto refusal = Bind(value, isString ? ValueKind::Text : ValueKind::Integer, bound.variables))
         return *refusal;
     return bound;
 }

@@ -17,12 +17,14 @@ enum class HostForm {
     Placeholders,  // "?", the variable bound by the host program
 };
 
-// What a bound variable holds: text when the value is also marked "值为字符串".
-enum class ValueKind { Number, Text };
+// What a bound variable holds: text when the value is also marked "值为字符串", else a number,
+// an integer until changed to a decimal (a marked value is a variable's name, whose type the
+// builders cannot see; an integer bound as a double loses what lies beyond 53 bits).
+enum class ValueKind { Integer, Decimal, Text };
 
 struct BoundVariable {
     CString name;
-    ValueKind kind = ValueKind::Number;
+    ValueKind kind = ValueKind::Integer;
 
     bool operator==(const BoundVariable&) const = default;
 };
@@ -45,9 +47,23 @@ struct FieldFill {
 // language's own rules are checked where its code is written.
 bool IsVariableToken(const CString& value);
 
-// The number of "?" in `statement` that are parameters: those outside quoted strings and
-// names ('…', "…", `…`) and comments (-- to the end of the line, /* … */).
-int CountPlaceholders(const CString& statement);
+// Who reads a statement's "?" before it runs, each with its own idea of quotes and comments.
+enum class PlaceholderReader {
+    // MariaDB's server (mysqli, PDO's server-side prepares, ADO's drivers): '…' and "…" with
+    // backslash escapes, `…`, # and "-- " (a blank or control character after the dashes) to the
+    // end of the line, /* … */, whose /*! … */ and /*M! … */ the server reads as SQL.
+    Server,
+    // PDO's own parser on PHP 8.2, under its default emulated prepares: '…' and "…" with
+    // backslash escapes, -- to the end of the line, /* … */; backquotes and # are SQL to it.
+    PdoEmulated,
+    // MariaDB Connector/J's client-side prepares: as the server, but -- to the end of the line
+    // with no blank needed, and /*! … */ a comment.
+    ConnectorJ,
+};
+
+// The number of "?" in `statement` that `reader` takes for parameters: those outside quoted
+// strings and names and comments, as it reads them (a doubled quote stays inside).
+int CountPlaceholders(const CString& statement, PlaceholderReader reader = PlaceholderReader::Server);
 
 // A piece of a statement and the variables of its "?", in order (none in the splice form).
 struct BoundText {

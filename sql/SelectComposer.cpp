@@ -58,16 +58,16 @@ fw::Composition<CString> Bound(const ConditionInput& c, BoundVariables& into)
     const bool host = c.hostVariable != FALSE;
     switch (c.kind) {
     case Kind::Compare:
-        if (auto refusal = Take(c.compareValue, c.compareFill, host, ValueKind::Number, into))
+        if (auto refusal = Take(c.compareValue, c.compareFill, host, ValueKind::Integer, into))
             return *refusal;
         return host ? c.op + "?" : Spliced(c);
     case Kind::Between:
     case Kind::NotBetween:
         if (!host)
             break;
-        if (auto refusal = Bind(c.betweenLow, ValueKind::Number, into))
+        if (auto refusal = Bind(c.betweenLow, ValueKind::Integer, into))
             return *refusal;
-        if (auto refusal = Bind(c.betweenHigh, ValueKind::Number, into))
+        if (auto refusal = Bind(c.betweenHigh, ValueKind::Integer, into))
             return *refusal;
         return CString(c.kind == Kind::Between ? "BETWEEN ? AND ?" : "NOT BETWEEN ? AND ?");
     case Kind::Like:

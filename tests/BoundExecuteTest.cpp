@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -103,8 +104,8 @@ TEST(BoundExecute, PdoRunsTheSelectBuilderWithEveryValueKindAndASubquery)
               "foreach ($stmt as $row) {\r\n"
               "\t// one row: $row[\"column\"]\r\n"
               "}\r\n");
-    EXPECT_EQ(listed, (Rows{{"minId", "数字"}, {"lo", "数字"}, {"hi", "数字"}, {"pat", "文本"}, {"d1", "文本"},
-                            {"$d2", "文本"}, {"who", "数字"}}));
+    EXPECT_EQ(listed, (Rows{{"minId", "整数"}, {"lo", "整数"}, {"hi", "整数"}, {"pat", "文本"}, {"d1", "文本"},
+                            {"$d2", "文本"}, {"who", "整数"}}));
 }
 
 // Unmarked values as the legacy form writes them (a string quoted, its quote doubled); the
@@ -120,20 +121,26 @@ TEST(BoundExecute, MysqliRunsTheInsertBuilder)
                  windows);
     EXPECT_EQ(Through(cmd::kMysqliExecute, "conn", bound::kInsert, std::move(windows)),
               "$stmt = $conn->prepare(\"Insert into people(name,age,note,id) values(?,?,'it''s',7)\");\r\n"
-              "$stmt->bind_param(\"sd\", $name, $age);\r\n"
+              "$stmt->bind_param(\"si\", $name, $age);\r\n"
               "$stmt->execute();\r\n");
 }
 
-// SELECT has no "值为字符串": a compared variable is a number until its kind is changed in
-// the list, row by row.
+// SELECT has no "值为字符串": a compared variable is an integer until its kind is changed in
+// the list, row by row, through 小数 and 文本 and round again.
 TEST(BoundExecute, AVariablesKindIsChangedInTheList)
 {
     Windows windows;
     windows.emplace_back(bound::kMysqliTemplate, [](Window& w) {
         w.Click(bound::kSelect);
         w.Key(bound::kVariables, Qt::Key_Down);
+        const char* const steps[] = {"小数", "文本", "整数", "小数", "文本"};
+        for (const char* kind : steps) {
+            w.Click(bound::kToggleKind);
+            EXPECT_EQ(w.Rows(bound::kVariables), (Rows{{"who", kind}, {"n", "整数"}}));
+        }
+        w.Key(bound::kVariables, Qt::Key_Down);
         w.Click(bound::kToggleKind);
-        EXPECT_EQ(w.Rows(bound::kVariables), (Rows{{"who", "文本"}, {"n", "数字"}}));
+        EXPECT_EQ(w.Rows(bound::kVariables), (Rows{{"who", "文本"}, {"n", "小数"}}));
         w.Ok();
     });
     AppendSelect({{{"id"}}, {{"emp"}}, {Host(Compare("name", "=", "who")), Host(Compare("id", ">", "n"))}}, windows);
@@ -162,7 +169,7 @@ TEST(BoundExecute, JdbcRunsTheUpdateBuilderAssignmentsFirst)
     EXPECT_EQ(Through(cmd::kJdbcExecute, "con", bound::kUpdate, std::move(windows)),
               "try (PreparedStatement stmt = con.prepareStatement(\"Update emp Set name=?,grade='B' where id=?\")) {\r\n"
               "\tstmt.setString(1, newName);\r\n"
-              "\tstmt.setObject(2, empId);\r\n"
+              "\tstmt.setLong(2, empId);\r\n"
               "\tstmt.executeUpdate();\r\n"
               "} catch (SQLException ex) {\r\n"
               "\tout.println(ex.toString());\r\n"
@@ -185,7 +192,7 @@ TEST(BoundExecute, AdoRunsTheDeleteBuilderWithASubquery)
               "Set cmd.ActiveConnection = cnn\r\n"
               "cmd.CommandText = \"DELETE FROM emp WHERE name=? OR dept IN(SELECT id FROM dept where floor <?)\"\r\n"
               "cmd.Parameters.Append cmd.CreateParameter(\"p1\", 202, 1, Len(who & \"\") + 1, who)\r\n"
-              "cmd.Parameters.Append cmd.CreateParameter(\"p2\", 5, 1, 0, top)\r\n"
+              "cmd.Parameters.Append cmd.CreateParameter(\"p2\", 20, 1, 0, top)\r\n"
               "cmd.Execute\r\n");
 }
 
@@ -246,13 +253,13 @@ const LanguageText kTypedTexts[] = {
      "$stmt->execute([$c, $more]);\r\n"},
     {cmd::kMysqliExecute, BoundLanguage::Mysqli, "result",
      "$stmt = $conn->prepare(\"UPDATE t SET \\\"a\\\\b\\\" = ? WHERE x = 'why? \\$y %> z' /* ? */ AND d = ?\");\r\n"
-     "$stmt->bind_param(\"sd\", $c, $more);\r\n"
+     "$stmt->bind_param(\"si\", $c, $more);\r\n"
      "$stmt->execute();\r\n"},
     {cmd::kJdbcExecute, BoundLanguage::Jdbc, "rs",
      "try (PreparedStatement stmt = conn.prepareStatement(\"UPDATE t SET \\\"a\\\\b\\\" = ? WHERE x = 'why? $y "
      "%\\u003e z' /* ? */ AND d = ?\")) {\r\n"
      "\tstmt.setString(1, c);\r\n"
-     "\tstmt.setObject(2, more);\r\n"
+     "\tstmt.setLong(2, more);\r\n"
      "\tstmt.executeUpdate();\r\n"
      "} catch (SQLException ex) {\r\n"
      "\tout.println(ex.toString());\r\n"
@@ -262,7 +269,7 @@ const LanguageText kTypedTexts[] = {
      "Set cmd.ActiveConnection = conn\r\n"
      "cmd.CommandText = \"UPDATE t SET \"\"a\\b\"\" = ? WHERE x = 'why? $y %\" & \"> z' /* ? */ AND d = ?\"\r\n"
      "cmd.Parameters.Append cmd.CreateParameter(\"p1\", 202, 1, Len(c & \"\") + 1, c)\r\n"
-     "cmd.Parameters.Append cmd.CreateParameter(\"p2\", 5, 1, 0, more)\r\n"
+     "cmd.Parameters.Append cmd.CreateParameter(\"p2\", 20, 1, 0, more)\r\n"
      "cmd.Execute\r\n"},
 };
 
@@ -270,10 +277,96 @@ TEST(BoundExecuteComposer, Texts)
 {
     for (const LanguageText& c : kSelectAllTexts)
         EXPECT_EQ(Text(ComposeBoundExecute(c.language, {"conn", c.result, "SELECT * FROM t", {}})), c.code) << c.command;
-    const BoundVariables variables = {{"c", ValueKind::Text}, {"more", ValueKind::Number}};
+    const BoundVariables variables = {{"c", ValueKind::Text}, {"more", ValueKind::Integer}};
     for (const LanguageText& c : kTypedTexts)
         EXPECT_EQ(Text(ComposeBoundExecute(c.language, {"conn", c.result, kTypedStatement, variables})), c.code)
             << c.command;
+}
+
+// A WITH may end in a query or in an UPDATE: each text reads rows where there are some.
+const LanguageText kWithTexts[] = {
+    {cmd::kPdoExecute, BoundLanguage::Pdo, "stmt",
+     "$stmt = $conn->prepare(\"WITH r AS (SELECT a FROM t) SELECT a FROM r\");\r\n"
+     "$stmt->execute();\r\n"
+     "if ($stmt->columnCount() > 0) {\r\n"
+     "\tforeach ($stmt as $row) {\r\n"
+     "\t\t// one row: $row[\"column\"]\r\n"
+     "\t}\r\n"
+     "}\r\n"},
+    {cmd::kMysqliExecute, BoundLanguage::Mysqli, "result",
+     "$stmt = $conn->prepare(\"WITH r AS (SELECT a FROM t) SELECT a FROM r\");\r\n"
+     "$stmt->execute();\r\n"
+     "$result = $stmt->get_result();\r\n"
+     "if ($result !== false) {\r\n"
+     "\tforeach ($result as $row) {\r\n"
+     "\t\t// one row: $row[\"column\"]\r\n"
+     "\t}\r\n"
+     "}\r\n"},
+    {cmd::kJdbcExecute, BoundLanguage::Jdbc, "rs",
+     "try (PreparedStatement stmt = conn.prepareStatement(\"WITH r AS (SELECT a FROM t) SELECT a FROM r\")) {\r\n"
+     "\tif (stmt.execute()) {\r\n"
+     "\t\ttry (ResultSet rs = stmt.getResultSet()) {\r\n"
+     "\t\t\twhile (rs.next()) {\r\n"
+     "\t\t\t\t// one row: rs.getString(\"column\")\r\n"
+     "\t\t\t}\r\n"
+     "\t\t}\r\n"
+     "\t} else {\r\n"
+     "\t\t// rows changed: stmt.getUpdateCount()\r\n"
+     "\t}\r\n"
+     "} catch (SQLException ex) {\r\n"
+     "\tout.println(ex.toString());\r\n"
+     "}\r\n"},
+    {cmd::kAdoExecute, BoundLanguage::Ado, "rs",
+     "Set cmd = Server.CreateObject(\"ADODB.Command\")\r\n"
+     "Set cmd.ActiveConnection = conn\r\n"
+     "cmd.CommandText = \"WITH r AS (SELECT a FROM t) SELECT a FROM r\"\r\n"
+     "Set rs = cmd.Execute\r\n"
+     "If rs.State = 1 Then\r\n"
+     "\tDo While Not rs.EOF\r\n"
+     "\t\t' one row: rs(\"column\")\r\n"
+     "\t\trs.MoveNext\r\n"
+     "\tLoop\r\n"
+     "End If\r\n"},
+};
+
+TEST(BoundExecuteComposer, AWithIsWrittenForRowsOrNone)
+{
+    for (const LanguageText& c : kWithTexts)
+        EXPECT_EQ(Text(ComposeBoundExecute(c.language, {"conn", c.result, "WITH r AS (SELECT a FROM t) SELECT a FROM r", {}})),
+                  c.code)
+            << c.command;
+}
+
+// A query is known by its first word after blanks, opening parentheses and comments, as the
+// server reads them; the PDO text's ending shows which form it got.
+TEST(BoundExecuteComposer, QueriesAreKnownByTheirFirstWord)
+{
+    constexpr char kRows[] = "$stmt->execute();\r\nforeach ($stmt as $row) {\r\n\t// one row: $row[\"column\"]\r\n}\r\n";
+    constexpr char kEither[] = "$stmt->execute();\r\nif ($stmt->columnCount() > 0) {\r\n\tforeach ($stmt as $row) {\r\n"
+                               "\t\t// one row: $row[\"column\"]\r\n\t}\r\n}\r\n";
+    constexpr char kRun[] = "$stmt->execute();\r\n";
+    const std::pair<const char*, const char*> cases[] = {
+        {"SELECT 1", kRows},
+        {"  ((select 1) UNION (SELECT 2))", kRows},
+        {"/* SELECT? */ SHOW TABLES", kRows},
+        {"# note\nEXPLAIN SELECT 1", kRows},
+        {"-- note\nDESCRIBE t", kRows},
+        {"desc t", kRows},
+        {"VALUES (1), (2)", kRows},
+        {"TABLE t", kRows},
+        {"(WITH r AS (SELECT 1) SELECT * FROM r)", kEither},
+        {"with r as (select 1 as x) update t set a = 1", kEither},
+        {"UPDATE t SET a = 1", kRun},
+        {"/* SELECT */ DELETE FROM t", kRun},
+        {"--x\nSELECT 1", kRun},
+        {"SELECTED = 1", kRun},
+        {"CALL p()", kRun},
+    };
+    for (const auto& [statement, ending] : cases) {
+        const std::string text = Text(ComposeBoundExecute(BoundLanguage::Pdo, {"conn", "stmt", statement, {}}));
+        EXPECT_EQ(text.substr(text.find("$stmt->execute();")), ending)
+            << statement;
+    }
 }
 
 // The statement typed and the variables added by hand reach the text, in each dialog.
@@ -372,7 +465,7 @@ TEST(BoundBuilders, RefuseWhatNoParameterCanCarry)
     const Refusal cases[] = {
         {"EXISTS from a variable", sel::kTemplate, SelectFromT(Host(Exists("subquery"))),
          "EXISTS 和 NOT EXISTS 的子查询是SQL文本，不能由变量提供：一个参数只能代替一个值。"
-         "请取消“值为主变量”，用“查询”按钮生成子查询。",
+         "请取消“值为主变量”，用“生成子查询,请先选中要生成的选项”按钮生成子查询。",
          "SELECT \r\na\r\n FROM t\r\n"},
         {"a comparison with an expression", sel::kTemplate, SelectFromT(Host(Compare("a", "=", "x + 1"))), kNotAVariable,
          "SELECT \r\na\r\n FROM t\r\n"},
@@ -486,7 +579,7 @@ TEST(BoundExecuteComposer, RefusesNamesAndCountsThatCannotRun)
         {"no statement", BoundLanguage::Jdbc, {"conn", "rs", "", {}}, {bound::kNoStatement, {}, bound::kSql},
          "SQL语句是空的：请用 SELECT、INSERT、UPDATE 或 DELETE 按钮生成，或者直接填写。"},
         {"two marks, one variable", BoundLanguage::Ado,
-         {"conn", "rs", "SELECT * FROM t WHERE a = ? AND b = '?' AND c = ?", {{"a", ValueKind::Number}}},
+         {"conn", "rs", "SELECT * FROM t WHERE a = ? AND b = '?' AND c = ?", {{"a", ValueKind::Integer}}},
          {bound::kCountMismatch, {{"marks", "2"}, {"variables", "1"}}, bound::kSql},
          "SQL语句中有 2 个参数（?），绑定变量有 1 个：两者必须一样多，按 ? 的顺序一一对应。"},
     };
@@ -499,13 +592,64 @@ TEST(BoundExecuteComposer, RefusesNamesAndCountsThatCannotRun)
     }
 }
 
+// Where PDO's emulation or Connector/J reads another number of "?" than the server, the text
+// is written by the server's count and OK says what to set.
+TEST(BoundExecuteComposer, NotesWhereTheDriverCountsOtherwise)
+{
+    const struct {
+        BoundLanguage language;
+        const char* sql;
+        const char* note;  // nullptr: none
+    } cases[] = {
+        {BoundLanguage::Pdo, "SELECT `x?` FROM t WHERE id = ?",
+         "MariaDB 读出 1 个参数（?），PDO 默认的模拟预处理却读出 2 个：它不认反引号里的名字、# 注释和 /*! */，"
+         "-- 后也不要求空格，语句这样执行会出错。代码按 MariaDB 的读法写出；请在 new PDO 的选项里加上 "
+         "PDO::ATTR_EMULATE_PREPARES => false，由服务器预处理语句。"},
+        {BoundLanguage::Jdbc, "SELECT id FROM t WHERE id = 1 --?",
+         "MariaDB 读出 1 个参数（?），Connector/J 在客户端预处理时却读出 0 个：它把 -- 后不带空格的部分和 /*! */ "
+         "都当作注释，语句这样执行会出错。代码按 MariaDB 的读法写出；请在连接地址后加上 ?useServerPrepStmts=true，"
+         "由服务器预处理语句，或在 -- 后加一个空格。"},
+        {BoundLanguage::Pdo, "SELECT id FROM t WHERE id = ? -- why?", nullptr},
+        {BoundLanguage::Jdbc, "SELECT `x?` FROM t WHERE id = ? # why?", nullptr},
+        {BoundLanguage::Mysqli, "SELECT `x?` FROM t WHERE id = ?", nullptr},
+        {BoundLanguage::Ado, "SELECT id FROM t WHERE id = 1 --?", nullptr},
+    };
+    for (const auto& c : cases) {
+        const std::optional<fw::Refusal> note = BoundExecuteNote(c.language, c.sql);
+        EXPECT_EQ(note ? fw::RefusalText(*note).str() : std::string(), c.note ? c.note : "") << c.sql;
+    }
+}
+
+// OK shows the note and writes the text.
+TEST(BoundExecute, OkSaysWherePdoCountsOtherwiseAndWritesTheText)
+{
+    QString message;
+    Windows windows = {{bound::kPdoTemplate,
+                        [](Window& w) {
+                            w.Type(bound::kSql, "SELECT `x?` FROM t WHERE id = ?");
+                            AddBoundVariable(w, "id", false);
+                            w.Ok();
+                        }},
+                       {harness::kMessageBox, [&](Window& box) {
+                            message = box.MessageText();
+                            box.Accept();
+                        }}};
+    EXPECT_EQ(FromMenu(cmd::kPdoExecute, std::move(windows)),
+              "$stmt = $conn->prepare(\"SELECT `x?` FROM t WHERE id = ?\");\r\n"
+              "$stmt->execute([$id]);\r\n"
+              "foreach ($stmt as $row) {\r\n"
+              "\t// one row: $row[\"column\"]\r\n"
+              "}\r\n");
+    EXPECT_TRUE(message.startsWith("MariaDB 读出 1 个参数（?），PDO 默认的模拟预处理却读出 2 个")) << message.toStdString();
+}
+
 // A variable added by hand is of the kind ticked, when the language can name it.
 TEST(BoundExecuteComposer, VariablesAddedByHand)
 {
     EXPECT_EQ(std::get<BoundVariable>(ComposeBoundVariable(BoundLanguage::Pdo, "$c", TRUE)),
               (BoundVariable{"$c", ValueKind::Text}));
     EXPECT_EQ(std::get<BoundVariable>(ComposeBoundVariable(BoundLanguage::Jdbc, "more", FALSE)),
-              (BoundVariable{"more", ValueKind::Number}));
+              (BoundVariable{"more", ValueKind::Integer}));
     EXPECT_EQ(std::get<fw::Refusal>(ComposeBoundVariable(BoundLanguage::Ado, "1x", FALSE)),
               (fw::Refusal{bound::kVbName, {{"name", "1x"}}, bound::kVariable}));
     EXPECT_EQ(std::get<fw::Refusal>(ComposeBoundVariable(BoundLanguage::Jdbc, "class", TRUE)),
@@ -639,6 +783,34 @@ TEST(BoundExecute, AddingAVariableTheLanguageCannotNameIsRefused)
 }
 
 // ---- the "?" a statement holds -------------------------------------------------------------
+
+// Each reader's count, as measured on MariaDB 10.11: the one number of values mysqli and PDO's
+// server-side prepares (the server), PDO's emulated prepares and Connector/J accept.
+TEST(BoundVariables, CountPlaceholdersAsEachReaderReadsThem)
+{
+    const struct {
+        const char* statement;
+        int server, pdo, connectorJ;
+    } cases[] = {
+        {"SELECT `x?` FROM q WHERE id = ?", 1, 2, 1},
+        {"SELECT `x``?` FROM q WHERE id = ?", 1, 2, 1},
+        {"SELECT id FROM q WHERE id = ? # why?\n", 1, 2, 1},
+        {"SELECT id FROM q WHERE id = ? -- why?\n", 1, 1, 1},
+        {"SELECT id FROM q WHERE id = 1 --?\n", 1, 0, 0},
+        {"SELECT id FROM q WHERE id = ? /* ? */", 1, 1, 1},
+        {"SELECT id FROM q WHERE id = ? /*! AND id = ? */", 2, 1, 1},
+        {"SELECT id FROM q WHERE id = ? /*M! AND id = ? */", 2, 1, 1},
+        {"SELECT id FROM q WHERE 'a\\'?' <> ?", 1, 1, 1},
+        {"SELECT id FROM q WHERE \"a\\\"?\" <> ?", 1, 1, 1},
+        {"SELECT id FROM q WHERE 'it''s ?' <> ?", 1, 1, 1},
+        {"a = ? --", 1, 1, 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CountPlaceholders(c.statement), c.server) << c.statement;
+        EXPECT_EQ(CountPlaceholders(c.statement, PlaceholderReader::PdoEmulated), c.pdo) << c.statement;
+        EXPECT_EQ(CountPlaceholders(c.statement, PlaceholderReader::ConnectorJ), c.connectorJ) << c.statement;
+    }
+}
 
 TEST(BoundVariables, CountPlaceholdersSkipsQuotesAndComments)
 {

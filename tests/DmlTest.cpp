@@ -72,7 +72,7 @@ struct Entry {
 
 // ---- the composers ---------------------------------------------------------------------
 
-constexpr ValueKind kNumber = ValueKind::Number;
+constexpr ValueKind kNumber = ValueKind::Integer;
 constexpr ValueKind kText = ValueKind::Text;
 
 CStringArray Array(std::initializer_list<const char*> items)

@@ -58,7 +58,7 @@ TEST(SelectComposer, TheStatementFromTheRunningLists)
          "SELECT \r\nname\r\n FROM emp AS e\r\n"
          " where  EXISTS (SELECT \r\n*\r\n FROM dept\r\n where id =(SELECT \r\nmax(id)\r\n FROM dept\r\n)\r\n)\r\n"},
     };
-    const BoundVariables variables = {{"v", ValueKind::Number}, {"w", ValueKind::Text}};
+    const BoundVariables variables = {{"v", ValueKind::Integer}, {"w", ValueKind::Text}};
     for (const auto& c : cases) {
         const BoundText composed = ComposeSelect({c.columns, c.tables, c.where, variables}, kLegacy);
         EXPECT_EQ(composed.text.str(), c.statement) << c.statement;
@@ -137,7 +137,7 @@ ConditionInput Bound(ConditionInput c)
     return c;
 }
 
-constexpr ValueKind kNumber = ValueKind::Number;
+constexpr ValueKind kNumber = ValueKind::Integer;
 constexpr ValueKind kText = ValueKind::Text;
 
 const FieldFill kFilled = {"(SELECT ?)", {{"n", kNumber}}};

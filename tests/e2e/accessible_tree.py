@@ -172,7 +172,7 @@ def check_bound(window):
     if (t.nRows, t.nColumns, headings) != (2, 2, ["变量名", "类型"]):
         fail("bound: %d rows, %d columns under %s" % (t.nRows, t.nColumns, headings))
     # A reader reads a row's cells without their headings: each cell names its own.
-    if cells != [["变量名 id", "类型 数字"], ["变量名 name", "类型 数字"]]:
+    if cells != [["变量名 id", "类型 整数"], ["变量名 name", "类型 整数"]]:
         fail("bound: cells %s" % cells)
     # The focus is back in the variable's field: no cell of the table claims it.
     focused = [(r, c) for r in range(t.nRows) for c in range(t.nColumns)

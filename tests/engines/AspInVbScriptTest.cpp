@@ -414,9 +414,10 @@ struct Parameter {
     std::string type, size, value;
 };
 
+// The builders' numbers and those added by hand come as integers, adBigInt (20).
 Parameter Number(std::string shown)
 {
-    return {"Integer 5", "Integer 0", std::move(shown)};
+    return {"Integer 20", "Integer 0", std::move(shown)};
 }
 
 Parameter Text(int size, std::string shown)
@@ -468,7 +469,8 @@ std::string Unshown(const std::string& shown)
 }
 
 // A statement a command was given and the values of the parameters appended to it, in order:
-// those of type 5 (adDouble) as numbers, the digits of the value; the others as texts.
+// those of type 20 (adBigInt) and 5 (adDouble) as numbers, the digits of the value; the others
+// as texts.
 struct Sent {
     std::string statement;
     engines::BoundValues values;
@@ -487,7 +489,7 @@ std::vector<Sent> ReadSent(const Lines& printed)
         if (const auto [object, text] = after(line, ".CommandText = "); !object.empty())
             sent.push_back({Unshown(text), {}});
         else if (const auto [number, type] = after(line, ".Type = "); !number.empty())
-            parameters[number].number = type == "Integer 5";
+            parameters[number].number = type == "Integer 20" || type == "Integer 5";
         else if (const auto [number, value] = after(line, ".Value = "); !number.empty())
             parameters[number].value = value.starts_with('[') ? Unshown(value) : value.substr(value.find(' ') + 1);
         else if (const auto [object, appended] = after(line, ".Parameters.Append "); !object.empty() && !sent.empty())
@@ -811,6 +813,24 @@ TEST_F(AspStatements, CommandReceivesTheStatementAndItsParametersInOrder)
          .statement = "SELECT name FROM emp where salary >=? and dept =(SELECT dept FROM emp where id =?) and id <>?",
          .parameters = {Number("Integer 200"), Number("Integer 3"), Number("Integer 4")},
          .rows = {{"Cid"}}},
+        // Queries that do not begin with SELECT read their rows too, a WITH where its record set
+        // is open.
+        {.name = "a WITH typed",
+         .variables = {"least = 200"},
+         .text =
+             [] {
+                 return AdoTyped("WITH r AS (SELECT name, salary FROM emp) SELECT name FROM r WHERE salary > ?",
+                                 {{"least", false}});
+             },
+         .statement = "WITH r AS (SELECT name, salary FROM emp) SELECT name FROM r WHERE salary > ?",
+         .parameters = {Number("Integer 200")},
+         .rows = {{"Ann"}, {"Cid"}}},
+        {.name = "a SELECT after a comment, typed",
+         .variables = {"who = \"Bob\""},
+         .text = [] { return AdoTyped("/* by name */ SELECT id FROM emp WHERE name = ?", {{"who", true}}); },
+         .statement = "/* by name */ SELECT id FROM emp WHERE name = ?",
+         .parameters = {Text(4, "[Bob]")},
+         .rows = {{"2"}}},
         {.name = "INSERT, a number, a text and a subquery's host value",
          .variables = {"id = 6", "who = \"Fay\"", "d = 20"},
          .text =

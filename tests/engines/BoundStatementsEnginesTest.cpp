@@ -25,8 +25,8 @@ namespace ids = server_page_ids::bound_execute;
 namespace login = server_page_ids::login;
 
 // One of the three commands: the name typed for the connection (PHP takes it with or without
-// its "$"), and the comment line its row loop holds, which the page replaces with a line that
-// prints the row as "id [name]".
+// its "$"), and the comment its row loop holds, which the page replaces (at whatever indent)
+// with a statement that prints the row as "id [name]", or its first column.
 struct Command {
     const char* name;
     int command, templateId;  // the execute command and its dialog
@@ -35,16 +35,17 @@ struct Command {
     bool java;
     const char* rowComment;
     const char* rowPrinted;
+    const char* firstColumnPrinted;
 };
 
 const Command kCommands[] = {
-    {"PDO", cmd::kPdoExecute, ids::kPdoTemplate, "$db", cmd::kPhpPdo, false, "\t// one row: $row[\"column\"]\r\n",
-     "\techo $row['id'], ' [', $row['name'], \"]\\n\";\r\n"},
-    {"mysqli", cmd::kMysqliExecute, ids::kMysqliTemplate, "db", cmd::kPhpMysqli, false,
-     "\t// one row: $row[\"column\"]\r\n", "\techo $row['id'], ' [', $row['name'], \"]\\n\";\r\n"},
+    {"PDO", cmd::kPdoExecute, ids::kPdoTemplate, "$db", cmd::kPhpPdo, false, "// one row: $row[\"column\"]",
+     "echo $row['id'], ' [', $row['name'], \"]\\n\";", "echo reset($row), \"\\n\";"},
+    {"mysqli", cmd::kMysqliExecute, ids::kMysqliTemplate, "db", cmd::kPhpMysqli, false, "// one row: $row[\"column\"]",
+     "echo $row['id'], ' [', $row['name'], \"]\\n\";", "echo reset($row), \"\\n\";"},
     {"PreparedStatement", cmd::kJdbcExecute, ids::kJdbcTemplate, "db", cmd::kJspJdbc4, true,
-     "\t\t\t// one row: rs.getString(\"column\")\r\n",
-     "\t\t\tout.println(rs.getString(\"id\") + \" [\" + rs.getString(\"name\") + \"]\");\r\n"},
+     "// one row: rs.getString(\"column\")",
+     "out.println(rs.getString(\"id\") + \" [\" + rs.getString(\"name\") + \"]\");", "out.println(rs.getString(1));"},
 };
 
 // A variable of the page, its value as the page's own literal writes it: a number as typed,
@@ -71,16 +72,19 @@ std::string Assignment(const Command& c, const Variable& v)
 {
     if (!c.java)
         return "$" + v.name + " = " + (v.text ? PhpQuoted(v.value) : v.value) + ";\r\n";
-    const char* type = v.text ? "String" : v.value.find('.') != std::string::npos ? "double" : "int";
-    return std::string(type) + " " + v.name + " = " + (v.text ? pages::JavaString(v.value) : v.value) + ";\r\n";
+    if (v.text)
+        return "String " + v.name + " = " + pages::JavaString(v.value) + ";\r\n";
+    if (v.value.find('.') != std::string::npos)
+        return "double " + v.name + " = " + v.value + ";\r\n";
+    return v.value.size() > 9 ? "long " + v.name + " = " + v.value + "L;\r\n" : "int " + v.name + " = " + v.value + ";\r\n";
 }
 
-// The execute text with each row loop's comment line replaced by the printing line.
-std::string RowsPrinted(const Command& c, std::string text)
+// The execute text with each row loop's comment replaced by `printed` (the row's id and name).
+std::string RowsPrinted(const Command& c, std::string text, const char* printed = nullptr)
 {
     const std::string comment = c.rowComment;
     for (std::size_t at; (at = text.find(comment)) != std::string::npos;)
-        text.replace(at, comment.size(), c.rowPrinted);
+        text.replace(at, comment.size(), printed ? printed : c.rowPrinted);
     return text;
 }
 
@@ -91,7 +95,9 @@ struct Statement {
     steps::Windows builders = {};
     std::string typed = {};
     std::vector<Variable> byHand = {};
-    int toText = -1;  // the row of the list whose kind is changed to text, by the keyboard
+    // The rows of the list whose kind is changed, reached by the keyboard in order, and how
+    // many times "改类型" is pressed on each (once: 小数, twice: 文本).
+    std::vector<std::pair<int, int>> retyped = {};
 };
 
 Statement Selecting(const steps::Query& q)
@@ -137,10 +143,13 @@ std::string ExecuteText(const Command& c, const Statement& s)
         w.Type(ids::kConn, c.conn);
         if (s.button) {
             w.Click(s.button);
-            for (int i = 0; i <= s.toText; ++i)
-                w.Key(ids::kVariables, Qt::Key_Down);
-            if (s.toText >= 0)
-                w.Click(ids::kToggleKind);
+            int row = -1;
+            for (const auto& [to, presses] : s.retyped) {
+                for (; row < to; ++row)
+                    w.Key(ids::kVariables, Qt::Key_Down);
+                for (int i = 0; i < presses; ++i)
+                    w.Click(ids::kToggleKind);
+            }
         } else {
             w.Type(ids::kSql, s.typed);
             w.Type(ids::kVariable, "stray");
@@ -161,8 +170,15 @@ constexpr const char* kTable =
     "CREATE TABLE shop.t(id int PRIMARY KEY, name varchar(40) CHARACTER SET utf8mb4 COLLATE utf8mb4_bin,"
     " score decimal(4,1));";
 
+struct StatementCase;
+
 class BoundOnMariaDb : public OnMariaDb {
 protected:
+    // Each case through each command on the rows kRows, its rows printed as "id [name]" or,
+    // where `firstColumn`, by their first column.
+    template <std::size_t N>
+    void RunEach(const StatementCase (&cases)[N], bool firstColumn) const;
+
     // The table made again with `rows` (SQL values lists).
     void MakeTable(const std::string& rows) const
     {
@@ -209,6 +225,23 @@ struct StatementCase {
     engines::Rows table;  // t afterwards
 };
 
+template <std::size_t N>
+void BoundOnMariaDb::RunEach(const StatementCase (&cases)[N], bool firstColumn) const
+{
+    for (const Command& c : kCommands) {
+        for (const StatementCase& k : cases) {
+            SCOPED_TRACE(std::string(c.name) + ": " + k.what);
+            MakeTable(kRows);
+            std::string lines;
+            for (const Variable& v : k.variables)
+                lines += Assignment(c, v);
+            const std::string text = ExecuteText(c, k.statement);
+            EXPECT_EQ(RunPage(c, lines + RowsPrinted(c, text, firstColumn ? c.firstColumnPrinted : nullptr)), k.printed) << text;
+            EXPECT_EQ(TableNow(), k.table) << text;
+        }
+    }
+}
+
 const engines::Rows kUnchanged = {{"1", "Ann", "3.5"}, {"2", "Bob", "7.0"}, {"3", "Cid", "9.5"}, {"4", "张三", "5.0"}};
 
 // Every builder through every command; the variables' values are such that a "?" bound to
@@ -218,19 +251,24 @@ TEST_F(BoundOnMariaDb, EveryBuilderThroughEveryCommandReadsAndChangesTheRows)
     ASSERT_FALSE(pages::ConnectorJ().isEmpty()) << "no MariaDB Connector/J (Debian package libmariadb-java)";
     using steps::Query;
     const StatementCase cases[] = {
+        // The builders' numbers come as integers: the decimal end is changed in the list.
         {"comparison and BETWEEN",
-         Selecting({{{"id"}, {"name"}},
-                    {{"t"}},
-                    {Host(steps::Compare("id", ">", "low")), Host(steps::Between("score", "least", "most"))}}),
+         [] {
+             Statement s = Selecting({{{"id"}, {"name"}},
+                                      {{"t"}},
+                                      {Host(steps::Compare("id", ">", "low")), Host(steps::Between("score", "least", "most"))}});
+             s.retyped = {{1, 1}};
+             return s;
+         }(),
          {{"low", "1"}, {"least", "4.5"}, {"most", "9"}},
          "2 [Bob]\n4 [张三]\n",
          kUnchanged},
-        // SELECT has no string box: a compared text comes as a number (which mysqli would bind
+        // SELECT has no string box: a compared text comes as an integer (which mysqli would bind
         // as 0 and match every name with) until its kind is changed in the list.
         {"a text compared, its kind changed in the list",
          [] {
              Statement s = Selecting({{{"id"}, {"name"}}, {{"t"}}, {Host(steps::Compare("name", "=", "who"))}});
-             s.toText = 0;
+             s.retyped = {{0, 2}};
              return s;
          }(),
          {{"who", "Cid", true}},
@@ -254,7 +292,12 @@ TEST_F(BoundOnMariaDb, EveryBuilderThroughEveryCommandReadsAndChangesTheRows)
          "2 [Bob]\n4 [张三]\n",
          kUnchanged},
         {"INSERT",
-         Inserting({{"id", "id", false, true}, {"name", "name", true, true}, {"score", "score", false, true}}),
+         [] {
+             Statement s =
+                 Inserting({{"id", "id", false, true}, {"name", "name", true, true}, {"score", "score", false, true}});
+             s.retyped = {{2, 1}};
+             return s;
+         }(),
          {{"id", "5"}, {"name", "Dee", true}, {"score", "6.5"}},
          "",
          {{"1", "Ann", "3.5"}, {"2", "Bob", "7.0"}, {"3", "Cid", "9.5"}, {"4", "张三", "5.0"}, {"5", "Dee", "6.5"}}},
@@ -278,17 +321,49 @@ TEST_F(BoundOnMariaDb, EveryBuilderThroughEveryCommandReadsAndChangesTheRows)
          "",
          {{"1", "who?\"$x\\", "3.5"}, {"2", "Bob", "7.0"}, {"3", "who?\"$x\\", "9.5"}, {"4", "张三", "5.0"}}},
     };
+    RunEach(cases, false);
+}
+
+// Queries that do not begin with SELECT read their rows (each printed by its first column), a
+// WITH through the form written for rows or none; a statement whose comment names SELECT is
+// run, judged by its effect.
+TEST_F(BoundOnMariaDb, EveryQueryReadsItsRowsWhateverItsFirstWord)
+{
+    ASSERT_FALSE(pages::ConnectorJ().isEmpty()) << "no MariaDB Connector/J (Debian package libmariadb-java)";
+    const StatementCase cases[] = {
+        {"WITH", Typed("WITH r AS (SELECT id, name FROM t WHERE id > ?) SELECT id, name FROM r ORDER BY id", {{"low", ""}}),
+         {{"low", "2"}}, "3\n4\n", kUnchanged},
+        {"a SELECT in parentheses", Typed(" (SELECT name FROM t WHERE id = ?)", {{"id", ""}}), {{"id", "2"}}, "Bob\n",
+         kUnchanged},
+        {"SHOW", Typed("SHOW TABLES FROM shop LIKE 't'", {}), {}, "t\n", kUnchanged},
+        {"DESCRIBE after a comment", Typed("/* the columns */ DESCRIBE t", {}), {}, "id\nname\nscore\n", kUnchanged},
+        {"an UPDATE after a comment naming SELECT",
+         Typed("/* SELECT? */ UPDATE t SET name = ? WHERE id = ?", {{"who", "", true}, {"id", ""}}),
+         {{"who", "Rex", true}, {"id", "3"}}, "",
+         {{"1", "Ann", "3.5"}, {"2", "Bob", "7.0"}, {"3", "Rex", "9.5"}, {"4", "张三", "5.0"}}},
+    };
+    RunEach(cases, true);
+}
+
+// 2^53 + 1 as a BIGINT, beside 2^53 and 2^53 + 2 (which a double would take it for): the
+// builders' integers store it and find it exactly.
+TEST_F(BoundOnMariaDb, IntegersBeyondADoublesPrecisionAreExact)
+{
+    ASSERT_FALSE(pages::ConnectorJ().isEmpty()) << "no MariaDB Connector/J (Debian package libmariadb-java)";
+    const Statement store = Inserting({{"id", "id", false, true}, {"name", "name", true, true}});
+    const Statement find = Selecting({{{"id"}, {"name"}}, {{"t"}}, {Host(steps::Compare("id", "=", "id"))}});
     for (const Command& c : kCommands) {
-        for (const StatementCase& k : cases) {
-            SCOPED_TRACE(std::string(c.name) + ": " + k.what);
-            MakeTable(kRows);
-            std::string lines;
-            for (const Variable& v : k.variables)
-                lines += Assignment(c, v);
-            const std::string text = ExecuteText(c, k.statement);
-            EXPECT_EQ(RunPage(c, lines + RowsPrinted(c, text)), k.printed) << text;
-            EXPECT_EQ(TableNow(), k.table) << text;
-        }
+        SCOPED_TRACE(c.name);
+        const engines::Outcome made = engines::MariaDb(Server()).Script(
+            "DROP TABLE IF EXISTS shop.t; CREATE TABLE shop.t(id bigint PRIMARY KEY, name varchar(9));"
+            "INSERT INTO shop.t VALUES (9007199254740992, 'below'), (9007199254740994, 'above');");
+        ASSERT_TRUE(made.ok) << made.error;
+        const std::string lines = Assignment(c, {"id", "9007199254740993"}) + Assignment(c, {"name", "exact", true});
+        EXPECT_EQ(RunPage(c, lines + ExecuteText(c, store) + RowsPrinted(c, ExecuteText(c, find))),
+                  "9007199254740993 [exact]\n");
+        const engines::Outcome o = engines::MariaDb(Server(), "shop").Execute("SELECT id, name FROM t ORDER BY id");
+        ASSERT_TRUE(o.ok) << o.error;
+        EXPECT_EQ(o.rows, (engines::Rows{{"9007199254740992", "below"}, {"9007199254740993", "exact"}, {"9007199254740994", "above"}}));
     }
 }
 

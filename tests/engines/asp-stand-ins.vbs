@@ -111,6 +111,11 @@ Class RecordsetStandIn
         EOF = Rows = 0
     End Property
 
+    ' Open (adStateOpen): every record set here has rows to read or none.
+    Public Property Get State()
+        State = 1
+    End Property
+
     Public Sub MoveNext()
         WScript.Echo "#" & Number & ".MoveNext"
         Rows = Rows - 1
