@@ -56,22 +56,10 @@ struct Variable {
     bool text = false;
 };
 
-// PHP's single-quoted literal: only the quote and the backslash are escaped.
-std::string PhpQuoted(const std::string& text)
-{
-    std::string s = "'";
-    for (char c : text) {
-        if (c == '\'' || c == '\\')
-            s += '\\';
-        s += c;
-    }
-    return s + "'";
-}
-
 std::string Assignment(const Command& c, const Variable& v)
 {
     if (!c.java)
-        return "$" + v.name + " = " + (v.text ? PhpQuoted(v.value) : v.value) + ";\r\n";
+        return "$" + v.name + " = " + (v.text ? pages::PhpString(v.value) : v.value) + ";\r\n";
     if (v.text)
         return "String " + v.name + " = " + pages::JavaString(v.value) + ";\r\n";
     if (v.value.find('.') != std::string::npos)
@@ -392,7 +380,7 @@ TEST_F(BoundOnMariaDb, HostileValuesAreStoredAndMatchedAsTyped)
         // The page goes through the values in a loop of its own, written in its language.
         std::string list;
         for (const std::string& v : values)
-            list += (list.empty() ? "" : ", ") + (c.java ? pages::JavaString(v) : PhpQuoted(v));
+            list += (list.empty() ? "" : ", ") + (c.java ? pages::JavaString(v) : pages::PhpString(v));
         const std::string loop = c.java ? "String[] values = {" + list +
                                               "};\r\n"
                                               "for (int i = 0; i < values.length; i++) {\r\n"

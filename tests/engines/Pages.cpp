@@ -47,6 +47,17 @@ engines::Run PhpWithMySql(const std::string& page)
                 dir.filePath("page.php")});
 }
 
+std::string PhpString(const std::string& text)
+{
+    std::string s = "'";
+    for (char c : text) {
+        if (c == '\'' || c == '\\')
+            s += '\\';
+        s += c;
+    }
+    return s + "'";
+}
+
 // ---- JSP ------------------------------------------------------------------------------------
 
 std::string JavaString(const std::string& text)

@@ -31,6 +31,9 @@ engines::Run Php(const QStringList& args);
 // Runs `page` with PHP's MySQL drivers (mysqlnd, mysqli, PDO), which `php -n` leaves out.
 engines::Run PhpWithMySql(const std::string& page);
 
+// `text` as PHP's single-quoted literal: only the quote and the backslash are escaped.
+std::string PhpString(const std::string& text);
+
 // ---- JSP ------------------------------------------------------------------------------------
 
 // `text` as a Java string literal.
