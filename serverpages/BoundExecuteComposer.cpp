@@ -336,6 +336,10 @@ std::optional<fw::Refusal> BoundExecuteNote(BoundLanguage language, const CStrin
     if (!pdo && language != BoundLanguage::Jdbc)
         return std::nullopt;
     const int marks = CountPlaceholders(sql);
+    // PDO's emulation reads the statement only when it is given values: with none, the
+    // server reads it, and counts as it does (measured on MariaDB).
+    if (pdo && marks == 0)
+        return std::nullopt;
     const int driver = CountPlaceholders(sql, pdo ? PlaceholderReader::PdoEmulated : PlaceholderReader::ConnectorJ);
     if (driver == marks)
         return std::nullopt;

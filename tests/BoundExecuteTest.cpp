@@ -610,6 +610,8 @@ TEST(BoundExecuteComposer, NotesWhereTheDriverCountsOtherwise)
          "都当作注释，语句这样执行会出错。代码按 MariaDB 的读法写出；请在连接地址后加上 ?useServerPrepStmts=true，"
          "由服务器预处理语句，或在 -- 后加一个空格。"},
         {BoundLanguage::Pdo, "SELECT id FROM t WHERE id = ? -- why?", nullptr},
+        // With no value to bind, PDO's emulation hands the statement on as it stands.
+        {BoundLanguage::Pdo, "SELECT `x?` FROM t", nullptr},
         {BoundLanguage::Jdbc, "SELECT `x?` FROM t WHERE id = ? # why?", nullptr},
         {BoundLanguage::Mysqli, "SELECT `x?` FROM t WHERE id = ?", nullptr},
         {BoundLanguage::Ado, "SELECT id FROM t WHERE id = 1 --?", nullptr},
