@@ -12,7 +12,8 @@
 // A copy of 10 MB: the output box's copy button until the clipboard is ours, against
 // QClipboard::setText of the same text held as a QString; and from the copy until another
 // client (xclip -o) has all the bytes, read back and compared. Medians of QUENLAR_BENCH_RUNS
-// turns (11 by default), the two sides taking turns, the clipboard emptied before each.
+// turns (11 by default), the two sides taking turns, the clipboard emptied before each. The
+// pastes take kPasteTurns turns, the two sides by turns, and report the worst.
 #include "app/GeneratorDlg.h"
 #include "app/ProgramSettings.h"
 #include "app/Resources.h"
@@ -63,13 +64,14 @@ using bench::Median;
 constexpr int kLeadMs = 200;    // pings before the paste
 constexpr int kWatchMs = 3000;  // and after it
 constexpr int kPingEveryMs = 10;
+constexpr int kPasteTurns = 3;
 constexpr std::size_t kCopyBytes = 10u * 1024 * 1024;
 constexpr char kSilentText[] = "never";
 
-int Runs(int fallback)
+int CopyTurns()
 {
     const int n = qEnvironmentVariableIntValue("QUENLAR_BENCH_RUNS");
-    return n > 0 ? n : fallback;
+    return n > 0 ? n : 11;
 }
 
 void Settle()
@@ -272,7 +274,7 @@ Watched RunPasteSide(const std::string& self, const char* side, const char* plac
 
 bool PasteFigures(const std::string& self)
 {
-    const int runs = Runs(3);
+    const int runs = kPasteTurns;
     SilentOwner owner;
     if (!owner.Holds()) {
         std::printf("FAILED: xclip did not take the clipboard\n");
@@ -347,7 +349,7 @@ QByteArray ReadByXclip(const char* target)
 
 bool CopyFigures(const QByteArray& gbk)
 {
-    const int runs = Runs(11);
+    const int runs = CopyTurns();
     const CString text = CopyText();
     const QByteArray utf8(text.GetString(), text.GetLength());
     const QString floorText = QString::fromUtf8(utf8);
