@@ -2,7 +2,8 @@
 # Performance figures, each as ours over a floor measured in the same run (Debian 12):
 #   scripts/bench.sh          start-up and memory (under Xvfb), cost per entry, composing and
 #                             showing, copying, nesting, a large field (Qt's offscreen platform),
-#                             opening dialogs and the instructions of every opening (under Xvfb);
+#                             opening dialogs and the instructions of every opening, the
+#                             clipboard: a paste from a silent owner, a 10 MB copy (under Xvfb);
 #                             about 20 minutes
 #   scripts/bench.sh startup  only start-up and memory
 # QUENLAR_BENCH_LARGE (default 100000) sets the large number of entries, QUENLAR_BENCH_RUNS
@@ -12,7 +13,7 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${QUENLAR_BENCH_BUILD:-$here/build}"  # where to build; the default is the usual build folder
 
-packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fonts-arphic-uming xvfb dbus valgrind)
+packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fonts-arphic-uming xvfb dbus valgrind xclip)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -37,12 +38,17 @@ trap cleanup EXIT
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
+# Starts Xvfb, its display number written to the file $1; `xvfb` is its process. -noreset: the
+# server does not start over each time its only client leaves.
+start_xvfb() {
+  exec 3> "$1"
+  Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp -noreset > "$1.log" 2>&1 &
+  xvfb=$!
+  for _ in $(seq 50); do [ -s "$1" ] && break; sleep 0.1; done
+}
+
 echo "== Start-up and memory: process start to the first painted frame, under Xvfb"
-# -noreset: the server does not start over each time its only client leaves.
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp -noreset > "$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+start_xvfb "$work/display"
 (
   export DISPLAY=":$(head -n1 "$work/display")"
   unset QT_QPA_PLATFORM
@@ -77,10 +83,7 @@ echo "== Opening dialogs: the menu command to the dialog's first painted frame, 
 # Under X, as a user opens them: the window's activation, the blocked window's focus loss and
 # repaint, and the shared-memory pixel buffers are the X platform's (offscreen has none of that).
 cmake --build "$build" -j 4 --target open_bench > /dev/null
-exec 3> "$work/display-open"
-Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp -noreset > "$work/xvfb-open.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do [ -s "$work/display-open" ] && break; sleep 0.1; done
+start_xvfb "$work/display-open"
 (
   export DISPLAY=":$(head -n1 "$work/display-open")"
   unset QT_QPA_PLATFORM
@@ -90,6 +93,20 @@ for _ in $(seq 50); do [ -s "$work/display-open" ] && break; sleep 0.1; done
   echo
   echo "== The instructions of an opening, ours and the floor's (callgrind), every dialog"
   "${bus[@]}" ./open_bench --instructions 2> >(grep -v "fd limit" >&2)
+)
+kill "$xvfb" 2>/dev/null || true
+xvfb=""
+echo
+echo "== The clipboard: a paste from an owner that never answers, a 10 MB copy, under Xvfb"
+# The X selection protocol is the X platform's (offscreen has a clipboard of its own only).
+cmake --build "$build" -j 4 --target clipboard_bench > /dev/null
+start_xvfb "$work/display-clipboard"
+(
+  export DISPLAY=":$(head -n1 "$work/display-clipboard")"
+  unset QT_QPA_PLATFORM
+  bus=()
+  command -v dbus-run-session > /dev/null && bus=(dbus-run-session --)
+  cd "$build/bench" && "${bus[@]}" ./clipboard_bench 2> >(grep -v "fd limit" >&2)
 )
 kill "$xvfb" 2>/dev/null || true
 xvfb=""

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace fw::qt {
 
@@ -81,7 +82,8 @@ namespace {
 // A copy's text, each format converted when a client first asks for it, then kept.
 class CopyData : public QMimeData {
 public:
-    CopyData(CString text, bool hasText) : m_text(std::move(text)), m_hasText(hasText) {}
+    // The text is shared with the copy's check of the hand-over, not copied for it.
+    CopyData(std::shared_ptr<const CString> text, bool hasText) : m_text(std::move(text)), m_hasText(hasText) {}
 
     QStringList formats() const override
     {
@@ -98,7 +100,7 @@ protected:
             return {};
         if (mimeType == QLatin1String(kMimeTextGbk)) {
             if (!m_gbk) {
-                const std::string gbk = Utf8ToGbk(m_text.str());
+                const std::string gbk = Utf8ToGbk(m_text->str());
                 m_gbk = QByteArray(gbk.data(), static_cast<qsizetype>(gbk.size()));
             }
             return *m_gbk;
@@ -107,20 +109,20 @@ protected:
             return {};
         if (type.id() == QMetaType::QString) {
             if (!m_utf16)
-                m_utf16 = ToQString(m_text);
+                m_utf16 = ToQString(*m_text);
             return *m_utf16;
         }
         if (!m_utf8) {
             // The bytes as they are when they are UTF-8; else as the text copy reads them.
-            const std::string& bytes = m_text.str();
+            const std::string& bytes = m_text->str();
             m_utf8 = IsUtf8(bytes) ? QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()))
-                                   : ToQString(m_text).toUtf8();
+                                   : ToQString(*m_text).toUtf8();
         }
         return *m_utf8;
     }
 
 private:
-    CString m_text;
+    std::shared_ptr<const CString> m_text;
     bool m_hasText;
     mutable std::optional<QString> m_utf16;
     mutable std::optional<QByteArray> m_utf8, m_gbk;
@@ -131,7 +133,7 @@ private:
 // The X server may give the clipboard to another program at the moment it is taken (the
 // toolkit then only prints "Cannot set X11 selection owner"): the copy holds when this
 // program owns the clipboard, or the clipboard offers the copy's text in both formats.
-bool QtBackend::HoldsCopy(const Copy& copy)
+bool QtBackend::HoldsCopy(const CString& text, bool hasText)
 {
     if (m_refusals > 0) {
         --m_refusals;
@@ -141,9 +143,9 @@ bool QtBackend::HoldsCopy(const Copy& copy)
     if (clipboard->ownsClipboard())
         return true;
     const QMimeData* now = clipboard->mimeData();
-    if (!copy.hasText)
+    if (!hasText)
         return now && now->formats().isEmpty();
-    const CopyData expected(copy.text, true);
+    const CopyData expected(std::make_shared<const CString>(text), true);
     const QString gbk = QString::fromLatin1(kMimeTextGbk);
     return now && now->text() == expected.text() && now->data(gbk) == expected.data(gbk);
 }
@@ -155,11 +157,12 @@ bool QtBackend::CloseClipboard()
     m_clipboardOpen = false;
     if (!m_pending)
         return true;
-    const Copy copy = std::move(*m_pending);
+    const auto text = std::make_shared<const CString>(std::move(m_pending->text));
+    const bool hasText = m_pending->hasText;
     m_pending.reset();
     for (int attempt = 0; attempt < 2; ++attempt) {
-        QGuiApplication::clipboard()->setMimeData(new CopyData(copy.text, copy.hasText));
-        if (HoldsCopy(copy))
+        QGuiApplication::clipboard()->setMimeData(new CopyData(text, hasText));
+        if (HoldsCopy(*text, hasText))
             return true;
     }
     return false;

@@ -48,7 +48,7 @@ private:
         CString text;
         bool hasText = false;
     };
-    bool HoldsCopy(const Copy& copy);
+    bool HoldsCopy(const CString& text, bool hasText);
 
     bool m_clipboardAvailable = true;
     bool m_clipboardOpen = false;
