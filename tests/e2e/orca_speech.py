@@ -265,8 +265,10 @@ class Program:
         except subprocess.TimeoutExpired:
             return "Alt+F4 did not end the program"
         with open(self.log, errors="replace") as f:
-            if re.search(r"AddressSanitizer|runtime error|LeakSanitizer", f.read(), re.I):
-                return "a sanitizer report"
+            lines = f.read().splitlines()
+        for i, line in enumerate(lines):
+            if re.search(r"AddressSanitizer|runtime error|LeakSanitizer", line, re.I):
+                return "a sanitizer report:\n" + "\n".join(lines[max(0, i - 2):i + 60])
         return None if status == 0 else "the program exited with %d" % status
 
 
