@@ -3,6 +3,8 @@
 #include "framework/Dialog.h"
 #include "framework/Pattern.h"
 
+#include <utility>
+
 namespace fw {
 
 CString RefusalText(const Refusal& refusal)
@@ -27,6 +29,16 @@ void ShowRefusal(CDialog& dialog, const Refusal& refusal)
         control->SetFocus();
         control->SelectAll();
     }
+}
+
+bool TakeComposition(CDialog& dialog, CString& text, Composition<> composition)
+{
+    if (const Refusal* refusal = std::get_if<Refusal>(&composition)) {
+        ShowRefusal(dialog, *refusal);
+        return false;
+    }
+    text = std::move(std::get<CString>(composition));
+    return true;
 }
 
 }  // namespace fw

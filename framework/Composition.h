@@ -35,4 +35,18 @@ CString RefusalText(const Refusal& refusal);
 // (an edit's text selected).
 void ShowRefusal(CDialog& dialog, const Refusal& refusal);
 
+// What the composer gave; or nullptr, the refusal shown over `dialog` (its entries stay).
+template <class Text>
+const Text* Accepted(CDialog& dialog, const Composition<Text>& composition)
+{
+    if (const Refusal* refusal = std::get_if<Refusal>(&composition)) {
+        ShowRefusal(dialog, *refusal);
+        return nullptr;
+    }
+    return &std::get<Text>(composition);
+}
+
+// The text into `text`, and true: the dialog may end. Or the refusal shown, and false.
+bool TakeComposition(CDialog& dialog, CString& text, Composition<> composition);
+
 }  // namespace fw

@@ -1,6 +1,6 @@
 #include "serverpages/BoundExecuteDialogs.h"
 
-#include "serverpages/Conclusion.h"
+#include "framework/Composition.h"
 #include "sql/DeleteDlg.h"
 #include "sql/InsertDlg.h"
 #include "sql/NestedBuilder.h"
@@ -129,7 +129,7 @@ void CBoundExecuteDlg::OnToggleKind()
 void CBoundExecuteDlg::OnOK()
 {
     UpdateData(TRUE);
-    if (!TakeComposition(*this, m_strCode, ComposeBoundExecute(m_language, {m_strConn, m_strResult, m_strSql, m_variables})))
+    if (!fw::TakeComposition(*this, m_strCode, ComposeBoundExecute(m_language, {m_strConn, m_strResult, m_strSql, m_variables})))
         return;
     if (const std::optional<fw::Refusal> note = BoundExecuteNote(m_language, m_strSql))
         AfxMessageBox(fw::RefusalText(*note), MB_OK);

@@ -1,6 +1,6 @@
 #include "serverpages/ConnectionDialogs.h"
 
-#include "serverpages/Conclusion.h"
+#include "framework/Composition.h"
 #include "serverpages/ServerPageIds.h"
 
 namespace acc = server_page_ids::access;
@@ -20,7 +20,7 @@ void CAccessConnDlg::DoDataExchange(CDataExchange* pDX)
 void CAccessConnDlg::OnOK()
 {
     UpdateData(TRUE);
-    if (TakeComposition(*this, m_strCode, m_compose({m_strDatabase, m_strConnStr, m_strConn, m_bRelativePath})))
+    if (fw::TakeComposition(*this, m_strCode, m_compose({m_strDatabase, m_strConnStr, m_strConn, m_bRelativePath})))
         CDialog::OnOK();
 }
 
@@ -38,7 +38,7 @@ void CServerLoginDlg::DoDataExchange(CDataExchange* pDX)
 void CServerLoginDlg::OnOK()
 {
     UpdateData(TRUE);
-    if (TakeComposition(*this, m_strCode, m_compose(Login())))
+    if (fw::TakeComposition(*this, m_strCode, m_compose(Login())))
         CDialog::OnOK();
 }
 

@@ -1,6 +1,6 @@
 #include "serverpages/CreateObjectDlg.h"
 
-#include "serverpages/Conclusion.h"
+#include "framework/Composition.h"
 #include "serverpages/CreateObjectComposer.h"
 
 #include <string_view>
@@ -24,6 +24,6 @@ void CCreateObjectDlg::DoDataExchange(CDataExchange* pDX)
 void CCreateObjectDlg::OnOK()
 {
     UpdateData(TRUE);
-    if (TakeComposition(*this, m_strCode, ComposeCreateObject({m_strObject, m_classPiece})))
+    if (fw::TakeComposition(*this, m_strCode, ComposeCreateObject({m_strObject, m_classPiece})))
         CDialog::OnOK();
 }

@@ -1,6 +1,6 @@
 #include "serverpages/ExecuteDialogs.h"
 
-#include "serverpages/Conclusion.h"
+#include "framework/Composition.h"
 #include "serverpages/ExecuteComposer.h"
 
 namespace ids = server_page_ids::execute;
@@ -23,6 +23,6 @@ const fw::MessageMap& CAspExecuteDlg::GetMessageMap() const
 void CAspExecuteDlg::OnOK()
 {
     UpdateData(TRUE);
-    if (TakeComposition(*this, m_strCode, ComposeAspExecute({m_strConn, m_strSql})))
+    if (fw::TakeComposition(*this, m_strCode, ComposeAspExecute({m_strConn, m_strSql})))
         CDialog::OnOK();
 }

@@ -1,6 +1,6 @@
 #include "serverpages/OpenTableDialogs.h"
 
-#include "serverpages/Conclusion.h"
+#include "framework/Composition.h"
 #include "serverpages/OpenTableComposer.h"
 #include "sql/SelectDlg.h"
 
@@ -34,7 +34,7 @@ void CAspOpenTableDlg::OnGenerate()
 void CAspOpenTableDlg::OnOK()
 {
     UpdateData(TRUE);
-    if (TakeComposition(*this, m_strCode, ComposeAspOpenTable({m_strConn, m_strRecordset, m_strSql, m_nOpenMode})))
+    if (fw::TakeComposition(*this, m_strCode, ComposeAspOpenTable({m_strConn, m_strRecordset, m_strSql, m_nOpenMode})))
         CDialog::OnOK();
 }
 
@@ -65,6 +65,6 @@ void CJspOpenTableDlg::OnGenerate()
 void CJspOpenTableDlg::OnOK()
 {
     UpdateData(TRUE);
-    if (TakeComposition(*this, m_strCode, ComposeJspOpenTable({m_strConn, m_strRecordset, m_strSql})))
+    if (fw::TakeComposition(*this, m_strCode, ComposeJspOpenTable({m_strConn, m_strRecordset, m_strSql})))
         CDialog::OnOK();
 }

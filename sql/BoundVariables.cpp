@@ -79,13 +79,6 @@ int CountPlaceholders(const CString& statement, PlaceholderReader reader)
     return count;
 }
 
-void Refuse(unsigned id)
-{
-    CString text;
-    text.LoadString(id);
-    AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
-}
-
 std::optional<fw::Refusal> Bind(const CString& value, ValueKind kind, BoundVariables& into)
 {
     if (!IsVariableToken(value))

@@ -110,5 +110,3 @@ struct EntryValueInput {
 // The value as `form` writes it: RenderValue, or RenderBoundOperand with its variables.
 fw::Composition<BoundText> ComposeEntryValue(const EntryValueInput& entry, Dialect dialect);
 
-// Shows the refusal `id` over the active window.
-void Refuse(unsigned id);

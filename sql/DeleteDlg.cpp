@@ -42,7 +42,7 @@ void CSqlDeleteDlg::OnAdd()
     UpdateData(TRUE);
     const fw::Composition<BoundText> composed = ComposeEntryValue(
         {m_strValue, m_bIsString, m_bHostVariable, m_valueFill, m_strOperator, Form()}, kDialect);
-    const BoundText* bound = Accepted(composed);
+    const BoundText* bound = fw::Accepted(*this, composed);
     if (!bound)
         return;  // refused: the entry stays in the boxes
     const CString& value = bound->text;

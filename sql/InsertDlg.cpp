@@ -41,7 +41,7 @@ void CSqlInsertDlg::OnAdd()
     UpdateData(TRUE);
     const fw::Composition<BoundText> composed =
         ComposeEntryValue({m_strValue, m_bIsString, m_bHostVariable, m_valueFill, {}, Form()}, kDialect);
-    const BoundText* value = Accepted(composed);
+    const BoundText* value = fw::Accepted(*this, composed);
     if (!value)
         return;  // refused: the entry stays in the boxes
     m_arrFields.Add(m_strField);

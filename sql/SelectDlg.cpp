@@ -134,7 +134,7 @@ void CSelectDlg::OnAddCondition()
 {
     UpdateData(TRUE);
     const fw::Composition<BoundText> composed = ComposeCondition(Condition(), kDialect);
-    const BoundText* condition = Accepted(composed);
+    const BoundText* condition = fw::Accepted(*this, composed);
     if (!condition)
         return;
     m_listConditions.InsertItem(m_listConditions.GetItemCount(), condition->text);
@@ -151,7 +151,7 @@ void CSelectDlg::OnAddInValue()
     UpdateData(TRUE);
     const fw::Composition<BoundText> composed =
         ComposeInValue({m_strInValue, m_bHostVariable, Form(), m_inValueFill}, kDialect);
-    const BoundText* value = Accepted(composed);
+    const BoundText* value = fw::Accepted(*this, composed);
     if (!value)
         return;
     m_strInValue = value->text;

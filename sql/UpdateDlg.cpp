@@ -52,7 +52,7 @@ void CSqlUpdateDlg::OnAddCondition()
     UpdateData(TRUE);
     const fw::Composition<BoundText> composed = ComposeEntryValue(
         {m_strCondValue, m_bCondIsString, m_bCondHostVariable, m_condFill, m_strOperator, Form()}, kDialect);
-    const BoundText* value = Accepted(composed);
+    const BoundText* value = fw::Accepted(*this, composed);
     if (!value)
         return;  // refused: the entry stays in the boxes
     m_arrCondLefts.Add(ConditionLeft(m_strCondField, m_strOperator));
@@ -67,7 +67,7 @@ void CSqlUpdateDlg::OnAddSet()
     UpdateData(TRUE);
     const fw::Composition<BoundText> composed =
         ComposeEntryValue({m_strSetValue, m_bSetIsString, m_bSetHostVariable, m_setFill, {}, Form()}, kDialect);
-    const BoundText* value = Accepted(composed);
+    const BoundText* value = fw::Accepted(*this, composed);
     if (!value)
         return;  // refused: the entry stays in the boxes
     m_arrSetLefts.Add(ComposeSetLeft(m_strSetField, kDialect));

@@ -6,7 +6,6 @@
 #include "sql/BoundVariables.h"
 #include "sql/StatementDialog.h"
 
-#include <variant>
 
 class CValueBuilderDlg : public CStatementDialog {
 public:
@@ -27,18 +26,6 @@ protected:
     using CStatementDialog::CStatementDialog;
 
     bool Placeholders() const { return m_form == HostForm::Placeholders; }
-    // What a composer gave for an entry; nothing, with the refusal shown, when it refused (the
-    // entry then stays in the boxes).
-    template <class Text>
-    const Text* Accepted(const fw::Composition<Text>& composed)
-    {
-        if (const auto* refusal = std::get_if<fw::Refusal>(&composed)) {
-            fw::ShowRefusal(*this, *refusal);
-            return nullptr;
-        }
-        return &std::get<Text>(composed);
-    }
-
     BoundVariables m_variables;  // written by OnOK with the statement
 
 private:

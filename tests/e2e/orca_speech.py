@@ -121,11 +121,15 @@ CASES = [
     # a masked field's bullets the toolkit's own answer never came.
     ("Home in a password field and after a $", [
         dialog("PHP_MYSQL", "连接名称 text"),
-        ("dollar c o n n Home", [], []),
+        ("dollar c o n n space percent greater Home End ctrl+Left ctrl+Left ctrl+Left Home ctrl+Right", [], []),
         ("Tab", ["服务器地址 text"], []),
         ("Tab Tab", ["密码 password text"], []),
-        ("a b c Home", [], ["abc"]),
+        ("a b c Home End ctrl+Left Home ctrl+Right Left Left", [], ["abc"]),
         ("Tab", ["数据库名 text"], [])]),
+    ("the caret through the delay field", [
+        dialog("REFRESH"),
+        ("Tab ctrl+a 3 0 Home End Left Home ctrl+Right", [], []),
+        ("shift+Tab", ["网页名称 text"], [])]),
     # A list or grid taking the focus tells its current row, a grid's cells with their
     # headings; Up and Down on the only row tell it again; each 添加 says what it added.
     ("a one-item list", [
