@@ -262,16 +262,12 @@ class Program:
         return active.stdout.strip() == self.window
 
     def end(self):
-        """文件 > 退出 from the main window; the exit status or why it did not end. Not Alt+F4:
-        the window manager takes that key and closes the window while the toolkit's bridge may
-        still hold its copy of the key for Orca, which it then never frees (88 bytes that the
-        sanitizer build reports, seen when the machine is loaded); a key the program handles
-        itself reaches it only once Orca has answered."""
-        keys("F10 Down Return")
+        """Alt+F4 from the main window; the exit status or why it did not end."""
+        keys("alt+F4")
         try:
             status = self.proc.wait(10)
         except subprocess.TimeoutExpired:
-            return "文件 > 退出 did not end the program"
+            return "Alt+F4 did not end the program"
         with open(self.log, errors="replace") as f:
             lines = f.read().splitlines()
         for i, line in enumerate(lines):
