@@ -11,7 +11,10 @@
 #   application  app/: the shell, its templates, menu,      framework/ (not qt), the
 #                string table and the registration          generators, app/; app/main.cpp
 #                                                           and app/ProgramSettings.cpp
-#                                                           also framework/qt/
+#                                                           also framework/qt/; the
+#                                                           schema's plain headers
+#   schema       schema/: reading a database's schema       schema/ (Qt Core and Sql, no
+#                and checking statements                    Widgets, no framework)
 # res/ holds data files only (the skin file, the icons): a source there fails the check.
 # Nor may includes go round in a loop: taking X.h and X.cpp as one file X, a file whose header
 # X includes (even through others) may not include X's header; the files of a loop are named.
@@ -32,7 +35,8 @@ set(_rules
   "^serverpages/"                           "^(${_fw}|serverpages/|sql/)"
   "^webeffects/"                            "^(${_fw}|webeffects/)"
   "^app/(main|ProgramSettings)\\.cpp$"      "^(${_fw}|framework/qt/|app/)"
-  "^app/"                                   "^(${_fw}|${_generators}|app/)"
+  "^app/"                                   "^(${_fw}|${_generators}|app/|schema/(Model|Session)\\.h$)"
+  "^schema/"                                "^schema/"
 )
 
 file(GLOB_RECURSE _files RELATIVE "${ROOT}"
@@ -40,7 +44,8 @@ file(GLOB_RECURSE _files RELATIVE "${ROOT}"
   "${ROOT}/sql/*.h" "${ROOT}/sql/*.cpp"
   "${ROOT}/serverpages/*.h" "${ROOT}/serverpages/*.cpp"
   "${ROOT}/webeffects/*.h" "${ROOT}/webeffects/*.cpp"
-  "${ROOT}/app/*.h" "${ROOT}/app/*.cpp")
+  "${ROOT}/app/*.h" "${ROOT}/app/*.cpp"
+  "${ROOT}/schema/*.h" "${ROOT}/schema/*.cpp")
 file(GLOB_RECURSE _data_only RELATIVE "${ROOT}" "${ROOT}/res/*.h" "${ROOT}/res/*.cpp")
 
 # The files as the loop check sees them: X.h and X.cpp are X.
