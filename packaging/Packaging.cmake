@@ -44,7 +44,9 @@ set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # Depends comes from the shared libraries the program links (dpkg-shlibdeps).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt SQL's drivers are plugins, loaded, not linked: SQLite is the schema reader's default.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS libqt6sql6-sqlite)
 # The dialogs are laid out for a Song/Ming CJK face; a font is no library, so it is named here.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-arphic-uming)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-arphic-uming, libqt6sql6-mysql, libqt6sql6-psql")
 
 include(CPack)

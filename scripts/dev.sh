@@ -21,6 +21,8 @@ fuzz_targets=(fuzz_number_field fuzz_render_value fuzz_builders)
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  # Qt SQL's drivers, through which the program reads a user's schema
+  libqt6sql6-sqlite libqt6sql6-mysql libqt6sql6-psql
   # X clipboard requests that do not wait on a silent owner (the toolkit links libxcb)
   libxcb1-dev
   libgtest-dev libbenchmark-dev
