@@ -16,3 +16,15 @@ enum class Dialect {
 // sets it when it connects or closes; the builders read it when they compose.
 Dialect ActiveDialect();
 void SetActiveDialect(Dialect dialect);
+
+#include <functional>
+
+// Whether the connected schema holds a table, view or column of this name (one part, as the
+// catalogue spells it). The application sets it with the schema it read; unset: none known.
+using KnownNames = std::function<bool(const CString& name)>;
+void SetKnownNames(KnownNames known);
+
+// A typed table or column name as `dialect` writes it: each dot-separated part that the
+// schema holds and the engine cannot read bare is quoted; all else stands as typed. Legacy
+// writes every text as typed.
+CString QuoteName(const CString& typed, Dialect dialect);
