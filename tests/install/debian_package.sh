@@ -22,7 +22,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
 [ "$(field Architecture)" = "$arch" ] || fail "Architecture: $(field Architecture)"
 [ "$(field Section)" = devel ] || fail "Section: $(field Section)"
-[ "$(field Recommends)" = fonts-arphic-uming ] || fail "Recommends: $(field Recommends)"
+[ "$(field Recommends)" = "fonts-arphic-uming, libqt6sql6-mysql, libqt6sql6-psql" ] ||
+  fail "Recommends: $(field Recommends)"
 [[ "$(field Maintainer)" =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "Maintainer: $(field Maintainer)"
 [ "$(field Description | head -n1)" = "code snippet generator for web and database developers" ] ||
   fail "Description: $(field Description | head -n1)"
@@ -34,6 +35,8 @@ depends="$(field Depends)"
 for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
   [[ ", $depends," =~ ,\ "$lib"\ \(\>=\ [^\)]+\), ]] || fail "Depends lacks '$lib (>= ...)': $depends"
 done
+# The SQL driver a schema is read with by default: a plugin, which no library scan finds.
+[[ ", $depends," == *", libqt6sql6-sqlite,"* ]] || fail "Depends lacks libqt6sql6-sqlite: $depends"
 [[ "$depends" != *-dev* && "$depends" != *gtest* ]] || fail "Depends names a build-time package: $depends"
 
 # The files, their owners and modes.
