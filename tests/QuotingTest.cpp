@@ -112,7 +112,11 @@ std::string Table(Dialect d)
     CString definitions, primaryKeys, uniqueKeys, foreignKeys;
     const TableLists lists = {definitions, primaryKeys, uniqueKeys, foreignKeys};
     AddTableColumn(lists,
-                   {.field = "order", .type = "int", .primaryKey = TRUE, .foreignKey = TRUE, .refTable = "my table",
+                   {.field = "order",
+                    .type = "int",
+                    .primaryKey = TRUE,
+                    .foreignKey = TRUE,
+                    .refTable = "my table",
                     .refField = "a`b"},
                    d);
     AddTableColumn(lists, {.field = "Name", .type = "varchar(9)", .unique = TRUE}, d);
@@ -171,7 +175,9 @@ TEST_F(Quoting, EachComposerQuotesItsNames)
          {"CREATE DATABASE `my shop`;", "CREATE DATABASE \"my shop\";", "CREATE DATABASE \"my shop\";"}},
         {[](Dialect d) { return ComposeCreateDatabase({"商店"}, d).str(); },
          {"CREATE DATABASE 商店;", "CREATE DATABASE 商店;", "CREATE DATABASE 商店;"}},
-        {[](Dialect d) { return ComposeCreateView({"Order", "SELECT 1", FALSE}, d).str(); },
+        {[](Dialect d) {
+             return ComposeCreateView({"Order", "SELECT 1", FALSE}, d).str();
+         },
          {"CREATE VIEW `Order` AS SELECT 1", "CREATE VIEW \"Order\" AS SELECT 1", "CREATE VIEW \"Order\" AS SELECT 1"}},
         {&Table,
          {"CREATE TABLE `select`(`order` int\r\n,Name varchar(9)\r\n\t\n,PRIMARY KEY(`order`),"
@@ -181,7 +187,8 @@ TEST_F(Quoting, EachComposerQuotesItsNames)
           "CREATE TABLE \"select\"(\"order\" int\r\n,Name varchar(9)\r\n\t\n,PRIMARY KEY(\"order\"),"
           "FOREIGN KEY(\"order\") REFERENCES \"my table\"(\"a`b\"),UNIQUE(Name));"}},
         {&Insert,
-         {"Insert into `my table`(`select`,订单) values(1,'x')", "Insert into \"my table\"(\"select\",订单) values(1,'x')",
+         {"Insert into `my table`(`select`,订单) values(1,'x')",
+          "Insert into \"my table\"(\"select\",订单) values(1,'x')",
           "Insert into \"my table\"(\"select\",订单) values(1,'x')"}},
         {&Update,
          {"Update `order` Set Name='y' where `order`.`select`>=2 and count IS NULL",

@@ -16,6 +16,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <set>
@@ -104,8 +105,7 @@ const Engine kEngines[] = {
     {"PostgreSql", Dialect::PostgreSql,
      [](std::string* error) { return Connect<engines::Postgres>(g_postgres, "postgres", error); },
      [](SqlEngine& db) { return Words(db.Execute("SELECT word FROM pg_get_keywords()").rows); }, kFixtureAnsi, '"'},
-    {"MariaDb", Dialect::MariaDb,
-     [](std::string* error) { return Connect<engines::MariaDb>(g_mariadb, "", error); },
+    {"MariaDb", Dialect::MariaDb, [](std::string* error) { return Connect<engines::MariaDb>(g_mariadb, "", error); },
      [](SqlEngine& db) { return Words(db.Execute("SELECT WORD FROM information_schema.KEYWORDS").rows); },
      kFixtureMariaDb, '`'},
     {"Sqlite", Dialect::Sqlite,
@@ -214,9 +214,9 @@ std::string RoundTrip(SqlEngine& db, Dialect d, const CString& w, const std::str
     CString columns, tables, where, conditions;
     AppendToList(columns, ComposeColumn({w, FALSE, w}, d), d);
     AppendToList(tables, ComposeTable({w, w}, d), d);
-    where = std::get<BoundText>(ComposeCondition({.kind = ConditionInput::Compare, .column = w + "." + w, .op = "=",
-                                                  .compareValue = "8"},
-                                                 d))
+    where = std::get<BoundText>(
+                ComposeCondition(
+                    {.kind = ConditionInput::Compare, .column = w + "." + w, .op = "=", .compareValue = "8"}, d))
                 .text;
     AppendDeleteCondition(conditions, {w, "=", "8", "AND"}, d);
     const std::string select = ComposeSelect({columns, tables, where, {}}, d).text.str();
@@ -251,6 +251,141 @@ TEST_P(Quoting, EveryKeywordMakesATableAndAColumnThroughTheComposers)
         }
     }
     EXPECT_EQ(Joined(failed), "");
+}
+
+// ---- the builders on awkward names ----------------------------------------------------------
+
+using namespace steps;
+
+struct Case {
+    const char* name;
+    std::function<std::string()> generate;  // drives the builder from the menu
+    std::vector<std::string> probes = {};   // run afterwards, each accepted
+    const char* check = nullptr;            // the effect; nullptr: the statement's own rows
+    Rows rows = {};
+    std::vector<std::string> columns = {};  // the statement's column names, where checked
+};
+
+// The statements a test writes itself name with double quotes; MariaDB's are backticks.
+constexpr const char* kOrders = R"(SELECT "select", "my name" FROM "order" ORDER BY "select")";
+
+const std::vector<Case>& Cases()
+{
+    static const std::vector<Case> cases = {
+        {.name = "reserved words, a blank and a backtick in columns, an alias",
+         .generate =
+             [] {
+                 return Select({{{"select"}, {"my name", "who"}}, {{"order"}}, {Compare("a`b", ">", "10")}});
+             },
+         .rows = {{"2", "two"}},
+         .columns = {"select", "who"}},
+        {.name = "qualified columns of aliased tables, Chinese names, capitals, a double quote",
+         .generate =
+             [] {
+                 return Select({{{"c.Name"}, {"o.my name", "order"}},
+                                {{"客户", "c"}, {"order", "o"}},
+                                {Compare("c.编号", ">", "1"), Compare("o.a\"b", "=", "200")}});
+             },
+         .rows = {{"Bob", "two"}, {"Cid", "two"}},
+         .columns = {"Name", "order"}},
+        {.name = "an expression and every column left as typed",
+         .generate =
+             [] {
+                 return Select({{{"count(*)", "n"}}, {{"客户"}}, {IsNotNull("order")}});
+             },
+         .rows = {{"3"}}},
+        {.name = "every column",
+         .generate =
+             [] {
+                 return Select({{{"*"}}, {{"order"}}, {Compare("select", "=", "1")}});
+             },
+         .rows = {{"1", "one", "10", "100"}}},
+        {.name = "INSERT",
+         .generate =
+             [] {
+                 return Insert("order", {{"select", "3"}, {"my name", "three", true}, {"a`b", "30"}, {"a\"b", "300"}});
+             },
+         .check = kOrders,
+         .rows = {{"1", "one"}, {"2", "two"}, {"3", "three"}}},
+        {.name = "UPDATE",
+         .generate =
+             [] {
+                 return Update("order", {{"my name", "zwei", true}, {"a`b", "21"}}, {{"select", "=", "2"}});
+             },
+         .check = kOrders,
+         .rows = {{"1", "one"}, {"2", "zwei"}}},
+        {.name = "DELETE",
+         .generate =
+             [] {
+                 return Delete("客户", {{.field = "Name", .op = "=", .value = "Ann", .isString = true},
+                                        {.field = "编号", .op = "=", .value = "3", .connector = "OR"}});
+             },
+         .check = "SELECT 编号 FROM 客户",
+         .rows = {{"2"}}},
+        {.name = "CREATE TABLE",
+         .generate =
+             [] {
+                 return CreateTable("select", {{.field = "order", .type = "int", .primaryKey = true},
+                                               {.field = "my ref",
+                                                .type = "int",
+                                                .foreignKey = true,
+                                                .refTable = "order",
+                                                .refField = "select",
+                                                .onDelete = "CASCADE"},
+                                               {.field = "Name", .type = "varchar(9)", .unique = true}});
+             },
+         .probes = {R"(INSERT INTO "select" VALUES (1, 1, 'x'), (2, 2, 'y'))", "DELETE FROM 客户",
+                    R"(DELETE FROM "order" WHERE "select" = 1)"},
+         .check = R"(SELECT "order", "my ref", "Name" FROM "select")",
+         .rows = {{"2", "2", "y"}}},
+        {.name = "CREATE VIEW",
+         .generate =
+             [] {
+                 return CreateView("my view", Query{{{"my name"}}, {{"order"}}, {Compare("select", ">", "1")}}, false);
+             },
+         .check = R"(SELECT "my name" FROM "my view")",
+         .rows = {{"two"}}},
+    };
+    return cases;
+}
+
+TEST_P(Quoting, TheBuildersStatementsOnAwkwardNamesHaveTheirEffect)
+{
+    const Engine& engine = GetParam();
+    const auto native = [&](std::string sql) {
+        if (engine.quote != '"')
+            std::replace(sql.begin(), sql.end(), '"', engine.quote);
+        return sql;
+    };
+    for (const Case& c : Cases()) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        ASSERT_TRUE(m_db->Reset(&error)) << error;
+        const Outcome schema = m_db->Script(engine.fixture);
+        ASSERT_TRUE(schema.ok) << schema.error;
+        SetActiveDialect(engine.dialect);
+        SetKnownNames([](const CString& name) { return kFixtureNames.count(name.str()) > 0; });
+        const std::string statement = c.generate();
+        SCOPED_TRACE(statement);
+        const Outcome o = m_db->Execute(statement);
+        ASSERT_TRUE(o.ok) << o.error;
+        for (const std::string& probe : c.probes) {
+            const Outcome p = m_db->Execute(native(probe));
+            EXPECT_TRUE(p.ok) << probe << ": " << p.error;
+        }
+        if (c.check) {
+            const Outcome after = m_db->Execute(native(c.check));
+            ASSERT_TRUE(after.ok) << after.error;
+            EXPECT_EQ(after.rows, c.rows);
+        } else {
+            Rows rows = o.rows;
+            std::sort(rows.begin(), rows.end());
+            EXPECT_EQ(rows, c.rows);
+            if (!c.columns.empty()) {
+                EXPECT_EQ(o.columns, c.columns);
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sql, Quoting, ::testing::ValuesIn(kEngines),
