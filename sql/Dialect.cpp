@@ -84,14 +84,14 @@ bool MariaDbPlain(std::string_view name)
         if (Ascii(c) ? !(Digit(c) || Lower(c) || Upper(c) || c == '$' || c == '_') : c >= 0xF0)
             return false;
     }
-    // Digits alone, or digits and an exponent (1e5), read as a number; 0x1f and 0b01 too.
+    // Digits alone read as a number, and so do digits with an exponent at the start (1e5,
+    // 1e5x: the number, then a name); 0x1f and 0b01 too.
     const std::size_t digits = std::find_if_not(name.begin(), name.end(), [](unsigned char c) { return Digit(c); }) -
                                name.begin();
     if (digits == name.size())
         return false;
     if (digits > 0 && (name[digits] == 'e' || name[digits] == 'E') &&
-        std::all_of(name.begin() + static_cast<std::ptrdiff_t>(digits) + 1, name.end(),
-                    [](unsigned char c) { return Digit(c); }))
+        (digits + 1 == name.size() || Digit(static_cast<unsigned char>(name[digits + 1]))))
         return false;
     if (name.size() > 2 && name[0] == '0' && (name[1] == 'x' || name[1] == 'b'))
         return false;
@@ -140,10 +140,11 @@ CString Quoted(std::string_view name, char quote)
 // closing one, a doubled quote standing inside.
 bool InQuotes(std::string_view part) { return !part.empty() && (part[0] == '"' || part[0] == '`'); }
 
-// Where the part that starts at `from` ends: at the next dot outside the part's own quotes.
+// Where the part that starts at `from` ends: at the next dot outside the part's own quotes
+// (blanks before them skipped).
 std::size_t PartEnd(std::string_view typed, std::size_t from)
 {
-    std::size_t i = from;
+    std::size_t i = std::min(typed.find_first_not_of(" \t", from), typed.size());
     if (i < typed.size() && (typed[i] == '"' || typed[i] == '`')) {
         const char quote = typed[i];
         for (++i; i < typed.size(); ++i) {
@@ -186,11 +187,17 @@ CString QuoteName(const CString& typed, Dialect dialect, NameField field)
     written.Preallocate(typed.GetLength() + 8);
     for (std::size_t from = 0;;) {
         const std::size_t end = PartEnd(text, from);
-        const std::string_view part = text.substr(from, end - from);
+        // Blanks around a part stay outside its quotes, where the engine skips them.
+        const std::size_t first = std::min(text.find_first_not_of(" \t", from), end);
+        const std::size_t last = text.find_last_not_of(" \t", end - 1);
+        const std::size_t stop = first < end && last != std::string_view::npos ? last + 1 : first;
+        const std::string_view part = text.substr(first, stop - first);
         const CString name(part);
         const bool stands = part.empty() || part == "*" || InQuotes(part) || ReadsBare(name, dialect) ||
                             (field == NameField::Expression && !(g_known && g_known(name)));
+        written += CString(text.substr(from, first - from));
         written += stands ? name : Quoted(part, QuoteOf(dialect));
+        written += CString(text.substr(stop, end - stop));
         if (end == text.size())
             break;
         written += '.';

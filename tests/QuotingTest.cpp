@@ -77,6 +77,9 @@ TEST_F(Quoting, ATypedNamePartByPart)
         {"12", kName, {"`12`", "\"12\"", "\"12\""}},
         {"1e5", kName, {"`1e5`", "\"1e5\"", "\"1e5\""}},
         {"1st", kName, {"1st", "\"1st\"", "\"1st\""}},
+        {"1e5x", kName, {"`1e5x`", "\"1e5x\"", "\"1e5x\""}},
+        {"1ex", kName, {"1ex", "\"1ex\"", "\"1ex\""}},
+        {"0x1f", kName, {"`0x1f`", "\"0x1f\"", "\"0x1f\""}},
         {"a1$", kName, {"a1$", "a1$", "a1$"}},
         {"$a", kName, {"$a", "\"$a\"", "\"$a\""}},
         // Qualified: each part on its own; `*` and a part in quotes stand.
@@ -84,6 +87,11 @@ TEST_F(Quoting, ATypedNamePartByPart)
         {"my table.Name", kName, {"`my table`.Name", "\"my table\".\"Name\"", "\"my table\".Name"}},
         {"\"my.table\".order", kName, {"\"my.table\".`order`", "\"my.table\".\"order\"", "\"my.table\".\"order\""}},
         {"`order`", kName, {"`order`", "`order`", "`order`"}},
+        {" order ", kName, {" `order` ", " \"order\" ", " \"order\" "}},
+        {"shop . order", kName, {"shop . `order`", "shop . \"order\"", "shop . \"order\""}},
+        {" \"my.table\" .x", kName, {" \"my.table\" .x", " \"my.table\" .x", " \"my.table\" .x"}},
+        {"  ", kName, {"  ", "  ", "  "}},
+        {"a..b", kName, {"a..b", "a..b", "a..b"}},
         {"order.*", kExpression, {"`order`.*", "\"order\".*", "\"order\".*"}},
         {"*", kExpression, {"*", "*", "*"}},
         // A field that may hold an expression: only the parts the schema holds are quoted.

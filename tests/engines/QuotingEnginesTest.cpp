@@ -388,6 +388,38 @@ TEST_P(Quoting, TheBuildersStatementsOnAwkwardNamesHaveTheirEffect)
     }
 }
 
+// Names at the edges of the plain identifiers, as columns: made, filled and read back.
+TEST_P(Quoting, NamesAtTheEdgesOfThePlainIdentifiers)
+{
+    const Dialect d = GetParam().dialect;
+    const std::vector<std::string> names = {"12", "1e5", "1e", "1e5x", "1ex",    "0x1f", "0b1",  "0x", "1st",
+                                            "$a", "a1$", "_x", "a-b",  "my col", "Name", "名称", "é"};
+    SetKnownNames([&](const CString& name) { return std::count(names.begin(), names.end(), name.str()) > 0; });
+    CString definitions, primaryKeys, uniqueKeys, foreignKeys, columns;
+    CStringArray fields, values;
+    Rows rows(1);
+    for (const std::string& name : names) {
+        AddTableColumn({definitions, primaryKeys, uniqueKeys, foreignKeys}, {.field = name, .type = "int"}, d);
+        fields.Add(name);
+        values.Add(std::to_string(fields.GetSize()));
+        rows[0].push_back(std::to_string(fields.GetSize()));
+        AppendToList(columns, ComposeColumn({name, FALSE, ""}, d), d);
+    }
+    const std::string statements[] = {
+        ComposeCreateTable({"t", definitions, primaryKeys, uniqueKeys, foreignKeys}, d).str(),
+        ComposeInsert({"t", fields, values, {}}, d).text.str(),
+    };
+    for (const std::string& statement : statements) {
+        const Outcome o = m_db->Execute(statement);
+        ASSERT_TRUE(o.ok) << statement << ": " << o.error;
+    }
+    const std::string select = ComposeSelect({columns, "t", "", {}}, d).text.str();
+    const Outcome o = m_db->Execute(select);
+    ASSERT_TRUE(o.ok) << select << ": " << o.error;
+    EXPECT_EQ(o.rows, rows) << select;
+    EXPECT_EQ(o.columns, names) << select;
+}
+
 INSTANTIATE_TEST_SUITE_P(Sql, Quoting, ::testing::ValuesIn(kEngines),
                          [](const auto& info) { return std::string(info.param.name); });
 
