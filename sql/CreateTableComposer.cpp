@@ -20,8 +20,9 @@ void AddTableColumn(const TableLists& lists, const TableColumnInput& column, Dia
     if (column.unique)
         AppendSeparated(lists.uniqueKeys, ",", field);
     if (column.foreignKey) {
-        CString constraint = "FOREIGN KEY(" + field + ") REFERENCES " + QuoteName(column.refTable, dialect, NameField::Name) +
-                             "(" + QuoteName(column.refField, dialect, NameField::Name) + ")";
+        CString constraint = "FOREIGN KEY(" + field + ") REFERENCES " +
+                             QuoteName(column.refTable, dialect, NameField::Name) + "(" +
+                             QuoteName(column.refField, dialect, NameField::Name) + ")";
         // RESTRICT, the initial choice, and the empty item write no clause.
         if (!column.onDelete.IsEmpty() && column.onDelete != kRestrict)
             constraint += " ON DELETE " + column.onDelete;

@@ -17,5 +17,6 @@ void AppendDeleteCondition(CString& conditions, const DeleteConditionInput& cond
 
 BoundText ComposeDelete(const DeleteInput& remove, Dialect dialect)
 {
-    return {"DELETE FROM " + QuoteName(remove.table, dialect, NameField::Name) + " WHERE " + remove.conditions, remove.variables};
+    return {"DELETE FROM " + QuoteName(remove.table, dialect, NameField::Name) + " WHERE " + remove.conditions,
+            remove.variables};
 }

@@ -136,8 +136,7 @@ CString Quoted(std::string_view name, char quote)
     return CString(std::move(written));
 }
 
-// A part the user wrote in quotes (either kind): from its opening quote to the matching
-// closing one, a doubled quote standing inside.
+// A part the user wrote in quotes, of either kind (PartEnd keeps its dots inside it).
 bool InQuotes(std::string_view part) { return !part.empty() && (part[0] == '"' || part[0] == '`'); }
 
 // Where the part that starts at `from` ends: at the next dot outside the part's own quotes

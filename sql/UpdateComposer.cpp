@@ -2,7 +2,10 @@
 
 #include "sql/Values.h"
 
-CString ComposeSetLeft(const CString& field, Dialect dialect) { return QuoteName(field, dialect, NameField::Name) + "="; }
+CString ComposeSetLeft(const CString& field, Dialect dialect)
+{
+    return QuoteName(field, dialect, NameField::Name) + "=";
+}
 
 CString ComposeConditionLeft(const CString& field, const CString& op, Dialect dialect)
 {
