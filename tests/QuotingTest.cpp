@@ -220,15 +220,44 @@ TEST_F(Quoting, EachComposerQuotesItsNames)
     }
 }
 
-// Connected, the builder from the menu writes the names for the engine; closed again, as typed.
+// Connected, each builder from the menu writes the names for the engine; closed again, as typed.
 TEST_F(Quoting, TheBuildersComposeWithTheConnectedDatabasesDialect)
 {
-    const steps::Query query = {{{"select", "my name"}}, {{"order", "o"}}, {steps::Compare("Name", "=", "1")}};
-    SetActiveDialect(Dialect::PostgreSql);
-    EXPECT_EQ(steps::Select(query),
-              "SELECT \r\n\"select\" AS \"my name\"\r\n FROM \"order\" AS o\r\n where \"Name\" =1\r\n");
-    SetActiveDialect(Dialect::Legacy);
-    EXPECT_EQ(steps::Select(query), "SELECT \r\nselect AS my name\r\n FROM order AS o\r\n where Name =1\r\n");
+    const struct {
+        std::string (*run)();
+        const char* connected;  // to PostgreSQL
+        const char* closed;
+    } cases[] = {
+        {[] {
+             return steps::Select({{{"select", "my name"}}, {{"order", "o"}}, {steps::Compare("Name", "=", "1")}});
+         },
+         "SELECT \r\n\"select\" AS \"my name\"\r\n FROM \"order\" AS o\r\n where \"Name\" =1\r\n",
+         "SELECT \r\nselect AS my name\r\n FROM order AS o\r\n where Name =1\r\n"},
+        {[] {
+             return steps::Insert("order", {{"select", "1"}, {"Name", "x", true}});
+         },
+         "Insert into \"order\"(\"select\",\"Name\") values(1,'x')", "Insert into order(select,Name) values(1,'x')"},
+        {[] {
+             return steps::Update("my table", {{"Name", "2"}}, {{"select", ">", "1"}});
+         },
+         "Update \"my table\" Set \"Name\"=2 where \"select\">1", "Update my table Set Name=2 where select>1"},
+        {[] {
+             return steps::Delete("order", {{"a\"b", "=", "1"}});
+         },
+         "DELETE FROM \"order\" WHERE \"a\"\"b\"=1\r\n", "DELETE FROM order WHERE a\"b=1\r\n"},
+        {[] { return steps::CreateTable("Order", {{.field = "my id", .type = "int", .primaryKey = true}}); },
+         "CREATE TABLE \"Order\"(\"my id\" int\r\n\t\n,PRIMARY KEY(\"my id\"));",
+         "CREATE TABLE Order(my id int\r\n\t\n,PRIMARY KEY(my id));"},
+        {[] { return steps::CreateView("my view", "SELECT 1", false); }, "CREATE VIEW \"my view\" AS SELECT 1",
+         "CREATE VIEW my view AS SELECT 1"},
+        {[] { return steps::CreateDatabase("My shop"); }, "CREATE DATABASE \"My shop\";", "CREATE DATABASE My shop;"},
+    };
+    for (const auto& c : cases) {
+        SetActiveDialect(Dialect::PostgreSql);
+        EXPECT_EQ(c.run(), c.connected);
+        SetActiveDialect(Dialect::Legacy);
+        EXPECT_EQ(c.run(), c.closed);
+    }
 }
 
 }  // namespace

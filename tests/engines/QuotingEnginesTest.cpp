@@ -82,8 +82,9 @@ struct Engine {
     Dialect dialect;
     std::unique_ptr<SqlEngine> (*connect)(std::string* error);
     std::vector<std::string> (*keywords)(SqlEngine& db);
-    const char* fixture;  // the awkward names' schema, in the engine's own SQL
-    char quote;           // how the checks below quote a name on this engine
+    const char* fixture;              // the awkward names' schema, in the engine's own SQL
+    char quote;                       // how the checks below quote a name on this engine
+    const char* databases = nullptr;  // the names of its databases; nullptr: no CREATE DATABASE
 };
 
 // Awkward names: reserved words, a blank, a backtick, a double quote, Chinese, capitals.
@@ -104,10 +105,11 @@ const std::set<std::string> kFixtureNames = {"order", "select", "my name", "a`b"
 const Engine kEngines[] = {
     {"PostgreSql", Dialect::PostgreSql,
      [](std::string* error) { return Connect<engines::Postgres>(g_postgres, "postgres", error); },
-     [](SqlEngine& db) { return Words(db.Execute("SELECT word FROM pg_get_keywords()").rows); }, kFixtureAnsi, '"'},
+     [](SqlEngine& db) { return Words(db.Execute("SELECT word FROM pg_get_keywords()").rows); }, kFixtureAnsi, '"',
+     "SELECT datname FROM pg_database"},
     {"MariaDb", Dialect::MariaDb, [](std::string* error) { return Connect<engines::MariaDb>(g_mariadb, "", error); },
      [](SqlEngine& db) { return Words(db.Execute("SELECT WORD FROM information_schema.KEYWORDS").rows); },
-     kFixtureMariaDb, '`'},
+     kFixtureMariaDb, '`', "SELECT schema_name FROM information_schema.schemata"},
     {"Sqlite", Dialect::Sqlite,
      [](std::string*) -> std::unique_ptr<SqlEngine> { return std::make_unique<engines::Sqlite>(); },
      [](SqlEngine&) {
@@ -418,6 +420,21 @@ TEST_P(Quoting, NamesAtTheEdgesOfThePlainIdentifiers)
     ASSERT_TRUE(o.ok) << select << ": " << o.error;
     EXPECT_EQ(o.rows, rows) << select;
     EXPECT_EQ(o.columns, names) << select;
+}
+
+TEST_P(Quoting, CreateDatabaseMakesTheDatabaseNamedAsTyped)
+{
+    if (!GetParam().databases)
+        GTEST_SKIP() << "a database is a file here";
+    SetActiveDialect(GetParam().dialect);
+    for (const std::string name : {"My shop", "order", "商店"}) {
+        const std::string statement = steps::CreateDatabase(name);
+        const Outcome o = m_db->Execute(statement);
+        ASSERT_TRUE(o.ok) << statement << ": " << o.error;
+        const Rows databases = m_db->Execute(GetParam().databases).rows;
+        EXPECT_NE(std::find(databases.begin(), databases.end(), engines::Row{name}), databases.end()) << statement;
+        EXPECT_TRUE(m_db->Execute("DROP DATABASE " + Q(name)).ok);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sql, Quoting, ::testing::ValuesIn(kEngines),
