@@ -16,6 +16,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -205,7 +206,6 @@ std::string RoundTrip(SqlEngine& db, Dialect d, const CString& w, const std::str
     CString definitions, primaryKeys, uniqueKeys, foreignKeys;
     AddTableColumn({definitions, primaryKeys, uniqueKeys, foreignKeys}, {.field = w, .type = "int", .primaryKey = TRUE},
                    d);
-    const CStringArray none;
     CStringArray fields, values, setLefts, setValues, condLefts, condValues;
     fields.Add(w);
     values.Add("7");
