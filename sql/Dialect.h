@@ -33,7 +33,8 @@ enum class NameField {
 // A typed table or column name as `dialect` writes it, part by dot-separated part: a part
 // that is empty, `*` or already in quotes stands; in an Expression field a part is quoted
 // when the schema holds it and the engine cannot read it bare, in a Name field whenever the
-// engine cannot read it bare; all else stands as typed. Legacy writes every text as typed.
+// engine cannot read it bare; all else stands as typed, and blanks around a part stay
+// outside its quotes. Legacy writes every text as typed.
 CString QuoteName(const CString& typed, Dialect dialect, NameField field = NameField::Expression);
 
 // Whether the engine reads this one name (no dots) as written, unquoted: a plain identifier
