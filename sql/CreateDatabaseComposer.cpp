@@ -1,6 +1,6 @@
 #include "sql/CreateDatabaseComposer.h"
 
-CString ComposeCreateDatabase(const CreateDatabaseInput& database, Dialect)
+CString ComposeCreateDatabase(const CreateDatabaseInput& database, Dialect dialect)
 {
-    return "CREATE DATABASE " + database.name + ";";
+    return "CREATE DATABASE " + QuoteName(database.name, dialect, NameField::Name) + ";";
 }

@@ -14,7 +14,7 @@ void CCreateDatabaseDlg::DoDataExchange(CDataExchange* pDX)
 void CCreateDatabaseDlg::OnOK()
 {
     UpdateData(TRUE);
-    m_strStatement = ComposeCreateDatabase({m_strName}, Dialect::Legacy);
+    m_strStatement = ComposeCreateDatabase({m_strName}, ActiveDialect());
     // The edit shows the statement as the window closes.
     m_editName.SetWindowText(m_strStatement);
     CDialog::OnOK();

@@ -2,9 +2,10 @@
 
 #include "sql/Values.h"
 
-void AddTableColumn(const TableLists& lists, const TableColumnInput& column, Dialect)
+void AddTableColumn(const TableLists& lists, const TableColumnInput& column, Dialect dialect)
 {
-    CString definition = column.field + " " + column.type;
+    const CString field = QuoteName(column.field, dialect, NameField::Name);
+    CString definition = field + " " + column.type;
     if (column.notNull)
         definition += " NOT NULL";
     if (!column.defaultValue.IsEmpty())
@@ -15,12 +16,13 @@ void AddTableColumn(const TableLists& lists, const TableColumnInput& column, Dia
     AppendSeparated(lists.definitions, ",", definition);
 
     if (column.primaryKey)
-        AppendSeparated(lists.primaryKeys, ",", column.field);
+        AppendSeparated(lists.primaryKeys, ",", field);
     if (column.unique)
-        AppendSeparated(lists.uniqueKeys, ",", column.field);
+        AppendSeparated(lists.uniqueKeys, ",", field);
     if (column.foreignKey) {
-        CString constraint =
-            "FOREIGN KEY(" + column.field + ") REFERENCES " + column.refTable + "(" + column.refField + ")";
+        CString constraint = "FOREIGN KEY(" + field + ") REFERENCES " +
+                             QuoteName(column.refTable, dialect, NameField::Name) + "(" +
+                             QuoteName(column.refField, dialect, NameField::Name) + ")";
         // RESTRICT, the initial choice, and the empty item write no clause.
         if (!column.onDelete.IsEmpty() && column.onDelete != kRestrict)
             constraint += " ON DELETE " + column.onDelete;
@@ -28,9 +30,10 @@ void AddTableColumn(const TableLists& lists, const TableColumnInput& column, Dia
     }
 }
 
-CString ComposeCreateTable(const CreateTableInput& table, Dialect)
+CString ComposeCreateTable(const CreateTableInput& table, Dialect dialect)
 {
-    CString statement = "CREATE TABLE " + table.table + "(" + table.definitions + "\t\n";
+    CString statement =
+        "CREATE TABLE " + QuoteName(table.table, dialect, NameField::Name) + "(" + table.definitions + "\t\n";
     if (!table.primaryKeys.IsEmpty())
         statement += ",PRIMARY KEY(" + table.primaryKeys + ")";
     if (!table.foreignKeys.IsEmpty())

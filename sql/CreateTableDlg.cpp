@@ -71,7 +71,7 @@ void CCreateTableDlg::OnAdd()
     AddTableColumn({m_strDefinitions, m_strPrimaryKeys, m_strUniqueKeys, m_strForeignKeys},
                    {m_strField, m_strType, m_strDefault, m_strCheck, m_bNotNull, m_bUnique, m_bPrimaryKey,
                     m_bForeignKey, m_strRefTable, m_strRefField, m_strOnDelete},
-                   Dialect::Legacy);
+                   ActiveDialect());
 
     AppendRow(m_listColumns, {m_strField, m_strType, Yes(m_bNotNull), Yes(m_bUnique), Yes(m_bPrimaryKey),
                               Yes(m_bForeignKey), m_strDefault, m_strCheck});
@@ -96,6 +96,6 @@ void CCreateTableDlg::OnOK()
 {
     UpdateData(TRUE);
     m_strStatement = ComposeCreateTable(
-        {m_strTable, m_strDefinitions, m_strPrimaryKeys, m_strUniqueKeys, m_strForeignKeys}, Dialect::Legacy);
+        {m_strTable, m_strDefinitions, m_strPrimaryKeys, m_strUniqueKeys, m_strForeignKeys}, ActiveDialect());
     CDialog::OnOK();
 }

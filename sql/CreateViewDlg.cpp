@@ -29,6 +29,6 @@ void CCreateViewDlg::OnGenerateSql()
 void CCreateViewDlg::OnOK()
 {
     UpdateData(TRUE);
-    m_strStatement = ComposeCreateView({m_strViewName, m_strViewSql, m_bCheckOption}, Dialect::Legacy);
+    m_strStatement = ComposeCreateView({m_strViewName, m_strViewSql, m_bCheckOption}, ActiveDialect());
     CDialog::OnOK();
 }

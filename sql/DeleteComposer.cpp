@@ -2,9 +2,9 @@
 
 #include "sql/Values.h"
 
-void AppendDeleteCondition(CString& conditions, const DeleteConditionInput& condition, Dialect)
+void AppendDeleteCondition(CString& conditions, const DeleteConditionInput& condition, Dialect dialect)
 {
-    const CString text = ConditionText(condition.field, condition.op, condition.value);
+    const CString text = ConditionText(QuoteName(condition.field, dialect), condition.op, condition.value);
     if (conditions.IsEmpty()) {
         conditions = text + "\r\n";  // the first condition has no connector
         return;
@@ -15,7 +15,8 @@ void AppendDeleteCondition(CString& conditions, const DeleteConditionInput& cond
     conditions += " " + connector + " " + text + "\r\n";
 }
 
-BoundText ComposeDelete(const DeleteInput& remove, Dialect)
+BoundText ComposeDelete(const DeleteInput& remove, Dialect dialect)
 {
-    return {"DELETE FROM " + remove.table + " WHERE " + remove.conditions, remove.variables};
+    return {"DELETE FROM " + QuoteName(remove.table, dialect, NameField::Name) + " WHERE " + remove.conditions,
+            remove.variables};
 }

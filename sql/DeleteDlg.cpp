@@ -6,8 +6,6 @@ namespace ids = sql_ids::delete_builder;
 
 using D = CSqlDeleteDlg;
 
-constexpr Dialect kDialect = Dialect::Legacy;
-
 void CSqlDeleteDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
@@ -41,7 +39,7 @@ void CSqlDeleteDlg::OnAdd()
 {
     UpdateData(TRUE);
     const fw::Composition<BoundText> composed = ComposeEntryValue(
-        {m_strValue, m_bIsString, m_bHostVariable, m_valueFill, m_strOperator, Form()}, kDialect);
+        {m_strValue, m_bIsString, m_bHostVariable, m_valueFill, m_strOperator, Form()}, ActiveDialect());
     const BoundText* bound = fw::Accepted(*this, composed);
     if (!bound)
         return;  // refused: the entry stays in the boxes
@@ -49,7 +47,7 @@ void CSqlDeleteDlg::OnAdd()
     Append(m_conditionVariables, bound->variables);
     AppendRow(m_listConditions, {m_strField, m_strOperator, value});
     AnnounceStatus(sql_ids::told::kConditionAdded, m_strField + " " + m_strOperator + " " + value);
-    AppendDeleteCondition(m_strConditions, {m_strField, m_strOperator, value, m_strConnector}, kDialect);
+    AppendDeleteCondition(m_strConditions, {m_strField, m_strOperator, value, m_strConnector}, ActiveDialect());
     // Nothing is cleared: the boxes keep the condition just added.
 }
 
@@ -61,13 +59,13 @@ void CSqlDeleteDlg::OnQuery()
 
 CString CSqlDeleteDlg::ComposeStatement() const
 {
-    return ComposeDelete({m_strTable, m_strConditions, m_conditionVariables}, kDialect).text;
+    return ComposeDelete({m_strTable, m_strConditions, m_conditionVariables}, ActiveDialect()).text;
 }
 
 void CSqlDeleteDlg::OnOK()
 {
     UpdateData(TRUE);
-    BoundText statement = ComposeDelete({m_strTable, m_strConditions, m_conditionVariables}, kDialect);
+    BoundText statement = ComposeDelete({m_strTable, m_strConditions, m_conditionVariables}, ActiveDialect());
     m_strStatement = std::move(statement.text);
     m_variables = std::move(statement.variables);
     CDialog::OnOK();

@@ -24,7 +24,19 @@ void SetActiveDialect(Dialect dialect);
 using KnownNames = std::function<bool(const CString& name)>;
 void SetKnownNames(KnownNames known);
 
-// A typed table or column name as `dialect` writes it: each dot-separated part that the
-// schema holds and the engine cannot read bare is quoted; all else stands as typed. Legacy
-// writes every text as typed.
-CString QuoteName(const CString& typed, Dialect dialect);
+// What a field that takes a name may hold.
+enum class NameField {
+    Expression,  // a name or an expression (a column, a condition's column): count(*), a+b, t.*
+    Name,        // one name only (a table, an alias, a new table's field)
+};
+
+// A typed table or column name as `dialect` writes it, part by dot-separated part: a part
+// that is empty, `*` or already in quotes stands; in an Expression field a part is quoted
+// when the schema holds it and the engine cannot read it bare, in a Name field whenever the
+// engine cannot read it bare; all else stands as typed, and blanks around a part stay
+// outside its quotes. Legacy writes every text as typed.
+CString QuoteName(const CString& typed, Dialect dialect, NameField field = NameField::Expression);
+
+// Whether the engine reads this one name (no dots) as written, unquoted: a plain identifier
+// of the engine that is none of its reserved words. Legacy reads every name.
+bool ReadsBare(const CString& name, Dialect dialect);

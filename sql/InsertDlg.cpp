@@ -7,8 +7,6 @@ namespace ids = sql_ids::insert_builder;
 
 using D = CSqlInsertDlg;
 
-constexpr Dialect kDialect = Dialect::Legacy;
-
 void CSqlInsertDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
@@ -40,7 +38,7 @@ void CSqlInsertDlg::OnAdd()
 {
     UpdateData(TRUE);
     const fw::Composition<BoundText> composed =
-        ComposeEntryValue({m_strValue, m_bIsString, m_bHostVariable, m_valueFill, {}, Form()}, kDialect);
+        ComposeEntryValue({m_strValue, m_bIsString, m_bHostVariable, m_valueFill, {}, Form()}, ActiveDialect());
     const BoundText* value = fw::Accepted(*this, composed);
     if (!value)
         return;  // refused: the entry stays in the boxes
@@ -65,13 +63,13 @@ void CSqlInsertDlg::OnQuery()
 
 CString CSqlInsertDlg::ComposeStatement() const
 {
-    return ComposeInsert({m_strTable, m_arrFields, m_arrValues, m_valueVariables}, kDialect).text;
+    return ComposeInsert({m_strTable, m_arrFields, m_arrValues, m_valueVariables}, ActiveDialect()).text;
 }
 
 void CSqlInsertDlg::OnOK()
 {
     UpdateData(TRUE);
-    BoundText statement = ComposeInsert({m_strTable, m_arrFields, m_arrValues, m_valueVariables}, kDialect);
+    BoundText statement = ComposeInsert({m_strTable, m_arrFields, m_arrValues, m_valueVariables}, ActiveDialect());
     m_strStatement = std::move(statement.text);
     m_variables = std::move(statement.variables);
     CDialog::OnOK();

@@ -92,30 +92,33 @@ fw::Composition<CString> Bound(const ConditionInput& c, BoundVariables& into)
 
 }  // namespace
 
-CString ComposeColumn(const ColumnInput& column, Dialect)
+CString ComposeColumn(const ColumnInput& column, Dialect dialect)
 {
-    CString written = column.distinct ? "DISTINCT " + column.column : column.column;
+    const CString name = QuoteName(column.column, dialect);
+    CString written = column.distinct ? "DISTINCT " + name : name;
     if (!column.alias.IsEmpty())
-        written += " AS " + column.alias;
+        written += " AS " + QuoteName(column.alias, dialect, NameField::Name);
     return written;
 }
 
-CString ComposeTable(const TableInput& table, Dialect)
+CString ComposeTable(const TableInput& table, Dialect dialect)
 {
-    return table.alias.IsEmpty() ? table.table : table.table + " AS " + table.alias;
+    const CString name = QuoteName(table.table, dialect, NameField::Name);
+    return table.alias.IsEmpty() ? name : name + " AS " + QuoteName(table.alias, dialect, NameField::Name);
 }
 
 void AppendToList(CString& list, const CString& entry, Dialect) { AppendSeparated(list, ",", entry); }
 
-fw::Composition<BoundText> ComposeCondition(const ConditionInput& condition, Dialect)
+fw::Composition<BoundText> ComposeCondition(const ConditionInput& condition, Dialect dialect)
 {
+    const CString column = QuoteName(condition.column, dialect);
     if (condition.form == HostForm::Splice)
-        return BoundText{condition.column + " " + Spliced(condition), {}};
+        return BoundText{column + " " + Spliced(condition), {}};
     BoundVariables variables;
     fw::Composition<CString> rest = Bound(condition, variables);
     if (const auto* refusal = std::get_if<fw::Refusal>(&rest))
         return *refusal;
-    return BoundText{condition.column + " " + std::get<CString>(rest), std::move(variables)};
+    return BoundText{column + " " + std::get<CString>(rest), std::move(variables)};
 }
 
 void AppendCondition(CString& where, const CString& condition, BOOL orWithOthers, Dialect)

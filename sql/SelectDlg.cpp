@@ -7,8 +7,6 @@ namespace ids = sql_ids::select_builder;
 using D = CSelectDlg;
 using Kind = ConditionInput::Kind;
 
-constexpr Dialect kDialect = Dialect::Legacy;
-
 void CSelectDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
@@ -85,8 +83,8 @@ void CSelectDlg::OnAddColumn()
     if (!m_strColumnAlias.IsEmpty())
         m_listColumns.SetItemText(row, 2, m_strColumnAlias);
 
-    m_strColumn = ComposeColumn({m_strColumn, m_bDistinct, m_strColumnAlias}, kDialect);
-    AppendToList(m_strColumns, m_strColumn, kDialect);
+    m_strColumn = ComposeColumn({m_strColumn, m_bDistinct, m_strColumnAlias}, ActiveDialect());
+    AppendToList(m_strColumns, m_strColumn, ActiveDialect());
     AnnounceStatus(sql_ids::told::kColumnAdded, m_strColumn);
 
     m_bDistinct = FALSE;
@@ -98,9 +96,9 @@ void CSelectDlg::OnAddColumn()
 void CSelectDlg::OnAddTable()
 {
     UpdateData(TRUE);
-    m_strTable = ComposeTable({m_strTable, m_strTableAlias}, kDialect);
+    m_strTable = ComposeTable({m_strTable, m_strTableAlias}, ActiveDialect());
     m_listTables.AddString(m_strTable);
-    AppendToList(m_strTables, m_strTable, kDialect);
+    AppendToList(m_strTables, m_strTable, ActiveDialect());
     AnnounceStatus(sql_ids::told::kTableAdded, m_strTable);
 
     m_strTableAlias.Empty();
@@ -133,12 +131,12 @@ ConditionInput CSelectDlg::Condition() const
 void CSelectDlg::OnAddCondition()
 {
     UpdateData(TRUE);
-    const fw::Composition<BoundText> composed = ComposeCondition(Condition(), kDialect);
+    const fw::Composition<BoundText> composed = ComposeCondition(Condition(), ActiveDialect());
     const BoundText* condition = fw::Accepted(*this, composed);
     if (!condition)
         return;
     m_listConditions.InsertItem(m_listConditions.GetItemCount(), condition->text);
-    AppendCondition(m_strWhere, condition->text, m_bOrWithOthers, kDialect);
+    AppendCondition(m_strWhere, condition->text, m_bOrWithOthers, ActiveDialect());
     Append(m_whereVariables, condition->variables);
     AnnounceStatus(sql_ids::told::kConditionAdded, condition->text);
 
@@ -150,13 +148,13 @@ void CSelectDlg::OnAddInValue()
 {
     UpdateData(TRUE);
     const fw::Composition<BoundText> composed =
-        ComposeInValue({m_strInValue, m_bHostVariable, Form(), m_inValueFill}, kDialect);
+        ComposeInValue({m_strInValue, m_bHostVariable, Form(), m_inValueFill}, ActiveDialect());
     const BoundText* value = fw::Accepted(*this, composed);
     if (!value)
         return;
     m_strInValue = value->text;
     Append(m_inListVariables, value->variables);
-    AppendToList(m_strInList, m_strInValue, kDialect);
+    AppendToList(m_strInList, m_strInValue, ActiveDialect());
     m_listInValues.AddString(m_strInValue);
     AnnounceStatus(sql_ids::told::kValueAdded, m_strInValue);
     // No transfer back: the edit keeps the value as typed.
@@ -195,12 +193,12 @@ void RunSelectInto(CDialog& owner, CString& field, StatementShape shape, HostFor
 
 CString CSelectDlg::ComposeStatement() const
 {
-    return ComposeSelect({m_strColumns, m_strTables, m_strWhere, m_whereVariables}, kDialect).text;
+    return ComposeSelect({m_strColumns, m_strTables, m_strWhere, m_whereVariables}, ActiveDialect()).text;
 }
 
 void CSelectDlg::OnOK()
 {
-    BoundText statement = ComposeSelect({m_strColumns, m_strTables, m_strWhere, m_whereVariables}, kDialect);
+    BoundText statement = ComposeSelect({m_strColumns, m_strTables, m_strWhere, m_whereVariables}, ActiveDialect());
     m_strStatement = std::move(statement.text);
     m_variables = std::move(statement.variables);
     CDialog::OnOK();

@@ -1,10 +1,20 @@
 #include "sql/UpdateComposer.h"
 
-CString ComposeSetLeft(const CString& field, Dialect) { return field + "="; }
+#include "sql/Values.h"
 
-BoundText ComposeUpdate(const UpdateInput& update, Dialect)
+CString ComposeSetLeft(const CString& field, Dialect dialect)
 {
-    CString statement = "Update " + update.table + " Set ";
+    return QuoteName(field, dialect, NameField::Name) + "=";
+}
+
+CString ComposeConditionLeft(const CString& field, const CString& op, Dialect dialect)
+{
+    return ConditionLeft(QuoteName(field, dialect), op);
+}
+
+BoundText ComposeUpdate(const UpdateInput& update, Dialect dialect)
+{
+    CString statement = "Update " + QuoteName(update.table, dialect, NameField::Name) + " Set ";
     const int sets = update.setLefts.GetSize();
     for (int i = 0; i < sets; ++i) {
         statement += update.setLefts[i] + update.setValues[i];

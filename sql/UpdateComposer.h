@@ -1,6 +1,6 @@
 // The UPDATE statement and the left parts of its entries, from what the UPDATE builder
 // collected. No window here; each value is written by ComposeEntryValue
-// (sql/BoundVariables.h), each condition's left part by ConditionLeft (sql/Values.h).
+// (sql/BoundVariables.h).
 #pragma once
 
 #include "framework/CString.h"
@@ -9,6 +9,10 @@
 
 // The left part of an assignment: the field and "=".
 CString ComposeSetLeft(const CString& field, Dialect dialect);
+
+// The left part of a condition: the field (which may hold an expression) and the operator,
+// joined as ConditionLeft (sql/Values.h) joins them.
+CString ComposeConditionLeft(const CString& field, const CString& op, Dialect dialect);
 
 // The entries added so far, read where the builder keeps them.
 struct UpdateInput {

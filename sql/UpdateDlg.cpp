@@ -7,8 +7,6 @@ namespace ids = sql_ids::update_builder;
 
 using D = CSqlUpdateDlg;
 
-constexpr Dialect kDialect = Dialect::Legacy;
-
 void CSqlUpdateDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
@@ -51,11 +49,11 @@ void CSqlUpdateDlg::OnAddCondition()
 {
     UpdateData(TRUE);
     const fw::Composition<BoundText> composed = ComposeEntryValue(
-        {m_strCondValue, m_bCondIsString, m_bCondHostVariable, m_condFill, m_strOperator, Form()}, kDialect);
+        {m_strCondValue, m_bCondIsString, m_bCondHostVariable, m_condFill, m_strOperator, Form()}, ActiveDialect());
     const BoundText* value = fw::Accepted(*this, composed);
     if (!value)
         return;  // refused: the entry stays in the boxes
-    m_arrCondLefts.Add(ConditionLeft(m_strCondField, m_strOperator));
+    m_arrCondLefts.Add(ComposeConditionLeft(m_strCondField, m_strOperator, ActiveDialect()));
     m_arrCondValues.Add(value->text);
     Append(m_condVariables, value->variables);
     AppendRow(m_listConditions, {m_strCondField, value->text});
@@ -66,11 +64,11 @@ void CSqlUpdateDlg::OnAddSet()
 {
     UpdateData(TRUE);
     const fw::Composition<BoundText> composed =
-        ComposeEntryValue({m_strSetValue, m_bSetIsString, m_bSetHostVariable, m_setFill, {}, Form()}, kDialect);
+        ComposeEntryValue({m_strSetValue, m_bSetIsString, m_bSetHostVariable, m_setFill, {}, Form()}, ActiveDialect());
     const BoundText* value = fw::Accepted(*this, composed);
     if (!value)
         return;  // refused: the entry stays in the boxes
-    m_arrSetLefts.Add(ComposeSetLeft(m_strSetField, kDialect));
+    m_arrSetLefts.Add(ComposeSetLeft(m_strSetField, ActiveDialect()));
     m_arrSetValues.Add(value->text);
     Append(m_setVariables, value->variables);
     AppendRow(m_listSet, {m_strSetField, value->text});
@@ -92,7 +90,7 @@ void CSqlUpdateDlg::OnOK()
     UpdateData(TRUE);
     BoundText statement = ComposeUpdate({m_strTable, m_arrSetLefts, m_arrSetValues, m_arrCondLefts, m_arrCondValues,
                                          m_setVariables, m_condVariables},
-                                        kDialect);
+                                        ActiveDialect());
     m_strStatement = std::move(statement.text);
     m_variables = std::move(statement.variables);
     CDialog::OnOK();
