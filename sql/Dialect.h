@@ -5,6 +5,8 @@
 
 #include "framework/CString.h"
 
+#include <functional>
+
 enum class Dialect {
     Legacy,      // the texts as the builders have always written them
     MariaDb,     // MariaDB and MySQL: `name`
@@ -16,8 +18,6 @@ enum class Dialect {
 // sets it when it connects or closes; the builders read it when they compose.
 Dialect ActiveDialect();
 void SetActiveDialect(Dialect dialect);
-
-#include <functional>
 
 // Whether the connected schema holds a table, view or column of this name (one part, as the
 // catalogue spells it). The application sets it with the schema it read; unset: none known.
