@@ -74,8 +74,9 @@ public:
             std::string offered = qualified ? t.schemaName + "." + t.name : t.name;
             const std::size_t at = m_tables.size();
             m_tables.push_back({&t, offered, Lower(offered), Lower(t.name), m_columns.size()});
-            for (const std::string& key : {m_tables.back().key, m_tables.back().bareKey, Lower(t.schemaName + "." + t.name)})
-                AddKey(key, at);
+            AddKey(m_tableKeys, m_tables.back().key, at);
+            AddKey(m_tableKeys, Lower(t.schemaName + "." + t.name), at);
+            AddKey(m_bareKeys, m_tables.back().bareKey, at);
             for (const schema::Column& c : t.columns) {
                 m_columns.push_back({&c, at, Lower(c.name)});
                 m_columnKeys.insert(m_columns.back().key);
@@ -97,7 +98,7 @@ public:
                     gathered.Add(false, i);
             }
             return gathered.Offers([this](std::size_t i) {
-                return fw::NameOffer{m_tables[i].offered, {}, m_tables[i].table->isView ? "view" : ""};
+                return fw::NameOffer{m_tables[i].offered, {}, m_tables[i].table->isView ? "视图" : ""};
             });
         }
         const std::size_t dot = word.rfind('.');
@@ -129,7 +130,7 @@ public:
     {
         const std::string n = Lower(name);
         if (kind == fw::NameKind::Table)
-            return m_tableKeys.count(n) > 0;
+            return !Named(n).empty();
         const std::size_t dot = n.rfind('.');
         if (dot == std::string::npos && ChosenTables(chosen).empty())
             return m_columnKeys.count(n) > 0;
@@ -149,17 +150,22 @@ public:
     }
 
 private:
-    void AddKey(const std::string& key, std::size_t table)
+    using Keys = std::unordered_map<std::string, std::vector<std::size_t>>;
+
+    static void AddKey(Keys& keys, const std::string& key, std::size_t table)
     {
-        std::vector<std::size_t>& at = m_tableKeys[key];
+        std::vector<std::size_t>& at = keys[key];
         if (at.empty() || at.back() != table)
             at.push_back(table);
     }
 
+    // The tables a name stands for: as offered or qualified, else by the name alone.
     std::vector<std::size_t> Named(std::string_view lowerName) const
     {
-        const auto found = m_tableKeys.find(std::string(lowerName));
-        return found == m_tableKeys.end() ? std::vector<std::size_t>() : found->second;
+        for (const Keys* keys : {&m_tableKeys, &m_bareKeys})
+            if (const auto found = keys->find(std::string(lowerName)); found != keys->end())
+                return found->second;
+        return {};
     }
 
     // The tables a qualifier stands for: a chosen table's alias or name, else a table's name.
@@ -183,7 +189,8 @@ private:
     std::shared_ptr<const schema::Schema> m_schema;
     std::vector<TableEntry> m_tables;
     std::vector<ColumnEntry> m_columns;
-    std::unordered_map<std::string, std::vector<std::size_t>> m_tableKeys;
+    Keys m_tableKeys;  // as offered, and qualified
+    Keys m_bareKeys;   // the name alone
     std::unordered_set<std::string> m_columnKeys;
 };
 

@@ -32,6 +32,8 @@ NameList::NameList(QLineEdit* edit, std::shared_ptr<const NameOffering> offering
 {
     edit->installEventFilter(this);
     connect(edit, &QLineEdit::textEdited, this, [this] {
+        if (m_choosing)
+            return;
         Refresh(false);
         ClearMark();  // judged again when the field is left
     });
@@ -201,7 +203,9 @@ void NameList::Choose(int row)
     const int end = static_cast<int>(FromUtf8(std::string_view(text).substr(0, word.end)).size());
     Close();
     m_edit->setSelection(begin, end - begin);
+    m_choosing = true;
     m_edit->insert(FromUtf8(m_matches.offers[static_cast<std::size_t>(row)].text));
+    m_choosing = false;
     CheckName();
 }
 

@@ -58,6 +58,7 @@ private:
     QPointer<StatusNotice> m_notice;  // made on first use
     QAction* m_mark = nullptr;
     QString m_note;
+    bool m_choosing = false;  // a chosen name going in
     QString m_description;  // the field's own description, before a note
 };
 
