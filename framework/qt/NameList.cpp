@@ -88,13 +88,10 @@ bool NameList::Key(QKeyEvent* e)
         return false;
     switch (e->key()) {
     case Qt::Key_Down:
-        if (!IsOpen()) {
-            Refresh(true);
-            if (IsOpen())
-                MoveBy(1);
-        } else {
+        if (IsOpen())
             MoveBy(1);
-        }
+        else if (Refresh(true))
+            MoveBy(1, CountText(m_matches));  // one notice: a reader may drop the first of two
         return true;
     case Qt::Key_Up:
         if (!IsOpen())
@@ -126,19 +123,19 @@ bool NameList::Key(QKeyEvent* e)
     }
 }
 
-void NameList::Refresh(bool open)
+bool NameList::Refresh(bool open)
 {
     const std::string text = m_edit->text().toStdString();
     const std::size_t caret = m_edit->text().left(m_edit->cursorPosition()).toUtf8().size();
     const WordSpan word = WordAt(text, caret);
     if (m_edit->isReadOnly() || m_edit->echoMode() != QLineEdit::Normal || (!open && word.begin == word.end)) {
         Close();
-        return;
+        return false;
     }
     m_matches = m_offering->Match(std::string_view(text).substr(word.begin, caret - word.begin));
     if (m_matches.offers.empty()) {
         Close();
-        return;
+        return false;
     }
     if (!m_list) {
         // A window of its own, over the dialog's edges, that never takes the focus.
@@ -158,10 +155,12 @@ void NameList::Refresh(bool open)
     m_list->setAccessibleDescription(CountText(m_matches));
     m_list->setCurrentRow(-1);
     Place();
-    if (!wasOpen) {
-        m_list->show();
+    if (wasOpen)
+        return false;
+    m_list->show();
+    if (!open)
         Tell(CountText(m_matches));
-    }
+    return true;
 }
 
 void NameList::Place()
@@ -182,14 +181,15 @@ void NameList::Close()
         m_list->hide();
 }
 
-void NameList::MoveBy(int rows)
+void NameList::MoveBy(int rows, const QString& lead)
 {
     const int n = m_list->count();
     const int from = m_list->currentRow();
     const int to = from < 0 ? (rows > 0 ? 0 : n - 1) : std::clamp(from + rows, 0, n - 1);
     m_list->setCurrentRow(to);
     m_list->scrollToItem(m_list->item(to));
-    Tell(QStringLiteral("%1，第 %2 项，共 %3 项").arg(m_list->item(to)->text()).arg(to + 1).arg(n));
+    const QString row = QStringLiteral("%1，第 %2 项，共 %3 项").arg(m_list->item(to)->text()).arg(to + 1).arg(n);
+    Tell(lead.isEmpty() ? row : lead + QStringLiteral("。") + row);
 }
 
 void NameList::Choose(int row)

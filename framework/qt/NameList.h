@@ -42,9 +42,10 @@ protected:
 private:
     bool Key(QKeyEvent* e);
     // Matches the word at the caret; opens the list when there are any and `open` or a word.
-    void Refresh(bool open);
+    // True when the list opened now (typing tells its count; with `open` the caller does).
+    bool Refresh(bool open);
     void Close();
-    void MoveBy(int rows);
+    void MoveBy(int rows, const QString& lead = {});
     void Choose(int row);
     void Place();
     void CheckName();
