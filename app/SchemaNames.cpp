@@ -2,7 +2,6 @@
 
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 
 namespace {
@@ -32,7 +31,7 @@ struct TableEntry {
 struct ColumnEntry {
     const schema::Column* column;
     std::size_t table;
-    std::string key;
+    std::size_t keyAt;  // in the keys' text
 };
 
 // Matches gathered in order: those a word begins first, the others after, up to a cap.
@@ -68,6 +67,7 @@ class SchemaNames : public fw::NameSource {
 public:
     explicit SchemaNames(std::shared_ptr<const schema::Schema> schema) : m_schema(std::move(schema))
     {
+        m_columnKeys += '\0';
         m_tables.reserve(m_schema->tables.size());
         for (const schema::Table& t : m_schema->tables) {
             const bool qualified = !t.schemaName.empty() && t.schemaName != m_schema->defaultSchema;
@@ -78,8 +78,9 @@ public:
             AddKey(m_tableKeys, Lower(t.schemaName + "." + t.name), at);
             AddKey(m_bareKeys, m_tables.back().bareKey, at);
             for (const schema::Column& c : t.columns) {
-                m_columns.push_back({&c, at, Lower(c.name)});
-                m_columnKeys.insert(m_columns.back().key);
+                m_columns.push_back({&c, at, m_columnKeys.size()});
+                m_columnKeys += Lower(c.name);
+                m_columnKeys += '\0';
             }
         }
     }
@@ -106,20 +107,16 @@ public:
         const std::string_view rest = std::string_view(w).substr(prefix.size());
         const std::vector<std::size_t> tables =
             prefix.empty() ? ChosenTables(chosen) : Resolve(chosen, std::string_view(w).substr(0, dot));
-        auto consider = [&](std::size_t i) {
-            const std::string& key = m_columns[i].key;
-            if (Begins(key, rest))
-                gathered.Add(true, i);
-            else if (key.find(rest) != std::string::npos)
-                gathered.Add(false, i);
-        };
-        if (tables.empty() && prefix.empty()) {
-            for (std::size_t i = 0; i < m_columns.size(); ++i)
-                consider(i);
-        }
+        if (tables.empty() && prefix.empty())
+            ScanColumns(rest, gathered);
         for (std::size_t t : tables)
-            for (std::size_t i = m_tables[t].firstColumn, n = i + m_tables[t].table->columns.size(); i < n; ++i)
-                consider(i);
+            for (std::size_t i = m_tables[t].firstColumn, n = i + m_tables[t].table->columns.size(); i < n; ++i) {
+                const std::string_view key = ColumnKey(i);
+                if (Begins(key, rest))
+                    gathered.Add(true, i);
+                else if (key.find(rest) != std::string_view::npos)
+                    gathered.Add(false, i);
+            }
         return gathered.Offers([&](std::size_t i) {
             const ColumnEntry& c = m_columns[i];
             return fw::NameOffer{prefix + c.column->name, m_tables[c.table].offered, c.column->type};
@@ -133,13 +130,13 @@ public:
             return !Named(n).empty();
         const std::size_t dot = n.rfind('.');
         if (dot == std::string::npos && ChosenTables(chosen).empty())
-            return m_columnKeys.count(n) > 0;
+            return m_columnKeys.find('\0' + n + '\0') != std::string::npos;
         const std::vector<std::size_t> tables =
             dot == std::string::npos ? ChosenTables(chosen) : Resolve(chosen, std::string_view(n).substr(0, dot));
         const std::string_view column = dot == std::string::npos ? std::string_view(n) : std::string_view(n).substr(dot + 1);
         for (std::size_t t : tables)
             for (std::size_t i = m_tables[t].firstColumn, e = i + m_tables[t].table->columns.size(); i < e; ++i)
-                if (m_columns[i].key == column)
+                if (ColumnKey(i) == column)
                     return true;
         return false;
     }
@@ -150,6 +147,27 @@ public:
     }
 
 private:
+    std::string_view ColumnKey(std::size_t i) const
+    {
+        const std::size_t at = m_columns[i].keyAt;
+        return std::string_view(m_columnKeys).substr(at, m_columnKeys.find('\0', at) - at);
+    }
+
+    // Every column's key holding `w`, in one pass over the keys' text.
+    void ScanColumns(std::string_view w, Gathered& gathered) const
+    {
+        const std::string_view keys(m_columnKeys);
+        std::size_t column = 0;
+        for (std::size_t hit = keys.find(w, 1); hit != std::string_view::npos && column < m_columns.size();) {
+            while (column + 1 < m_columns.size() && m_columns[column + 1].keyAt <= hit)
+                ++column;
+            gathered.Add(hit == m_columns[column].keyAt, column);
+            const std::size_t next = column + 1 < m_columns.size() ? m_columns[column + 1].keyAt : keys.size();
+            ++column;
+            hit = keys.find(w, next);
+        }
+    }
+
     using Keys = std::unordered_map<std::string, std::vector<std::size_t>>;
 
     static void AddKey(Keys& keys, const std::string& key, std::size_t table)
@@ -191,7 +209,7 @@ private:
     std::vector<ColumnEntry> m_columns;
     Keys m_tableKeys;  // as offered, and qualified
     Keys m_bareKeys;   // the name alone
-    std::unordered_set<std::string> m_columnKeys;
+    std::string m_columnKeys;  // each column's name, lower-case, between two NULs
 };
 
 }  // namespace
