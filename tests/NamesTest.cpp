@@ -3,9 +3,15 @@
 // schema lacks, and the time each key takes at 5,000 tables of 40 columns.
 #include "app/SchemaNames.h"
 #include "framework/qt/NameList.h"
+#include "serverpages/BoundExecuteDialogs.h"
+#include "serverpages/ExecuteDialogs.h"
+#include "serverpages/OpenTableDialogs.h"
+#include "sql/CreateViewDlg.h"
 #include "sql/DeleteDlg.h"
+#include "sql/InsertDlg.h"
 #include "sql/SelectDlg.h"
 #include "sql/SqlIds.h"
+#include "sql/UpdateDlg.h"
 #include "tests/harness/Runs.h"
 #include "tests/harness/Steps.h"
 
@@ -281,6 +287,55 @@ TEST_F(NameFields, ANameTheSchemaLacksIsMarkedAndStillTaken)
                                   w.Ok();
                               }}});
     EXPECT_EQ(dlg.Composed().str(), "DELETE FROM sales.sales WHERE region=\r\n");
+}
+
+template <class Dialog>
+std::unique_ptr<CDialog> Make()
+{
+    return std::make_unique<Dialog>();
+}
+
+// Every field that takes a table or a column, with the table field's text as the scope.
+TEST_F(NameFields, EachNameFieldOffersItsKind)
+{
+    namespace ins = sql_ids::insert_builder;
+    namespace upd = sql_ids::update_builder;
+    namespace sp = server_page_ids;
+    struct Case {
+        const char* what;
+        std::unique_ptr<CDialog> (*make)();
+        int field;
+        int tableField;  // 0: none
+        const char* typed;
+        std::vector<QString> listed;
+    };
+    const std::vector<QString> orders = {"orders", "sales.orders", "recent_orders  (视图)"};
+    const std::vector<QString> placed = {"placed  (orders date)"};
+    const std::vector<Case> cases = {
+        {"SELECT's condition column", &Make<CSelectDlg>, sel::kCondColumn, 0, "customer", {"customer_id  (orders integer)"}},
+        {"INSERT's table", &Make<CSqlInsertDlg>, ins::kTable, 0, "ord", orders},
+        {"INSERT's field", &Make<CSqlInsertDlg>, ins::kField, ins::kTable, "pl", placed},
+        {"UPDATE's table", &Make<CSqlUpdateDlg>, upd::kTable, 0, "ord", orders},
+        {"UPDATE's set field", &Make<CSqlUpdateDlg>, upd::kSetField, upd::kTable, "pl", placed},
+        {"UPDATE's condition field", &Make<CSqlUpdateDlg>, upd::kCondField, upd::kTable, "pl", placed},
+        {"DELETE's table", &Make<CSqlDeleteDlg>, del::kTable, 0, "ord", orders},
+        {"CREATE VIEW's statement", &Make<CCreateViewDlg>, sql_ids::create_view::kViewSql, 0,
+         "SELECT * FROM ord", orders},
+        {"ASP open table", &Make<CAspOpenTableDlg>, sp::open_table::kSql, 0, "ord", orders},
+        {"JSP open table", &Make<CJspOpenTableDlg>, sp::open_table::kSql, 0, "ord", orders},
+        {"ASP execute", &Make<CAspInsertDlg>, sp::execute::kSql, 0, "DELETE FROM ord", orders},
+        {"bound parameters", &Make<CPdoExecuteDlg>, sp::bound_execute::kSql, 0, "ord", orders},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<CDialog> dlg = c.make();
+        harness::RunDialog(*dlg, {{dlg->TemplateId(), [&c](Window& w) {
+                                       if (c.tableField)
+                                           w.Type(c.tableField, "orders");
+                                       TypeKeys(w, c.field, c.typed);
+                                       EXPECT_EQ(Entries(ListOf(w, c.field)), c.listed) << c.what;
+                                       w.Cancel();
+                                   }}});
+    }
 }
 
 TEST(NoNameSource, FieldsOfferNothing)
