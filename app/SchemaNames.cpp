@@ -133,7 +133,8 @@ public:
             return m_columnKeys.find('\0' + n + '\0') != std::string::npos;
         const std::vector<std::size_t> tables =
             dot == std::string::npos ? ChosenTables(chosen) : Resolve(chosen, std::string_view(n).substr(0, dot));
-        const std::string_view column = dot == std::string::npos ? std::string_view(n) : std::string_view(n).substr(dot + 1);
+        const std::string_view column =
+            dot == std::string::npos ? std::string_view(n) : std::string_view(n).substr(dot + 1);
         for (std::size_t t : tables)
             for (std::size_t i = m_tables[t].firstColumn, e = i + m_tables[t].table->columns.size(); i < e; ++i)
                 if (ColumnKey(i) == column)
@@ -207,8 +208,8 @@ private:
     std::shared_ptr<const schema::Schema> m_schema;
     std::vector<TableEntry> m_tables;
     std::vector<ColumnEntry> m_columns;
-    Keys m_tableKeys;  // as offered, and qualified
-    Keys m_bareKeys;   // the name alone
+    Keys m_tableKeys;          // as offered, and qualified
+    Keys m_bareKeys;           // the name alone
     std::string m_columnKeys;  // each column's name, lower-case, between two NULs
 };
 

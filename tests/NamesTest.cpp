@@ -31,8 +31,8 @@ namespace {
 
 namespace sel = sql_ids::select_builder;
 namespace del = sql_ids::delete_builder;
-using harness::Window;
 using fw::NameKind;
+using harness::Window;
 
 std::shared_ptr<const schema::Schema> Shop()
 {
@@ -71,30 +71,70 @@ struct MatchCase {
 TEST(SchemaNames, MatchesPrefixFirstCaseBlindInTheirScope)
 {
     const std::vector<MatchCase> cases = {
-        {"tables: prefix, then containing; other schemas qualified", NameKind::Table, {}, "ORD", 200,
+        {"tables: prefix, then containing; other schemas qualified",
+         NameKind::Table,
+         {},
+         "ORD",
+         200,
          "orders||; sales.orders||; recent_orders||视图 (3)"},
         {"a qualified table by its schema", NameKind::Table, {}, "sales.", 200, "sales.orders||; sales.sales|| (2)"},
         {"a table named like its schema", NameKind::Table, {}, "sal", 200, "sales.orders||; sales.sales|| (2)"},
         {"every table for no word", NameKind::Table, {}, "", 2, "customers||; orders|| (5)"},
         {"nothing matching", NameKind::Table, {}, "zz", 200, " (0)"},
-        {"columns of every table with none chosen", NameKind::Column, {}, "pla", 200,
+        {"columns of every table with none chosen",
+         NameKind::Column,
+         {},
+         "pla",
+         200,
          "placed|orders|date; placed|recent_orders|date (2)"},
-        {"columns of the chosen table only", NameKind::Column, {{"orders", ""}}, "", 200,
+        {"columns of the chosen table only",
+         NameKind::Column,
+         {{"orders", ""}},
+         "",
+         200,
          "id|orders|integer; customer_id|orders|integer; placed|orders|date (3)"},
-        {"prefix before containing among columns", NameKind::Column, {{"customers", ""}}, "ID", 200,
+        {"prefix before containing among columns",
+         NameKind::Column,
+         {{"customers", ""}},
+         "ID",
+         200,
          "id|customers|integer (1)"},
-        {"containing after prefix", NameKind::Column, {{"orders", ""}, {"customers", ""}}, "id", 200,
+        {"containing after prefix",
+         NameKind::Column,
+         {{"orders", ""}, {"customers", ""}},
+         "id",
+         200,
          "id|orders|integer; id|customers|integer; customer_id|orders|integer (3)"},
-        {"alias. offers that table's columns", NameKind::Column, {{"orders", "o"}, {"customers", "c"}}, "o.", 200,
+        {"alias. offers that table's columns",
+         NameKind::Column,
+         {{"orders", "o"}, {"customers", "c"}},
+         "o.",
+         200,
          "o.id|orders|integer; o.customer_id|orders|integer; o.placed|orders|date (3)"},
-        {"alias case-blind, word after the dot", NameKind::Column, {{"customers", "c"}}, "C.na", 200,
+        {"alias case-blind, word after the dot",
+         NameKind::Column,
+         {{"customers", "c"}},
+         "C.na",
+         200,
          "C.name|customers|text (1)"},
-        {"table. offers its columns without choosing it", NameKind::Column, {}, "sales.orders.t", 200,
+        {"table. offers its columns without choosing it",
+         NameKind::Column,
+         {},
+         "sales.orders.t",
+         200,
          "sales.orders.total|sales.orders|numeric(10,2) (1)"},
-        {"a chosen table of another schema", NameKind::Column, {{"sales.orders", "so"}}, "so.", 200,
+        {"a chosen table of another schema",
+         NameKind::Column,
+         {{"sales.orders", "so"}},
+         "so.",
+         200,
          "so.id|sales.orders|bigint; so.total|sales.orders|numeric(10,2) (2)"},
         {"an unknown qualifier offers nothing", NameKind::Column, {}, "x.", 200, " (0)"},
-        {"a chosen table the schema lacks: every table's columns", NameKind::Column, {{"nosuch", ""}}, "tot", 200,
+        {"a chosen table the schema lacks: every table's columns",
+         NameKind::Column,
+         {{"nosuch", ""}},
+         "tot",
+         200,
          "total|sales.orders|numeric(10,2) (1)"},
         {"the cap keeps the count", NameKind::Column, {}, "i", 2, "id|customers|integer; id|orders|integer (6)"},
     };
@@ -248,9 +288,9 @@ TEST_F(NameFields, ColumnsOfTheTablesAddedByTheirAliases)
         steps::AddTable(w, steps::Table{"orders", "o"});
         steps::AddTable(w, steps::Table{"customers", "c"});
         TypeKeys(w, sel::kColumn, "o.");
-        EXPECT_EQ(Entries(ListOf(w, sel::kColumn)), (std::vector<QString>{"o.id  (orders integer)",
-                                                                          "o.customer_id  (orders integer)",
-                                                                          "o.placed  (orders date)"}));
+        EXPECT_EQ(Entries(ListOf(w, sel::kColumn)),
+                  (std::vector<QString>{"o.id  (orders integer)", "o.customer_id  (orders integer)",
+                                        "o.placed  (orders date)"}));
         TypeKeys(w, sel::kCondColumn, "na");
         EXPECT_EQ(Entries(ListOf(w, sel::kCondColumn)), (std::vector<QString>{"name  (customers text)"}));
         w.Key(sel::kCondColumn, Qt::Key_Down);
@@ -312,15 +352,20 @@ TEST_F(NameFields, EachNameFieldOffersItsKind)
     const std::vector<QString> orders = {"orders", "sales.orders", "recent_orders  (视图)"};
     const std::vector<QString> placed = {"placed  (orders date)"};
     const std::vector<Case> cases = {
-        {"SELECT's condition column", &Make<CSelectDlg>, sel::kCondColumn, 0, "customer", {"customer_id  (orders integer)"}},
+        {"SELECT's condition column",
+         &Make<CSelectDlg>,
+         sel::kCondColumn,
+         0,
+         "customer",
+         {"customer_id  (orders integer)"}},
         {"INSERT's table", &Make<CSqlInsertDlg>, ins::kTable, 0, "ord", orders},
         {"INSERT's field", &Make<CSqlInsertDlg>, ins::kField, ins::kTable, "pl", placed},
         {"UPDATE's table", &Make<CSqlUpdateDlg>, upd::kTable, 0, "ord", orders},
         {"UPDATE's set field", &Make<CSqlUpdateDlg>, upd::kSetField, upd::kTable, "pl", placed},
         {"UPDATE's condition field", &Make<CSqlUpdateDlg>, upd::kCondField, upd::kTable, "pl", placed},
         {"DELETE's table", &Make<CSqlDeleteDlg>, del::kTable, 0, "ord", orders},
-        {"CREATE VIEW's statement", &Make<CCreateViewDlg>, sql_ids::create_view::kViewSql, 0,
-         "SELECT * FROM ord", orders},
+        {"CREATE VIEW's statement", &Make<CCreateViewDlg>, sql_ids::create_view::kViewSql, 0, "SELECT * FROM ord",
+         orders},
         {"ASP open table", &Make<CAspOpenTableDlg>, sp::open_table::kSql, 0, "ord", orders},
         {"JSP open table", &Make<CJspOpenTableDlg>, sp::open_table::kSql, 0, "ord", orders},
         {"ASP execute", &Make<CAspInsertDlg>, sp::execute::kSql, 0, "DELETE FROM ord", orders},
