@@ -1,16 +1,23 @@
 #include "framework/Names.h"
 
 #include <algorithm>
+#include <mutex>
 #include <utility>
 
 namespace fw {
 
 namespace {
 
-std::shared_ptr<const NameSource>& Installed()
+// The installed source; a connection may hand over a new one from its own thread.
+struct Installed {
+    std::mutex lock;
+    std::shared_ptr<const NameSource> source;
+};
+
+Installed& TheInstalled()
 {
-    static std::shared_ptr<const NameSource> source;
-    return source;
+    static Installed installed;
+    return installed;
 }
 
 // Letters, digits, _ $ and the dot of a qualified name; any byte of a UTF-8 sequence.
@@ -90,12 +97,17 @@ bool IsOneName(std::string_view text)
 
 void SetNameSource(std::shared_ptr<const NameSource> source)
 {
-    Installed() = std::move(source);
+    Installed& installed = TheInstalled();
+    const std::lock_guard<std::mutex> hold(installed.lock);
+    installed.source.swap(source);
+    // The old source goes with `source`, after the lock.
 }
 
 std::shared_ptr<const NameSource> CurrentNameSource()
 {
-    return Installed();
+    Installed& installed = TheInstalled();
+    const std::lock_guard<std::mutex> hold(installed.lock);
+    return installed.source;
 }
 
 ChosenTable ParseChosenTable(std::string_view entry)

@@ -407,7 +407,10 @@ TEST(NamesAtScale, EachKeyAnsweredWithin10Ms)
             table.columns.push_back({"column_" + std::to_string(c) + "_of_" + std::to_string(t), "integer"});
         big->tables.push_back(std::move(table));
     }
+    QElapsedTimer prepared;
+    prepared.start();
     OfferSchemaNames(big);
+    RecordProperty("prepared_ms", static_cast<int>(prepared.elapsed()));
     std::vector<qint64> times;
     RunSelect([&times](Window& w) {
         QWidget* field = w.Widget(sel::kColumn);

@@ -31,6 +31,7 @@ NameList::NameList(QLineEdit* edit, std::shared_ptr<const NameOffering> offering
     : QObject(edit), m_edit(edit), m_offering(std::move(offering)), m_description(edit->accessibleDescription())
 {
     edit->installEventFilter(this);
+    edit->window()->installEventFilter(this);  // the list stays under the field
     connect(edit, &QLineEdit::textEdited, this, [this] {
         if (m_choosing)
             return;
@@ -60,6 +61,9 @@ QString NameList::EntryText(const NameOffer& offer)
 
 bool NameList::eventFilter(QObject* watched, QEvent* e)
 {
+    if (watched == m_edit->window() && watched != m_edit &&
+        (e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::Hide))
+        Close();
     if (watched == m_edit) {
         if (e->type() == QEvent::KeyPress && Key(static_cast<QKeyEvent*>(e)))
             return true;
