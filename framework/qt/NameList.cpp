@@ -5,7 +5,6 @@
 
 #include <QAccessible>
 #include <QAction>
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>

@@ -19,8 +19,8 @@ namespace fw::qt {
 class StatusNotice;
 
 // Watches its edit: typing lists the names matching the word at the caret, Down opens the
-// list or moves in it, Up moves back, Enter puts the name chosen in place of the word, Esc
-// closes the list. While the list is open, Enter and Esc reach nothing else. The edit keeps
+// list or moves in it, Up moves back, Enter puts the name chosen in place of the word (with
+// none chosen it only closes the list), Esc closes the list. While the list is open, Enter and Esc reach nothing else. The edit keeps
 // the focus; screen readers are told of the list and of its current row. Leaving the field
 // marks a name the source lacks with an icon inside the field, its note as the tooltip and
 // the field's description, told once.
