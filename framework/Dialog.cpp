@@ -300,6 +300,25 @@ void CDialog::AnnounceStatus(const CString& text)
         m_peer->AnnounceStatus(text);
 }
 
+void CDialog::OfferNames(int controlId, fw::NameKind kind, fw::NameScope scope)
+{
+    std::shared_ptr<const fw::NameSource> source = fw::CurrentNameSource();
+    fw::ControlPeer* control = m_peer && source ? m_peer->Control(controlId) : nullptr;
+    if (control)
+        control->OfferNames(std::make_shared<const fw::NameOffering>(std::move(source), kind, std::move(scope)));
+}
+
+void CDialog::OfferNames(int controlId, fw::NameKind kind, int tableFieldId)
+{
+    OfferNames(controlId, kind, [this, tableFieldId] {
+        fw::ControlPeer* field = m_peer ? m_peer->Control(tableFieldId) : nullptr;
+        std::vector<fw::ChosenTable> chosen;
+        if (field && !field->GetText().IsEmpty())
+            chosen.push_back(fw::ParseChosenTable(field->GetText().str()));
+        return chosen;
+    });
+}
+
 void CDialog::AnnounceStatus(unsigned stringId, const CString& what)
 {
     CString text;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/CString.h"
+#include "framework/Names.h"
 #include "framework/Peer.h"
 #include "framework/Types.h"
 #include "framework/Wnd.h"
@@ -98,6 +99,11 @@ public:
     void AnnounceStatus(unsigned stringId, const CString& what);
     // Told by screen readers after the caption; kept for the window made by DoModal.
     void SetDescription(const CString& text);
+    // From OnInitDialog: the edit `controlId` offers the names of `kind` of the installed
+    // source, columns of the tables `scope` gives; with no source nothing changes.
+    void OfferNames(int controlId, fw::NameKind kind, fw::NameScope scope = {});
+    // The same, the tables being those typed into the field `tableFieldId`.
+    void OfferNames(int controlId, fw::NameKind kind, int tableFieldId);
 
     // Entry points for the toolkit layer.
     BOOL HandleInitDialog();

@@ -12,6 +12,8 @@ class CDialog;
 
 namespace fw {
 
+class NameOffering;
+
 // One control of a live dialog window. Operations that do not apply to a control's kind
 // do nothing and return a neutral value, as a message a control does not handle would.
 class ControlPeer {
@@ -30,6 +32,8 @@ public:
     virtual void SelectAll() {}
     virtual void SetModify(bool) {}
     virtual bool GetModify() const { return false; }
+    // A single-line edit lists the names matching what is typed and marks one it lacks.
+    virtual void OfferNames(std::shared_ptr<const NameOffering>) {}
 
     // Check boxes and radio buttons: 0 clear, 1 checked.
     virtual int GetCheck() const { return 0; }

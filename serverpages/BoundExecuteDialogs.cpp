@@ -59,6 +59,7 @@ BOOL CBoundExecuteDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     SetUpRowList(m_listVariables, {"变量名", "类型"});
+    OfferNames(ids::kSql, fw::NameKind::Table);
     return TRUE;
 }
 

@@ -20,6 +20,13 @@ const fw::MessageMap& CAspExecuteDlg::GetMessageMap() const
     return map;
 }
 
+BOOL CAspExecuteDlg::OnInitDialog()
+{
+    CCodeDialog::OnInitDialog();
+    OfferNames(ids::kSql, fw::NameKind::Table);
+    return TRUE;
+}
+
 void CAspExecuteDlg::OnOK()
 {
     UpdateData(TRUE);

@@ -16,6 +16,7 @@ protected:
     explicit CAspExecuteDlg(int templateId) : CCodeDialog(templateId) {}
 
     void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
     void OnOK() override;
     const fw::MessageMap& GetMessageMap() const override;
 

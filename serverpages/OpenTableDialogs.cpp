@@ -6,6 +6,17 @@
 
 namespace ids = server_page_ids::open_table;
 
+namespace {
+
+// The statement field offers the tables' names (a record set may open a table by its name).
+BOOL OfferTables(CDialog& dialog)
+{
+    dialog.OfferNames(ids::kSql, fw::NameKind::Table);
+    return TRUE;
+}
+
+}  // namespace
+
 // ---- ASP ----------------------------------------------------------------------------------
 
 void CAspOpenTableDlg::DoDataExchange(CDataExchange* pDX)
@@ -23,6 +34,12 @@ const fw::MessageMap& CAspOpenTableDlg::GetMessageMap() const
         fw::On(ids::kGenerate, &CAspOpenTableDlg::OnGenerate),
     };
     return map;
+}
+
+BOOL CAspOpenTableDlg::OnInitDialog()
+{
+    CCodeDialog::OnInitDialog();
+    return OfferTables(*this);
 }
 
 // The names and the open mode survive the write-back.
@@ -54,6 +71,12 @@ const fw::MessageMap& CJspOpenTableDlg::GetMessageMap() const
         fw::On(ids::kGenerate, &CJspOpenTableDlg::OnGenerate),
     };
     return map;
+}
+
+BOOL CJspOpenTableDlg::OnInitDialog()
+{
+    CCodeDialog::OnInitDialog();
+    return OfferTables(*this);
 }
 
 void CJspOpenTableDlg::OnGenerate()

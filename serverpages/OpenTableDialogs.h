@@ -12,6 +12,7 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
     void OnOK() override;
     const fw::MessageMap& GetMessageMap() const override;
 
@@ -31,6 +32,7 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
     void OnOK() override;
     const fw::MessageMap& GetMessageMap() const override;
 

@@ -21,6 +21,13 @@ const fw::MessageMap& CCreateViewDlg::GetMessageMap() const
     return map;
 }
 
+BOOL CCreateViewDlg::OnInitDialog()
+{
+    CStatementDialog::OnInitDialog();
+    OfferNames(ids::kViewSql, fw::NameKind::Table);
+    return TRUE;
+}
+
 void CCreateViewDlg::OnGenerateSql()
 {
     RunSelectInto(*this, m_strViewSql, StatementShape::AsIs);

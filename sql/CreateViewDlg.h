@@ -13,6 +13,7 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
     void OnOK() override;
     const fw::MessageMap& GetMessageMap() const override;
 

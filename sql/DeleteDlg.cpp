@@ -32,6 +32,8 @@ BOOL CSqlDeleteDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     SetUpRowList(m_listConditions, {"字段名", "条件", "值"});
+    OfferNames(ids::kTable, fw::NameKind::Table);
+    OfferNames(ids::kField, fw::NameKind::Column, ids::kTable);
     return TRUE;
 }
 

@@ -31,6 +31,8 @@ BOOL CSqlInsertDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     SetUpRowList(m_listFields, {"字段名", "值"});
+    OfferNames(ids::kTable, fw::NameKind::Table);
+    OfferNames(ids::kField, fw::NameKind::Column, ids::kTable);
     return TRUE;
 }
 

@@ -68,6 +68,17 @@ BOOL CSelectDlg::OnInitDialog()
 
     m_listConditions.InsertColumn(0, "以添加条件", LVCFMT_LEFT);
     m_listConditions.SetColumnWidth(0, 600);
+
+    // Columns of the tables added so far, by their aliases too.
+    const fw::NameScope chosen = [this] {
+        std::vector<fw::ChosenTable> tables;
+        for (int i = 0; i < m_listTables.GetCount(); ++i)
+            tables.push_back(fw::ParseChosenTable(m_listTables.GetText(i).str()));
+        return tables;
+    };
+    OfferNames(ids::kTable, fw::NameKind::Table);
+    OfferNames(ids::kColumn, fw::NameKind::Column, chosen);
+    OfferNames(ids::kCondColumn, fw::NameKind::Column, chosen);
     return TRUE;
 }
 

@@ -40,6 +40,9 @@ BOOL CSqlUpdateDlg::OnInitDialog()
     CDialog::OnInitDialog();
     SetUpRowList(m_listSet, {"字段名", "值"});
     SetUpRowList(m_listConditions, {"字段名", "值"});
+    OfferNames(ids::kTable, fw::NameKind::Table);
+    OfferNames(ids::kSetField, fw::NameKind::Column, ids::kTable);
+    OfferNames(ids::kCondField, fw::NameKind::Column, ids::kTable);
     return TRUE;
 }
 

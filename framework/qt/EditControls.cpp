@@ -3,6 +3,7 @@
 #include "framework/qt/AccessibilityCore.h"
 #include "framework/qt/ClipboardRead.h"
 #include "framework/qt/Encoding.h"
+#include "framework/qt/NameList.h"
 #include "framework/qt/ToolkitSettings.h"
 #include "framework/qt/UpDownControls.h"
 
@@ -616,6 +617,12 @@ bool EditControl::GetModify() const
     if (m_line)
         return m_line->Modified();
     return m_multi && m_multi->document()->isModified();
+}
+
+void EditControl::OfferNames(std::shared_ptr<const NameOffering> offering)
+{
+    if (m_line && !m_names)
+        m_names = new NameList(m_line, std::move(offering));
 }
 
 namespace {

@@ -14,6 +14,8 @@ class QAccessibleInterface;
 
 namespace fw::qt {
 
+class NameList;
+
 // Multi-line edit: no line wrapping; Tab moves the focus; without the want-return style
 // Enter is left to the dialog, as a dialog's edit box does.
 class MultiLineEdit : public QPlainTextEdit {
@@ -123,9 +125,11 @@ public:
     void SelectAll() override;
     void SetModify(bool modified) override;
     bool GetModify() const override;
+    void OfferNames(std::shared_ptr<const NameOffering> offering) override;
 
 private:
     FieldEdit* m_line = nullptr;
+    NameList* m_names = nullptr;  // a single-line edit offering names
     MultiLineEdit* m_multi = nullptr;
     // A large text written to the single-line edit and the bytes it came from: read back
     // unchanged, it is not converted again.

@@ -198,6 +198,28 @@ CASES = [
         ("space", ["已拷贝到剪贴版"], [])]),
 ]
 
+# Run instead of CASES when QUENLAR_ORCA_NAMES is set, on a program that has a schema read
+# (tables archive.orders, customers, order_lines, orders, recent_orders).
+NAMES_CASES = [
+    # The field keeps the focus: the list and its row under the cursor are told as notices.
+    ("names offered in the SELECT builder", [
+        dialog("SELECT"),
+        ("Tab Tab Tab Tab Tab Tab", ["表名 text"], []),
+        ("Down", ["名称列表，5 项", "archive.orders，第 1 项，共 5 项"], []),
+        ("Down", ["customers，第 2 项，共 5 项"], []),
+        ("Escape", [], ["Quenlar frame"]),
+        ("o r d", ["名称列表，5 项"], []),
+        ("Down", ["archive.orders，第 1 项，共 4 项"], []),
+        ("Down", ["order_lines，第 2 项，共 4 项"], []),
+        ("Return", [], ["Quenlar frame"]),
+        ("Tab", ["表别名 text"], []),
+        ("shift+Tab", ["表名 text", "order_lines"], [])]),
+    ("a name the schema lacks", [
+        dialog("SELECT"),
+        ("Tab Tab Tab Tab Tab Tab", ["表名 text"], []),
+        ("z z Tab", ["数据库中没有表 zz"], [])]),
+]
+
 MAIN = "生成的代码 text"
 SETTLE = 0.4        # seconds of silence that end a step's speech
 WAIT = 5.0          # seconds for the texts that must be spoken
@@ -368,13 +390,17 @@ def report(problems, heard):
     print("    spoken: " + " ".join(heard), flush=True)
 
 
+def ChosenCases():
+    return NAMES_CASES if os.environ.get("QUENLAR_ORCA_NAMES") else CASES
+
+
 def run_all(speech, program):
     """Runs every case; one that fails is run once more from the start, as a reader that
     falls behind drops the focus changes it finds overtaken, and fails only if it fails
     again. The first attempt's problems are printed either way."""
     failed = []
     only = re.compile(os.environ.get("QUENLAR_ORCA_CASES", ""))
-    for name, steps in CASES:
+    for name, steps in ChosenCases():
         if not only.search(name):
             continue
         for attempt in (1, 2):
@@ -406,7 +432,7 @@ def main():
         failed = run_all(speech, program)
     finally:
         program.stop()
-    print("%d of %d cases failed in %.0f s%s" % (len(failed), len(CASES), time.time() - began,
+    print("%d of %d cases failed in %.0f s%s" % (len(failed), len(ChosenCases()), time.time() - began,
           "".join("\n    " + f for f in failed)))
     return 1 if failed else 0
 
