@@ -396,6 +396,13 @@ TEST(NoNameSource, FieldsOfferNothing)
     });
 }
 
+// The memory checkers slow every allocation several times; the bounds hold in a plain build.
+#ifdef __SANITIZE_ADDRESS__
+constexpr qint64 kSlowdown = 5;
+#else
+constexpr qint64 kSlowdown = 1;
+#endif
+
 // Each key in a column field, every table's columns in scope: 200,000 names.
 TEST(NamesAtScale, EachKeyAnsweredWithin10Ms)
 {
@@ -430,8 +437,8 @@ TEST(NamesAtScale, EachKeyAnsweredWithin10Ms)
     const qint64 median = times[times.size() / 2];
     RecordProperty("median_key_us", static_cast<int>(median / 1000));
     RecordProperty("slowest_key_us", static_cast<int>(times.back() / 1000));
-    EXPECT_LT(median, 10'000'000) << "median per key, ns";
-    EXPECT_LT(times.back(), 50'000'000) << "slowest key, ns";
+    EXPECT_LT(median, kSlowdown * 10'000'000) << "median per key, ns";
+    EXPECT_LT(times.back(), kSlowdown * 50'000'000) << "slowest key, ns";
 }
 
 }  // namespace
