@@ -270,6 +270,12 @@ Catalogue CatalogueOf(Engine engine)
 
 }  // namespace
 
+std::vector<std::string> CatalogueQueries(Engine engine)
+{
+    const Catalogue c = CatalogueOf(engine);
+    return {c.defaultSchema, c.tables, c.columns};
+}
+
 Outcome Connection::Read(Schema* schema)
 {
     QSqlDatabase db = QSqlDatabase::database(Q(m_name), false);
