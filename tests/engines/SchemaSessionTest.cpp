@@ -341,6 +341,8 @@ TEST_F(SchemaSession, SqliteChecksPrepareAndChangeNothing)
                         {"SELECT nme FROM dept", 0, false, "no such column: nme"},
                         {"SELECT id, name FROM dept WHERE id = ?", 1, true, ""},
                         {"SELECT id FROM dept WHERE id = ? AND name = ?", 1, false, kWrongCount},
+                        {"SELECT id FROM dept;", 0, true, ""},
+                        {"SELECT id FROM dept; DELETE FROM emp", 0, false, "无法一次执行多个语句"},
                         {"SELECT \"select\" FROM \"order\" WHERE \"from\" = '?'", 0, true, ""},
                         {"INSERT INTO dept VALUES (?, ?)", 2, true, ""},
                         {"INSERT INTO nosuch VALUES (1)", 0, false, "no such table: nosuch"},
@@ -500,6 +502,23 @@ TEST_F(SchemaSession, ARefusedPort)
         EXPECT_EQ(o.failure, FailureKind::Unreachable) << o.message;
         EXPECT_EQ(o.message.find("连不上服务器：端口拒绝连接，或服务器没有运行。\n数据库的原话："), 0u) << o.message;
         EXPECT_NE(o.message.find(c.words), std::string::npos) << o.message;
+    }
+}
+
+TEST_F(SchemaSession, AnUnknownHost)
+{
+    for (Engine engine : {Engine::MariaDb, Engine::PostgreSql}) {
+        ConnectionParams p;
+        p.engine = engine;
+        p.host = "no-such-host.invalid";
+        p.user = "nobody";
+        p.database = "none";
+        Session s;
+        s.SetTimeout(3000);
+        const Outcome o = OpenWait(s, p);
+        EXPECT_EQ(o.failure, FailureKind::Unreachable) << o.message;
+        EXPECT_EQ(o.message.find("找不到这个主机：主机名不对，或不能解析。\n数据库的原话："), 0u) << o.message;
+        EXPECT_NE(o.message.find("no-such-host.invalid"), std::string::npos) << o.message;
     }
 }
 
@@ -674,6 +693,7 @@ TEST_F(SchemaMariaDb, ChecksPrepareAndChangeNothing)
                         {"SELECT id, name FROM dept WHERE id = ?", 1, true, ""},
                         {"SELECT id FROM dept WHERE id = ? AND name = ?", 1, false, kWrongCount},
                         {"UPDATE emp SET salary = ? WHERE id = ?", 1, false, kWrongCount},
+                        {"SELECT id FROM dept;", 0, true, ""},
                         {"SELECT `select` FROM `order` WHERE `from` = '?'", 0, true, ""},
                         {"INSERT INTO dept VALUES (?, ?)", 2, true, ""},
                         {"INSERT INTO nosuch VALUES (1)", 0, false, "Table 'quenlar.nosuch' doesn't exist"},
@@ -855,6 +875,7 @@ TEST_F(SchemaPostgres, ChecksPrepareInATransactionAndChangeNothing)
                         {"SELECT id, name FROM dept WHERE id = ?", 1, true, ""},
                         {"SELECT id FROM dept WHERE id = ? AND name = ?", 1, false, kWrongCount},
                         {"UPDATE emp SET salary = ? WHERE id = ?", 1, false, kWrongCount},
+                        {"SELECT id FROM dept;", 0, true, ""},
                         {"SELECT \"select\" FROM \"order\" WHERE \"from\" = '?'", 0, true, ""},
                         {"SELECT \"MixedCol\" FROM \"BigName\"", 0, true, ""},
                         {"SELECT * FROM BigName", 0, false, "relation \"bigname\" does not exist"},
@@ -869,6 +890,11 @@ TEST_F(SchemaPostgres, ChecksPrepareInATransactionAndChangeNothing)
     EXPECT_EQ(drop.outcome.message,
               "没有检查：PostgreSQL 只能不执行地准备 SELECT、INSERT、UPDATE、DELETE 和 VALUES，这条语句是 drop。");
     EXPECT_FALSE(drop.accepted);
+    for (const char* two : {"SELECT 1; DELETE FROM emp", "SELECT $$--$$; DELETE FROM emp", "SELECT 1 # 1; COMMIT; DELETE FROM emp"}) {
+        const schema::CheckOutcome r = CheckWait(s, two, 0);
+        EXPECT_EQ(r.outcome.failure, FailureKind::Other) << two;
+        EXPECT_EQ(r.outcome.message, "没有检查：这段文字里有分号，可能不止一条语句，PostgreSQL 只能一条一条地准备。") << two;
+    }
     const engines::Outcome rows = m_client->Execute(
         "SELECT (SELECT count(*) FROM dept), (SELECT count(*) FROM emp), (SELECT sum(salary) FROM emp), "
         "(SELECT count(*) FROM pg_prepared_statements)");
