@@ -184,6 +184,48 @@ Catalogue SqliteCatalogue(const std::string& file)
     return catalogue;
 }
 
+// Opens and reads: the schema is the engine's catalogue, as read now.
+void ExpectRead(Session& s, const ConnectionParams& p, const char* database, const char* defaultSchema,
+                const std::function<Catalogue()>& now)
+{
+    const Outcome o = OpenWait(s, p);
+    ASSERT_TRUE(o.ok()) << o.message;
+    ASSERT_TRUE(s.Current());
+    EXPECT_EQ(s.Current()->engine, p.engine);
+    EXPECT_EQ(s.Current()->database, database);
+    EXPECT_EQ(s.Current()->defaultSchema, defaultSchema);
+    EXPECT_FALSE(s.Current()->fromCache);
+    EXPECT_EQ(Flat(*s.Current()), Flat(now()));
+}
+
+// Another client's change, then a refresh: the schema is the catalogue's again, with `table` as
+// it is now.
+void ExpectRefreshAfter(Session& s, const std::function<bool()>& alter, const std::function<Catalogue()>& now,
+                        const std::string& table, const Lines& lines)
+{
+    ASSERT_TRUE(alter());
+    ASSERT_TRUE(RefreshWait(s).ok());
+    EXPECT_EQ(Flat(*s.Current()), Flat(now()));
+    EXPECT_EQ(Part(Flat(*s.Current()), table), lines);
+}
+
+// The server gone while connected: the refresh and a check say so, and the last schema stays,
+// marked as read earlier.
+void ExpectLostKeepsSchema(Session& s, const std::function<void()>& stop)
+{
+    ASSERT_TRUE(s.Current());
+    const Lines before = Flat(*s.Current());
+    stop();
+    const Outcome o = RefreshWait(s);
+    EXPECT_EQ(o.failure, FailureKind::Lost) << o.message;
+    EXPECT_EQ(o.message.find("与数据库的连接断了，名称取自上次读到的结构。"), 0u) << o.message;
+    ASSERT_TRUE(s.Current());
+    EXPECT_TRUE(s.Current()->fromCache);
+    EXPECT_EQ(Flat(*s.Current()), before);
+    EXPECT_EQ(CheckWait(s, "SELECT 1", 0).outcome.failure, FailureKind::Lost);
+    EXPECT_TRUE(s.IsOpen());
+}
+
 constexpr const char* kSqliteFixture = R"(
 CREATE TABLE dept(id INTEGER PRIMARY KEY, name VARCHAR(20) NOT NULL);
 CREATE TABLE emp(id INTEGER PRIMARY KEY, dept INTEGER NOT NULL REFERENCES dept(id), salary NUMERIC(8,2), hired DATE);
@@ -239,13 +281,7 @@ protected:
 TEST_F(SchemaSession, SqliteReadEqualsItsCatalogue)
 {
     Session s;
-    const Outcome o = OpenWait(s, SqliteFile());
-    ASSERT_TRUE(o.ok()) << o.message;
-    ASSERT_TRUE(s.Current());
-    EXPECT_EQ(s.Current()->engine, Engine::Sqlite);
-    EXPECT_EQ(s.Current()->defaultSchema, "main");
-    EXPECT_FALSE(s.Current()->fromCache);
-    EXPECT_EQ(Flat(*s.Current()), Flat(SqliteCatalogue(m_file)));
+    ExpectRead(s, SqliteFile(), m_file.c_str(), "main", [&] { return SqliteCatalogue(m_file); });
     EXPECT_EQ(Flat(*s.Current()), (Lines{
                                       "main.dept",
                                       "  id INTEGER",
@@ -281,10 +317,10 @@ TEST_F(SchemaSession, SqliteRefreshShowsAnotherClientsAlterTable)
 {
     Session s;
     ASSERT_TRUE(OpenWait(s, SqliteFile()).ok());
-    EXPECT_EQ(SqliteScript(m_file, "ALTER TABLE dept ADD COLUMN budget INTEGER NOT NULL DEFAULT 0"), "");
-    ASSERT_TRUE(RefreshWait(s).ok());
-    EXPECT_EQ(Flat(*s.Current()), Flat(SqliteCatalogue(m_file)));
-    EXPECT_EQ(s.Current()->tables[0].columns.back().name, "budget");
+    ExpectRefreshAfter(
+        s, [&] { return SqliteScript(m_file, "ALTER TABLE dept ADD COLUMN budget INTEGER NOT NULL DEFAULT 0").empty(); },
+        [&] { return SqliteCatalogue(m_file); }, "main.dept",
+        {"main.dept", "  id INTEGER", "  name VARCHAR(20) NOT NULL", "  budget INTEGER NOT NULL"});
 }
 
 TEST_F(SchemaSession, RecentConnectionsAndTheCachedSchemaOffline)
@@ -319,15 +355,17 @@ struct CheckCase {
     const char* engineMessage;
 };
 
-// The checks' verdicts, then the rows and the catalogue as they were.
-void ExpectChecks(Session& s, const std::vector<CheckCase>& cases)
+// The checks' verdicts, then the catalogue as it was.
+void ExpectChecks(Session& s, const std::vector<CheckCase>& cases, const std::function<Catalogue()>& now)
 {
+    const Lines before = Flat(now());
     for (const CheckCase& c : cases) {
         const schema::CheckOutcome r = CheckWait(s, c.statement, c.parameters);
         EXPECT_TRUE(r.outcome.ok()) << c.statement << ": " << r.outcome.message;
         EXPECT_EQ(r.accepted, c.accepted) << c.statement;
         EXPECT_EQ(r.engineMessage, c.engineMessage) << c.statement;
     }
+    EXPECT_EQ(Flat(now()), before);
 }
 
 const char* const kWrongCount = "数据库能准备这条语句，但它要 2 个参数（?），不是 1 个。";
@@ -336,7 +374,6 @@ TEST_F(SchemaSession, SqliteChecksPrepareAndChangeNothing)
 {
     Session s;
     ASSERT_TRUE(OpenWait(s, SqliteFile()).ok());
-    const Catalogue before = SqliteCatalogue(m_file);
     ExpectChecks(s, {
                         {"SELECT nme FROM dept", 0, false, "no such column: nme"},
                         {"SELECT id, name FROM dept WHERE id = ?", 1, true, ""},
@@ -349,10 +386,10 @@ TEST_F(SchemaSession, SqliteChecksPrepareAndChangeNothing)
                         {"UPDATE emp SET salary = 0", 0, true, ""},
                         {"DELETE FROM emp", 0, true, ""},
                         {"DROP TABLE task", 0, true, ""},
-                    });
+                    },
+                 [&] { return SqliteCatalogue(m_file); });
     EXPECT_EQ(SqliteRows(m_file, "SELECT (SELECT count(*) FROM dept), (SELECT count(*) FROM emp), (SELECT sum(salary) FROM emp)"),
               (engines::Rows{{"2", "2", "390"}}));
-    EXPECT_EQ(Flat(SqliteCatalogue(m_file)), Flat(before));
 }
 
 // ---- faults --------------------------------------------------------------------------------
@@ -594,12 +631,7 @@ protected:
 TEST_F(SchemaMariaDb, ReadEqualsItsCatalogue)
 {
     Session s;
-    const Outcome o = OpenWait(s, Root());
-    ASSERT_TRUE(o.ok()) << o.message;
-    EXPECT_EQ(s.Current()->engine, Engine::MariaDb);
-    EXPECT_EQ(s.Current()->database, "quenlar");
-    EXPECT_EQ(s.Current()->defaultSchema, "quenlar");
-    EXPECT_EQ(Flat(*s.Current()), Flat(Now()));
+    ExpectRead(s, Root(), "quenlar", "quenlar", [&] { return Now(); });
     EXPECT_EQ(Flat(*s.Current()), (Lines{
                                       "quenlar.dept",
                                       "  id int(11) NOT NULL",
@@ -635,10 +667,10 @@ TEST_F(SchemaMariaDb, RefreshShowsAnotherClientsAlterTable)
 {
     Session s;
     ASSERT_TRUE(OpenWait(s, Root()).ok());
-    ASSERT_TRUE(m_client->Execute("ALTER TABLE dept ADD COLUMN budget int NOT NULL DEFAULT 0").ok);
-    ASSERT_TRUE(RefreshWait(s).ok());
-    EXPECT_EQ(Flat(*s.Current()), Flat(Now()));
-    EXPECT_EQ(s.Current()->tables[0].columns.back().name, "budget");
+    ExpectRefreshAfter(
+        s, [&] { return m_client->Execute("ALTER TABLE dept ADD COLUMN budget int NOT NULL DEFAULT 0").ok; },
+        [&] { return Now(); }, "quenlar.dept",
+        {"quenlar.dept", "  id int(11) NOT NULL", "  name varchar(20) NOT NULL", "  budget int(11) NOT NULL"});
 }
 
 TEST_F(SchemaMariaDb, AWrongPassword)
@@ -672,22 +704,13 @@ TEST_F(SchemaMariaDb, AServerThatWentAwayLeavesTheLastSchema)
 {
     Session s;
     ASSERT_TRUE(OpenWait(s, Root()).ok());
-    const Lines before = Flat(*s.Current());
-    m_server.Stop();
-    const Outcome o = RefreshWait(s);
-    EXPECT_EQ(o.failure, FailureKind::Lost);
-    EXPECT_EQ(o.message.find("与数据库的连接断了，名称取自上次读到的结构。"), 0u) << o.message;
-    ASSERT_TRUE(s.Current());
-    EXPECT_TRUE(s.Current()->fromCache);
-    EXPECT_EQ(Flat(*s.Current()), before);
-    EXPECT_EQ(CheckWait(s, "SELECT 1", 0).outcome.failure, FailureKind::Lost);
+    ExpectLostKeepsSchema(s, [&] { m_server.Stop(); });
 }
 
 TEST_F(SchemaMariaDb, ChecksPrepareAndChangeNothing)
 {
     Session s;
     ASSERT_TRUE(OpenWait(s, Root()).ok());
-    const Catalogue before = Now();
     ExpectChecks(s, {
                         {"SELECT nme FROM dept", 0, false, "Unknown column 'nme' in 'SELECT'"},
                         {"SELECT id, name FROM dept WHERE id = ?", 1, true, ""},
@@ -700,11 +723,11 @@ TEST_F(SchemaMariaDb, ChecksPrepareAndChangeNothing)
                         {"UPDATE emp SET salary = 0", 0, true, ""},
                         {"DELETE FROM emp", 0, true, ""},
                         {"DROP TABLE task", 0, true, ""},
-                    });
+                    },
+                 [&] { return Now(); });
     const engines::Outcome rows = m_client->Execute(
         "SELECT (SELECT count(*) FROM dept), (SELECT count(*) FROM emp), (SELECT sum(salary) FROM emp)");
     EXPECT_EQ(rows.rows, (engines::Rows{{"2", "2", "390.00"}}));
-    EXPECT_EQ(Flat(Now()), Flat(before));
 }
 
 // ---- PostgreSQL ------------------------------------------------------------------------------
@@ -772,12 +795,7 @@ protected:
 TEST_F(SchemaPostgres, ReadEqualsItsCatalogue)
 {
     Session s;
-    const Outcome o = OpenWait(s, Owner());
-    ASSERT_TRUE(o.ok()) << o.message;
-    EXPECT_EQ(s.Current()->engine, Engine::PostgreSql);
-    EXPECT_EQ(s.Current()->database, "postgres");
-    EXPECT_EQ(s.Current()->defaultSchema, "public");
-    EXPECT_EQ(Flat(*s.Current()), Flat(Now()));
+    ExpectRead(s, Owner(), "postgres", "public", [&] { return Now(); });
     EXPECT_EQ(Part(Flat(*s.Current()), "public"), (Lines{
                                                        "public.BigName",
                                                        "  MixedCol boolean",
@@ -820,11 +838,10 @@ TEST_F(SchemaPostgres, RefreshShowsAnotherClientsAlterTable)
 {
     Session s;
     ASSERT_TRUE(OpenWait(s, Owner()).ok());
-    ASSERT_TRUE(m_client->Execute("ALTER TABLE dept ADD COLUMN budget int NOT NULL DEFAULT 0").ok);
-    ASSERT_TRUE(RefreshWait(s).ok());
-    EXPECT_EQ(Flat(*s.Current()), Flat(Now()));
-    EXPECT_EQ(Part(Flat(*s.Current()), "public.dept"),
-              (Lines{"public.dept", "  id integer NOT NULL", "  name character varying(20) NOT NULL", "  budget integer NOT NULL"}));
+    ExpectRefreshAfter(
+        s, [&] { return m_client->Execute("ALTER TABLE dept ADD COLUMN budget int NOT NULL DEFAULT 0").ok; },
+        [&] { return Now(); }, "public.dept",
+        {"public.dept", "  id integer NOT NULL", "  name character varying(20) NOT NULL", "  budget integer NOT NULL"});
 }
 
 TEST_F(SchemaPostgres, AWrongPassword)
@@ -854,22 +871,17 @@ TEST_F(SchemaPostgres, AServerThatWentAwayLeavesTheLastSchema)
 {
     Session s;
     ASSERT_TRUE(OpenWait(s, Owner()).ok());
-    const Lines before = Flat(*s.Current());
-    m_client.reset();
-    m_server.Stop();
-    const Outcome o = RefreshWait(s);
-    EXPECT_EQ(o.failure, FailureKind::Lost) << o.message;
-    EXPECT_EQ(o.message.find("与数据库的连接断了，名称取自上次读到的结构。"), 0u) << o.message;
-    ASSERT_TRUE(s.Current());
-    EXPECT_TRUE(s.Current()->fromCache);
-    EXPECT_EQ(Flat(*s.Current()), before);
+    ExpectLostKeepsSchema(s, [&] {
+        m_client.reset();
+        m_server.Stop();
+    });
 }
 
 TEST_F(SchemaPostgres, ChecksPrepareInATransactionAndChangeNothing)
 {
     Session s;
     ASSERT_TRUE(OpenWait(s, Owner()).ok());
-    const Catalogue before = Now();
+    const Lines before = Flat(Now());
     ExpectChecks(s, {
                         {"SELECT nme FROM dept", 0, false, "column \"nme\" does not exist"},
                         {"SELECT id, name FROM dept WHERE id = ?", 1, true, ""},
@@ -884,7 +896,8 @@ TEST_F(SchemaPostgres, ChecksPrepareInATransactionAndChangeNothing)
                         {"INSERT INTO nosuch VALUES (1)", 0, false, "relation \"nosuch\" does not exist"},
                         {"UPDATE emp SET salary = 0", 0, true, ""},
                         {"DELETE FROM emp", 0, true, ""},
-                    });
+                    },
+                 [&] { return Now(); });
     const schema::CheckOutcome drop = CheckWait(s, "DROP TABLE task", 0);
     EXPECT_EQ(drop.outcome.failure, FailureKind::Other);
     EXPECT_EQ(drop.outcome.message,
@@ -899,7 +912,7 @@ TEST_F(SchemaPostgres, ChecksPrepareInATransactionAndChangeNothing)
         "SELECT (SELECT count(*) FROM dept), (SELECT count(*) FROM emp), (SELECT sum(salary) FROM emp), "
         "(SELECT count(*) FROM pg_prepared_statements)");
     EXPECT_EQ(rows.rows, (engines::Rows{{"2", "2", "390.00", "0"}}));
-    EXPECT_EQ(Flat(Now()), Flat(before));
+    EXPECT_EQ(Flat(Now()), before);
 }
 
 }  // namespace
