@@ -210,8 +210,17 @@ struct Session::State {
             c(checked);
     }
 
-    // A read's result: the schema becomes current, or on a lost connection the last one stays,
-    // marked as read earlier.
+    // The server gone: the last schema stays, marked as read earlier.
+    void KeepAsCached()
+    {
+        if (!current || current->fromCache)
+            return;
+        auto kept = std::make_shared<Schema>(*current);
+        kept->fromCache = true;
+        current = std::move(kept);
+    }
+
+    // A read's result: the schema becomes current, or on a lost connection the last one stays.
     void Read(std::uint64_t call, bool opening, const Outcome& outcome, std::shared_ptr<Schema> schema)
     {
         if (call != pending)
@@ -224,12 +233,19 @@ struct Session::State {
         } else if (opening) {
             open = false;
             current = nullptr;
-        } else if (outcome.failure == FailureKind::Lost && current && !current->fromCache) {
-            auto kept = std::make_shared<Schema>(*current);
-            kept->fromCache = true;
-            current = std::move(kept);
+        } else if (outcome.failure == FailureKind::Lost) {
+            KeepAsCached();
         }
         Finish(call, outcome, {});
+    }
+
+    void Checked(std::uint64_t call, const CheckOutcome& checked)
+    {
+        if (call != pending)
+            return;
+        if (checked.outcome.failure == FailureKind::Lost)
+            KeepAsCached();
+        Finish(call, {}, checked);
     }
 
     // Reads on the worker, connecting first where needed (a new worker after a cancel).
@@ -239,13 +255,7 @@ struct Session::State {
         const int limit = timeout;
         std::shared_ptr<Mailbox> box = mailbox;
         Started().Post([=, this](std::unique_ptr<Connection>& connection) {
-            Outcome o;
-            if (opening || !connection || !connection->IsOpen()) {
-                connection = std::make_unique<Connection>(where, limit);
-                o = connection->Open();
-                if (!opening && o.failure == FailureKind::Unreachable)
-                    o.failure = FailureKind::Lost;
-            }
+            Outcome o = opening ? Connect(connection, where, limit) : Reconnect(connection, where, limit);
             auto schema = std::make_shared<Schema>();
             if (o.ok())
                 o = connection->Read(schema.get());
@@ -254,6 +264,39 @@ struct Session::State {
             if (o.ok())
                 StoreSchema(where, *schema);
         });
+    }
+
+    void PostCheck(std::uint64_t call, const std::string& statement, int parameters)
+    {
+        const ConnectionParams where = params;
+        const int limit = timeout;
+        std::shared_ptr<Mailbox> box = mailbox;
+        Started().Post([=, this](std::unique_ptr<Connection>& connection) {
+            CheckOutcome c;
+            c.outcome = Reconnect(connection, where, limit);
+            if (c.outcome.ok())
+                c = connection->Check(statement, parameters);
+            box->Post([this, call, c] { Checked(call, c); });
+        });
+    }
+
+    // On the worker.
+    static Outcome Connect(std::unique_ptr<Connection>& connection, const ConnectionParams& where, int limit)
+    {
+        connection = std::make_unique<Connection>(where, limit);
+        return connection->Open();
+    }
+
+    // On the worker: the session's connection again where it was lost or abandoned; a server
+    // that does not answer now is one that went away.
+    static Outcome Reconnect(std::unique_ptr<Connection>& connection, const ConnectionParams& where, int limit)
+    {
+        if (connection && connection->IsOpen())
+            return {};
+        Outcome o = Connect(connection, where, limit);
+        if (o.failure == FailureKind::Unreachable)
+            o = {FailureKind::Lost, "与数据库的连接断了，名称取自上次读到的结构。\n" + o.message};
+        return o;
     }
 };
 
@@ -271,6 +314,7 @@ void Session::Open(const ConnectionParams& params, std::function<void(const Outc
     m_state->Abandon();
     m_state->params = params;
     m_state->open = false;
+    m_state->current = nullptr;
     m_state->done = std::move(done);
     m_state->PostRead(m_state->Begin(2), true);
 }
@@ -293,27 +337,13 @@ void Session::Check(const std::string& statement, int parameters, std::function<
     Cancel();
     m_state->checkDone = std::move(done);
     State* state = m_state.get();
-    const std::uint64_t call = state->Begin(1);
+    const std::uint64_t call = state->Begin(2);  // a connection again, then the check
     if (!state->open) {
         const CheckOutcome c{{FailureKind::Other, "还没有连接数据库。"}, false, {}};
         state->mailbox->Post([state, call, c] { state->Finish(call, {}, c); });
         return;
     }
-    const ConnectionParams where = state->params;
-    const int limit = state->timeout;
-    std::shared_ptr<Mailbox> box = state->mailbox;
-    state->Started().Post([=](std::unique_ptr<Connection>& connection) {
-        CheckOutcome c;
-        if (!connection || !connection->IsOpen()) {
-            connection = std::make_unique<Connection>(where, limit);
-            c.outcome = connection->Open();
-            if (c.outcome.failure == FailureKind::Unreachable)
-                c.outcome.failure = FailureKind::Lost;
-        }
-        if (c.outcome.ok())
-            c = connection->Check(statement, parameters);
-        box->Post([state, call, c] { state->Finish(call, {}, c); });
-    });
+    state->PostCheck(call, statement, parameters);
 }
 
 void Session::Cancel()

@@ -323,6 +323,28 @@ TEST_F(SchemaSession, SqliteRefreshShowsAnotherClientsAlterTable)
         {"main.dept", "  id INTEGER", "  name VARCHAR(20) NOT NULL", "  budget INTEGER NOT NULL"});
 }
 
+TEST_F(SchemaSession, ACancelledCallLeavesTheSessionUsable)
+{
+    Session s;
+    ASSERT_TRUE(OpenWait(s, SqliteFile()).ok());
+    std::optional<Outcome> cancelled;
+    s.Refresh([&](const Outcome& o) { cancelled = o; });
+    s.Cancel();
+    ASSERT_TRUE(cancelled);
+    EXPECT_EQ(cancelled->failure, FailureKind::Cancelled);
+    EXPECT_TRUE(s.IsOpen());
+    ASSERT_TRUE(s.Current());
+    EXPECT_TRUE(CheckWait(s, "SELECT id FROM dept", 0).accepted);
+
+    // A call made while another is under way cancels that one first.
+    std::optional<Outcome> first;
+    s.Refresh([&](const Outcome& o) { first = o; });
+    EXPECT_TRUE(RefreshWait(s).ok());
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->failure, FailureKind::Cancelled);
+    EXPECT_EQ(s.Current()->tables.size(), 8u);
+}
+
 TEST_F(SchemaSession, RecentConnectionsAndTheCachedSchemaOffline)
 {
     const ConnectionParams p = SqliteFile();
