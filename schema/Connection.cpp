@@ -81,7 +81,7 @@ int PreparedParameters(const QSqlQuery& query)
         using Count = int (*)(void*);
         if (auto count = reinterpret_cast<Count>(ClientFunction("libsqlite3.so.0", "sqlite3_bind_parameter_count")))
             return count(statement);
-    } else if (type == "MYSQL_STMT*") {
+    } else if (type == "MYSQL_STMT*" || type == "st_mysql_stmt*") {  // a statement without a result set
         using Count = unsigned long (*)(void*);
         if (auto count = reinterpret_cast<Count>(ClientFunction("libmariadb.so.3", "mysql_stmt_param_count")))
             return static_cast<int>(count(statement));
@@ -215,7 +215,7 @@ Outcome Connection::Open()
         db.setHostName(Q(m_params.host));
         db.setPort(m_params.port > 0 ? m_params.port : 5432);
         db.setDatabaseName(Q(m_params.database));
-        db.setConnectOptions(QString("connect_timeout=%1").arg(std::max(2, seconds)));
+        db.setConnectOptions(QString("connect_timeout=%1;options='-c statement_timeout=%2'").arg(std::max(2, seconds)).arg(m_timeoutMs));
         break;
     }
     // The password goes to the driver only; the connection object does not keep it.

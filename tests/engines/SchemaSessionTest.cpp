@@ -738,6 +738,7 @@ TEST_F(SchemaMariaDb, ChecksPrepareAndChangeNothing)
                         {"SELECT id, name FROM dept WHERE id = ?", 1, true, ""},
                         {"SELECT id FROM dept WHERE id = ? AND name = ?", 1, false, kWrongCount},
                         {"UPDATE emp SET salary = ? WHERE id = ?", 1, false, kWrongCount},
+                        {"UPDATE emp SET salary = 1 /*! + ? */ WHERE id = ?", 2, true, ""},  // the server's count
                         {"SELECT id FROM dept;", 0, true, ""},
                         {"SELECT `select` FROM `order` WHERE `from` = '?'", 0, true, ""},
                         {"INSERT INTO dept VALUES (?, ?)", 2, true, ""},
