@@ -2,7 +2,8 @@
 // MariaDB and PostgreSQL servers, by the session against a floor of the same catalogue
 // queries issued by a bare QSqlQuery client of the same driver on the same thread. While the
 // session reads, a timer on the caller's event loop measures its longest gap; the memory the
-// schema takes is that of a copy made on the caller's thread.
+// schema takes is that of a copy made on the caller's thread, and the peak is the resident
+// memory's highest rise over the read and the writing of the cache.
 #include "bench/BenchCommon.h"
 #include "schema/Connection.h"
 #include "schema/Session.h"
@@ -47,6 +48,28 @@ std::string LargeSchema()
         sql += ");\n";
     }
     return sql;
+}
+
+// The peak resident memory starts again from the present (Linux's clear_refs).
+void ResetPeak()
+{
+    if (FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", f);
+        std::fclose(f);
+    }
+}
+
+long PeakKb()
+{
+    long kb = 0;
+    if (FILE* f = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, f))
+            if (std::sscanf(line, "VmHWM: %ld", &kb) == 1)
+                break;
+        std::fclose(f);
+    }
+    return kb;
 }
 
 double Ms(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
@@ -148,22 +171,27 @@ void AwaitCache(const schema::ConnectionParams& params)
 
 void Measure(const Target& target, int runs)
 {
-    std::vector<double> floors, reads, gaps;
+    std::vector<double> floors, reads, gaps, peaks;
     Read last;
     for (int i = 0; i < runs; ++i) {
         floors.push_back(Floor(target));
         QDir(qEnvironmentVariable("XDG_CACHE_HOME")).removeRecursively();
+        ResetPeak();
+        const long residentBefore = bench::ResidentKb();
         last = BySession(target);
         if (last.tables)
             AwaitCache(target.params);
+        peaks.push_back((PeakKb() - residentBefore) / 1024.0);
         reads.push_back(last.ms);
         gaps.push_back(last.longestGapMs);
     }
     const double floor = bench::Median(floors), read = bench::Median(reads);
     const double worstGap = *std::max_element(gaps.begin(), gaps.end());
-    std::printf("%-11s %5zu tables  floor %8.1f ms  session %8.1f ms  %4.2fx %s  longest gap %5.1f ms %s  schema %5.1f MB %s\n",
+    const double peak = *std::max_element(peaks.begin(), peaks.end());
+    std::printf("%-11s %5zu tables  floor %8.1f ms  session %8.1f ms  %4.2fx %s  longest gap %5.1f ms %s  schema %5.1f MB %s"
+                "  peak +%5.1f MB\n",
                 target.title, last.tables, floor, read, read / floor, read <= 1.5 * floor ? "(ok)  " : "(OVER)", worstGap,
-                worstGap <= 50 ? "(ok)  " : "(OVER)", last.schemaMb, last.schemaMb < 50 ? "(ok)" : "(OVER)");
+                worstGap <= 50 ? "(ok)  " : "(OVER)", last.schemaMb, last.schemaMb < 50 ? "(ok)  " : "(OVER)", peak);
     std::fflush(stdout);
 }
 

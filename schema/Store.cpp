@@ -90,36 +90,47 @@ std::vector<ConnectionParams> RecentConnections()
     return recent;
 }
 
+// The cached schema: a line of where and when, then a line for each table, so neither the
+// writing nor the reading holds more than a table's JSON at a time.
 void StoreSchema(const ConnectionParams& params, const Schema& schema)
 {
-    QJsonArray tables;
+    const QString path = SchemaFile(params);
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    const QJsonObject head{{"where", Where(params)},
+                           {"database", Q(schema.database)},
+                           {"defaultSchema", Q(schema.defaultSchema)},
+                           {"readAt", static_cast<qint64>(schema.readAt)}};
+    file.write(QJsonDocument(head).toJson(QJsonDocument::Compact) + '\n');
     for (const Table& t : schema.tables) {
         QJsonArray columns;
         for (const Column& c : t.columns)
             columns.append(QJsonArray{Q(c.name), Q(c.type), c.nullable});
-        tables.append(QJsonObject{{"schema", Q(t.schemaName)}, {"name", Q(t.name)}, {"view", t.isView}, {"columns", columns}});
+        const QJsonObject table{{"schema", Q(t.schemaName)}, {"name", Q(t.name)}, {"view", t.isView}, {"columns", columns}};
+        file.write(QJsonDocument(table).toJson(QJsonDocument::Compact) + '\n');
     }
-    const QJsonObject doc{{"where", Where(params)},
-                          {"database", Q(schema.database)},
-                          {"defaultSchema", Q(schema.defaultSchema)},
-                          {"readAt", static_cast<qint64>(schema.readAt)},
-                          {"tables", tables}};
-    Write(SchemaFile(params), QJsonDocument(doc).toJson(QJsonDocument::Compact));
+    file.commit();
 }
 
 std::shared_ptr<const Schema> CachedSchema(const ConnectionParams& params)
 {
-    const QJsonObject doc = Read(SchemaFile(params)).object();
-    if (doc["where"].toObject() != Where(params))
+    QFile file(SchemaFile(params));
+    if (!file.open(QIODevice::ReadOnly))
+        return nullptr;
+    const QJsonObject head = QJsonDocument::fromJson(file.readLine()).object();
+    if (head["where"].toObject() != Where(params))
         return nullptr;
     auto schema = std::make_shared<Schema>();
     schema->engine = params.engine;
-    schema->database = S(doc["database"]);
-    schema->defaultSchema = S(doc["defaultSchema"]);
-    schema->readAt = doc["readAt"].toInteger();
+    schema->database = S(head["database"]);
+    schema->defaultSchema = S(head["defaultSchema"]);
+    schema->readAt = head["readAt"].toInteger();
     schema->fromCache = true;
-    for (const QJsonValue& tv : doc["tables"].toArray()) {
-        const QJsonObject to = tv.toObject();
+    while (!file.atEnd()) {
+        const QJsonObject to = QJsonDocument::fromJson(file.readLine()).object();
         Table t{S(to["schema"]), S(to["name"]), to["view"].toBool(), {}};
         for (const QJsonValue& cv : to["columns"].toArray()) {
             const QJsonArray c = cv.toArray();
