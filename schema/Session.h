@@ -50,13 +50,18 @@ public:
     void Open(const ConnectionParams& params, std::function<void(const Outcome&)> done);
     // Reads the schema again on the open connection.
     void Refresh(std::function<void(const Outcome&)> done);
-    // Prepares the statement without running it (nothing changes in the database).
+    // Prepares the statement without running it (nothing changes in the database). Where the
+    // engine cannot prepare it without running it (PostgreSQL: anything but SELECT, INSERT,
+    // UPDATE, DELETE, VALUES; a text with a semicolon before its end) the outcome is Other,
+    // its message beginning "没有检查：", and accepted false.
     void Check(const std::string& statement, int parameters, std::function<void(const CheckOutcome&)> done);
     // The call under way ends at once with FailureKind::Cancelled; its work is abandoned.
     void Cancel();
     // Closes the connection; Current() becomes null.
     void Close();
 
+    // True from a successful Open until Close or a failed Open; still true after the server
+    // went away (Lost), so a Refresh may connect again.
     bool IsOpen() const;
     const ConnectionParams& Params() const;
     // The schema last read, null before the first read. Kept after the server went away
