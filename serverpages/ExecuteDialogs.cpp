@@ -2,6 +2,8 @@
 
 #include "framework/Composition.h"
 #include "serverpages/ExecuteComposer.h"
+#include "sql/BoundVariables.h"
+#include "sql/StatementCheck.h"
 
 namespace ids = server_page_ids::execute;
 
@@ -23,6 +25,7 @@ const fw::MessageMap& CAspExecuteDlg::GetMessageMap() const
 void CAspExecuteDlg::OnOK()
 {
     UpdateData(TRUE);
-    if (fw::TakeComposition(*this, m_strCode, ComposeAspExecute({m_strConn, m_strSql})))
+    if (fw::TakeComposition(*this, m_strCode, ComposeAspExecute({m_strConn, m_strSql})) &&
+        ConfirmStatement(*this, m_strSql, CountPlaceholders(m_strSql)))
         CDialog::OnOK();
 }
