@@ -1,0 +1,492 @@
+// The schema session against the real engines: a SQLite file, and the MariaDB and PostgreSQL
+// servers the tests start. Each fixture is written in the engine's own client; what the
+// session reads is held against that engine's own catalogue, read by the same client.
+#include "schema/Session.h"
+#include "tests/engines/Engines.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using schema::ConnectionParams;
+using schema::Engine;
+using schema::FailureKind;
+using schema::Outcome;
+using schema::Session;
+
+// ---- waiting on the caller's event loop ------------------------------------------------------
+
+bool SpinUntil(const std::function<bool()>& done, int ms = 60000)
+{
+    QDeadlineTimer deadline(ms);
+    while (!done() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    return done();
+}
+
+Outcome OpenWait(Session& s, const ConnectionParams& p)
+{
+    std::optional<Outcome> r;
+    s.Open(p, [&](const Outcome& o) { r = o; });
+    EXPECT_TRUE(SpinUntil([&] { return r.has_value(); }));
+    return r.value_or(Outcome{FailureKind::Other, "no answer"});
+}
+
+Outcome RefreshWait(Session& s)
+{
+    std::optional<Outcome> r;
+    s.Refresh([&](const Outcome& o) { r = o; });
+    EXPECT_TRUE(SpinUntil([&] { return r.has_value(); }));
+    return r.value_or(Outcome{FailureKind::Other, "no answer"});
+}
+
+schema::CheckOutcome CheckWait(Session& s, const std::string& statement, int parameters)
+{
+    std::optional<schema::CheckOutcome> r;
+    s.Check(statement, parameters, [&](const schema::CheckOutcome& o) { r = o; });
+    EXPECT_TRUE(SpinUntil([&] { return r.has_value(); }));
+    return r.value_or(schema::CheckOutcome{{FailureKind::Other, "no answer"}, false, {}});
+}
+
+// ---- schemas as lines: "schema.table [view]" then "  column type [NOT NULL]" ----------------
+
+using Lines = std::vector<std::string>;
+
+struct CatalogueColumn {
+    std::string name, type;
+    bool nullable;
+};
+using Catalogue = std::map<std::pair<std::string, std::string>, std::pair<bool, std::vector<CatalogueColumn>>>;
+
+Lines Flat(const Catalogue& catalogue)
+{
+    Lines lines;
+    for (const auto& [key, table] : catalogue) {
+        lines.push_back(key.first + "." + key.second + (table.first ? " view" : ""));
+        for (const CatalogueColumn& c : table.second)
+            lines.push_back("  " + c.name + " " + c.type + (c.nullable ? "" : " NOT NULL"));
+    }
+    return lines;
+}
+
+Lines Flat(const schema::Schema& s)
+{
+    Catalogue catalogue;
+    Lines order;
+    for (const schema::Table& t : s.tables) {
+        auto& entry = catalogue[{t.schemaName, t.name}];
+        entry.first = t.isView;
+        for (const schema::Column& c : t.columns)
+            entry.second.push_back({c.name, c.type, c.nullable});
+        order.push_back(t.schemaName + "." + t.name);
+    }
+    Lines sorted = order;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(order, sorted) << "tables ordered by schema, then name";
+    return Flat(catalogue);
+}
+
+// Rows of "schema, table, view?, column, type, nullable?" in column order.
+[[maybe_unused]] Catalogue FromRows(const engines::Rows& rows)
+{
+    Catalogue catalogue;
+    for (const engines::Row& r : rows) {
+        auto& entry = catalogue[{r[0], r[1]}];
+        entry.first = r[2] == "VIEW" || r[2] == "view";
+        entry.second.push_back({r[3], r[4], r[5] == "YES"});
+    }
+    return catalogue;
+}
+
+// ---- SQLite files ------------------------------------------------------------------------------
+
+std::string SqliteScript(const std::string& file, const std::string& sql)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    char* error = nullptr;
+    sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+    std::string message = error ? error : "";
+    sqlite3_free(error);
+    sqlite3_close(db);
+    return message;
+}
+
+engines::Rows SqliteRows(const std::string& file, const std::string& sql)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_stmt* st = nullptr;
+    engines::Rows rows;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            engines::Row row;
+            for (int c = 0; c < sqlite3_column_count(st); ++c) {
+                const unsigned char* text = sqlite3_column_text(st, c);
+                row.emplace_back(text ? reinterpret_cast<const char*>(text) : "NULL");
+            }
+            rows.push_back(row);
+        }
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return rows;
+}
+
+// The file's catalogue by PRAGMA table_info, table by table.
+Catalogue SqliteCatalogue(const std::string& file)
+{
+    Catalogue catalogue;
+    for (const engines::Row& t :
+         SqliteRows(file, "SELECT name, type FROM sqlite_master WHERE type IN ('table','view') AND name NOT LIKE 'sqlite_%'")) {
+        std::string quoted = t[0];
+        for (std::size_t i = 0; (i = quoted.find('"', i)) != std::string::npos; i += 2)
+            quoted.insert(i, "\"");
+        auto& entry = catalogue[{"main", t[0]}];
+        entry.first = t[1] == "view";
+        for (const engines::Row& c : SqliteRows(file, "PRAGMA table_info(\"" + quoted + "\")"))
+            entry.second.push_back({c[1], c[2], c[3] == "0"});
+    }
+    return catalogue;
+}
+
+constexpr const char* kSqliteFixture = R"(
+CREATE TABLE dept(id INTEGER PRIMARY KEY, name VARCHAR(20) NOT NULL);
+CREATE TABLE emp(id INTEGER PRIMARY KEY, dept INTEGER NOT NULL REFERENCES dept(id), salary NUMERIC(8,2), hired DATE);
+CREATE TABLE task(id INTEGER PRIMARY KEY, emp INTEGER REFERENCES emp(id), note TEXT);
+CREATE TABLE main(id INTEGER);
+CREATE TABLE "order"("select" INTEGER NOT NULL, "from" TEXT);
+CREATE TABLE "my table"("a b" INTEGER, "x`y" INTEGER, "q""r" REAL);
+CREATE TABLE "部门"("编号" INTEGER NOT NULL, "名称" VARCHAR(10));
+CREATE VIEW rich AS SELECT id, salary FROM emp WHERE salary > 100;
+INSERT INTO dept VALUES (1, 'Sales'), (2, 'Labs');
+INSERT INTO emp VALUES (1, 1, 300, '2020-01-01'), (2, 2, 90, NULL);
+)";
+
+// A user's folders for configuration and cache of the test's own, and a SQLite fixture file.
+class SchemaSession : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_home.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath("config")));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(m_home.filePath("cache")));
+        m_file = m_home.filePath("fixture.db").toStdString();
+    }
+
+    ConnectionParams SqliteFile(const char* fixture = kSqliteFixture)
+    {
+        EXPECT_EQ(SqliteScript(m_file, fixture), "");
+        ConnectionParams p;
+        p.engine = Engine::Sqlite;
+        p.file = m_file;
+        return p;
+    }
+
+    // Every file under the configuration and cache folders, as one text.
+    std::string Stored() const
+    {
+        std::string all;
+        QDirIterator it(m_home.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            if (f.fileName().endsWith(".db"))
+                continue;
+            f.open(QIODevice::ReadOnly);
+            all += f.fileName().toStdString() + "\n" + f.readAll().toStdString() + "\n";
+        }
+        return all;
+    }
+
+    QTemporaryDir m_home;
+    std::string m_file;
+};
+
+TEST_F(SchemaSession, SqliteReadEqualsItsCatalogue)
+{
+    Session s;
+    const Outcome o = OpenWait(s, SqliteFile());
+    ASSERT_TRUE(o.ok()) << o.message;
+    ASSERT_TRUE(s.Current());
+    EXPECT_EQ(s.Current()->engine, Engine::Sqlite);
+    EXPECT_EQ(s.Current()->defaultSchema, "main");
+    EXPECT_FALSE(s.Current()->fromCache);
+    EXPECT_EQ(Flat(*s.Current()), Flat(SqliteCatalogue(m_file)));
+    EXPECT_EQ(Flat(*s.Current()), (Lines{
+                                      "main.dept",
+                                      "  id INTEGER",
+                                      "  name VARCHAR(20) NOT NULL",
+                                      "main.emp",
+                                      "  id INTEGER",
+                                      "  dept INTEGER NOT NULL",
+                                      "  salary NUMERIC(8,2)",
+                                      "  hired DATE",
+                                      "main.main",
+                                      "  id INTEGER",
+                                      "main.my table",
+                                      "  a b INTEGER",
+                                      "  x`y INTEGER",
+                                      "  q\"r REAL",
+                                      "main.order",
+                                      "  select INTEGER NOT NULL",
+                                      "  from TEXT",
+                                      "main.rich view",
+                                      "  id INTEGER",
+                                      "  salary NUMERIC(8,2)",
+                                      "main.task",
+                                      "  id INTEGER",
+                                      "  emp INTEGER",
+                                      "  note TEXT",
+                                      "main.部门",
+                                      "  编号 INTEGER NOT NULL",
+                                      "  名称 VARCHAR(10)",
+                                  }));
+}
+
+TEST_F(SchemaSession, SqliteRefreshShowsAnotherClientsAlterTable)
+{
+    Session s;
+    ASSERT_TRUE(OpenWait(s, SqliteFile()).ok());
+    EXPECT_EQ(SqliteScript(m_file, "ALTER TABLE dept ADD COLUMN budget INTEGER NOT NULL DEFAULT 0"), "");
+    ASSERT_TRUE(RefreshWait(s).ok());
+    EXPECT_EQ(Flat(*s.Current()), Flat(SqliteCatalogue(m_file)));
+    EXPECT_EQ(s.Current()->tables[0].columns.back().name, "budget");
+}
+
+TEST_F(SchemaSession, RecentConnectionsAndTheCachedSchemaOffline)
+{
+    const ConnectionParams p = SqliteFile();
+    {
+        Session s;
+        ASSERT_TRUE(OpenWait(s, p).ok());
+        SpinUntil([&] { return schema::CachedSchema(p) != nullptr; }, 5000);
+    }
+    const std::vector<ConnectionParams> recent = schema::RecentConnections();
+    ASSERT_EQ(recent.size(), 1u);
+    EXPECT_EQ(recent[0].engine, Engine::Sqlite);
+    EXPECT_EQ(recent[0].file, m_file);
+    QFile::remove(QString::fromStdString(m_file));
+    const auto cached = schema::CachedSchema(p);
+    ASSERT_TRUE(cached);
+    EXPECT_TRUE(cached->fromCache);
+    EXPECT_GT(cached->readAt, 0);
+    EXPECT_EQ(cached->tables.size(), 8u);
+    EXPECT_EQ(cached->tables.back().name, "部门");
+    EXPECT_EQ(cached->tables.back().columns[0].name, "编号");
+    EXPECT_FALSE(cached->tables.back().columns[0].nullable);
+}
+
+// ---- checks ---------------------------------------------------------------------------------
+
+struct CheckCase {
+    const char* statement;
+    int parameters;
+    bool accepted;
+    const char* engineMessage;
+};
+
+// The checks' verdicts, then the rows and the catalogue as they were.
+void ExpectChecks(Session& s, const std::vector<CheckCase>& cases)
+{
+    for (const CheckCase& c : cases) {
+        const schema::CheckOutcome r = CheckWait(s, c.statement, c.parameters);
+        EXPECT_TRUE(r.outcome.ok()) << c.statement << ": " << r.outcome.message;
+        EXPECT_EQ(r.accepted, c.accepted) << c.statement;
+        EXPECT_EQ(r.engineMessage, c.engineMessage) << c.statement;
+    }
+}
+
+const char* const kWrongCount = "数据库能准备这条语句，但它要 2 个参数（?），不是 1 个。";
+
+TEST_F(SchemaSession, SqliteChecksPrepareAndChangeNothing)
+{
+    Session s;
+    ASSERT_TRUE(OpenWait(s, SqliteFile()).ok());
+    const Catalogue before = SqliteCatalogue(m_file);
+    ExpectChecks(s, {
+                        {"SELECT nme FROM dept", 0, false, "no such column: nme"},
+                        {"SELECT id, name FROM dept WHERE id = ?", 1, true, ""},
+                        {"SELECT id FROM dept WHERE id = ? AND name = ?", 1, false, kWrongCount},
+                        {"SELECT \"select\" FROM \"order\" WHERE \"from\" = '?'", 0, true, ""},
+                        {"INSERT INTO dept VALUES (?, ?)", 2, true, ""},
+                        {"INSERT INTO nosuch VALUES (1)", 0, false, "no such table: nosuch"},
+                        {"UPDATE emp SET salary = 0", 0, true, ""},
+                        {"DELETE FROM emp", 0, true, ""},
+                        {"DROP TABLE task", 0, true, ""},
+                    });
+    EXPECT_EQ(SqliteRows(m_file, "SELECT (SELECT count(*) FROM dept), (SELECT count(*) FROM emp), (SELECT sum(salary) FROM emp)"),
+              (engines::Rows{{"2", "2", "390"}}));
+    EXPECT_EQ(Flat(SqliteCatalogue(m_file)), Flat(before));
+}
+
+// ---- faults --------------------------------------------------------------------------------
+
+TEST_F(SchemaSession, AFileThatIsNotSqlite)
+{
+    QFile f(QString::fromStdString(m_file));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'x'));
+    f.close();
+    ConnectionParams p;
+    p.file = m_file;
+    Session s;
+    const Outcome o = OpenWait(s, p);
+    EXPECT_EQ(o.failure, FailureKind::NotADatabase);
+    EXPECT_EQ(o.message, "这个文件不是 SQLite 数据库。\n数据库的原话：file is not a database");
+    EXPECT_FALSE(s.IsOpen());
+    EXPECT_FALSE(s.Current());
+}
+
+TEST_F(SchemaSession, ALockedSqliteFile)
+{
+    const ConnectionParams p = SqliteFile();
+    sqlite3* holder = nullptr;
+    sqlite3_open(m_file.c_str(), &holder);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE; INSERT INTO dept VALUES (3, 'Held');", nullptr, nullptr, nullptr), SQLITE_OK);
+    Session s;
+    const Outcome o = OpenWait(s, p);
+    sqlite3_close(holder);
+    EXPECT_EQ(o.failure, FailureKind::Locked);
+    EXPECT_EQ(o.message, "SQLite 文件被别的程序锁住了，请稍后再试。\n数据库的原话：database is locked");
+}
+
+TEST_F(SchemaSession, MissingDriverNamesThePackage)
+{
+    QTemporaryDir empty;
+    QCoreApplication::setLibraryPaths({empty.path()});
+    struct Case {
+        Engine engine;
+        const char* message;
+    };
+    for (const Case& c : {
+             Case{Engine::Sqlite, "没有 Qt 的 SQLite 驱动（QSQLITE）：请安装 Debian 软件包 libqt6sql6-sqlite。"},
+             Case{Engine::MariaDb, "没有 Qt 的 MariaDB/MySQL 驱动（QMYSQL）：请安装 Debian 软件包 libqt6sql6-mysql。"},
+             Case{Engine::PostgreSql, "没有 Qt 的 PostgreSQL 驱动（QPSQL）：请安装 Debian 软件包 libqt6sql6-psql。"},
+         }) {
+        ConnectionParams p = SqliteFile("");
+        p.engine = c.engine;
+        Session s;
+        const Outcome o = OpenWait(s, p);
+        EXPECT_EQ(o.failure, FailureKind::MissingDriver);
+        EXPECT_EQ(o.message, c.message);
+    }
+}
+
+// A TCP port that takes connections into its backlog and never answers them.
+class SilentPort {
+public:
+    SilentPort()
+    {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        ::listen(m_fd, 8);
+        socklen_t n = sizeof a;
+        ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&a), &n);
+        m_port = ntohs(a.sin_port);
+    }
+    ~SilentPort() { ::close(m_fd); }
+    int Port() const { return m_port; }
+
+private:
+    int m_fd = -1;
+    int m_port = 0;
+};
+
+TEST_F(SchemaSession, CancelOfAConnectThatNeverAnswersReturnsAtOnce)
+{
+    SilentPort silent;
+    for (Engine engine : {Engine::MariaDb, Engine::PostgreSql}) {
+        ConnectionParams p;
+        p.engine = engine;
+        p.host = "127.0.0.1";
+        p.port = silent.Port();
+        p.user = "nobody";
+        p.database = "none";
+        Session s;
+        std::optional<Outcome> r;
+        s.Open(p, [&](const Outcome& o) { r = o; });
+        SpinUntil([] { return false; }, 200);
+        ASSERT_FALSE(r);
+        QElapsedTimer clock;
+        clock.start();
+        s.Cancel();
+        SpinUntil([&] { return r.has_value(); }, 100);
+        EXPECT_LT(clock.elapsed(), 100);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->failure, FailureKind::Cancelled);
+        EXPECT_EQ(r->message, "已取消。");
+        EXPECT_FALSE(s.IsOpen());
+    }
+}
+
+TEST_F(SchemaSession, AConnectThatNeverAnswersTimesOut)
+{
+    SilentPort silent;
+    for (Engine engine : {Engine::MariaDb, Engine::PostgreSql}) {
+        ConnectionParams p;
+        p.engine = engine;
+        p.host = "127.0.0.1";
+        p.port = silent.Port();
+        p.user = "nobody";
+        p.database = "none";
+        Session s;
+        s.SetTimeout(1000);
+        QElapsedTimer clock;
+        clock.start();
+        const Outcome o = OpenWait(s, p);
+        EXPECT_EQ(o.failure, FailureKind::Timeout) << o.message;
+        EXPECT_LT(clock.elapsed(), 4000);
+    }
+}
+
+TEST_F(SchemaSession, ARefusedPort)
+{
+    int port = 0;
+    {
+        SilentPort closed;
+        port = closed.Port();
+    }
+    struct Case {
+        Engine engine;
+        const char* words;
+    };
+    for (const Case& c : {Case{Engine::MariaDb, "Can't connect to server on '127.0.0.1'"},
+                          Case{Engine::PostgreSql, "Connection refused"}}) {
+        ConnectionParams p;
+        p.engine = c.engine;
+        p.host = "127.0.0.1";
+        p.port = port;
+        p.user = "nobody";
+        p.database = "none";
+        Session s;
+        const Outcome o = OpenWait(s, p);
+        EXPECT_EQ(o.failure, FailureKind::Unreachable) << o.message;
+        EXPECT_EQ(o.message.find("连不上服务器：端口拒绝连接，或服务器没有运行。\n数据库的原话："), 0u) << o.message;
+        EXPECT_NE(o.message.find(c.words), std::string::npos) << o.message;
+    }
+}
+
+}  // namespace
