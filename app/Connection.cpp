@@ -126,10 +126,23 @@ CString Server(const schema::ConnectionParams& params)
 
 }  // namespace
 
+namespace {
+std::unique_ptr<schema::Session> g_session;
+}  // namespace
+
 schema::Session& Session()
 {
-    static schema::Session session;
-    return session;
+    if (!g_session)
+        g_session = std::make_unique<schema::Session>();
+    return *g_session;
+}
+
+void Shutdown()
+{
+    if (!g_session)
+        return;
+    Close();
+    g_session.reset();
 }
 
 const char* KindName(schema::Engine engine)

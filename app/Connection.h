@@ -22,6 +22,9 @@ schema::Outcome Open(const schema::ConnectionParams& params);
 schema::Outcome Refresh();
 // Closes the connection: the builders write as when none was ever open.
 void Close();
+// Closes the connection and ends the session, before the toolkit ends; Session() makes a
+// new one.
+void Shutdown();
 // True while an open, a refresh or a check is waited for.
 bool Busy();
 

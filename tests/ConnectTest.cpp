@@ -72,7 +72,7 @@ protected:
     }
     void TearDown() override
     {
-        connection::Close();
+        connection::Shutdown();
         harness::DriverTest::TearDown();
     }
 
