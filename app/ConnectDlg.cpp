@@ -87,7 +87,9 @@ BOOL CConnectDlg::OnInitDialog()
         m_comboRecent.AddString(RecentText(p));
     m_comboRecent.EnableWindow(!m_recent.empty());
     EnableForKind();
-    return TRUE;
+    // The kind first, with or without recent connections (one Shift+Tab before it).
+    m_comboKind.SetFocus();
+    return FALSE;
 }
 
 void CConnectDlg::EnableForKind()

@@ -19,12 +19,18 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -226,6 +232,70 @@ TEST_F(Connect, ANestedBuilderIsCheckedWithItsDialogNotAlone)
                        }});
     EXPECT_EQ(harness::RunDialog(dlg, std::move(windows)), IDOK);
     EXPECT_EQ(message.toStdString(), "数据库不接受这条语句：\n\ntable shop has no column named nmae");
+}
+
+// A TCP port that takes connections into its backlog and never answers them.
+class SilentPort {
+public:
+    SilentPort()
+    {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        ::listen(m_fd, 8);
+        socklen_t n = sizeof a;
+        ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&a), &n);
+        m_port = ntohs(a.sin_port);
+    }
+    ~SilentPort() { ::close(m_fd); }
+    std::string Port() const { return std::to_string(m_port); }
+
+private:
+    int m_fd = -1;
+    int m_port = 0;
+};
+
+// A server that never answers: the progress box comes after 300 ms, its 取消 ends the wait at
+// once, and the dialog is as it was typed.
+TEST_F(Connect, AServerThatNeverAnswersShowsProgressAndCancelAnswersAtOnce)
+{
+    SilentPort silent;
+    connection::Session().SetTimeout(3000);
+    QElapsedTimer sinceOk, sinceCancel;
+    qint64 progressAfter = -1, cancelTook = -1;
+    QString progress;
+    std::vector<std::string> kept;
+    harness::RunSession({{cmd::kOpenSchema,
+                          {{con::kTemplate,
+                            [&](Window& w) {
+                                w.Choose(con::kKind, "PostgreSQL");
+                                w.Type(con::kHost, "127.0.0.1");
+                                w.Type(con::kPort, silent.Port());
+                                w.Type(con::kUser, "u");
+                                w.Type(con::kPassword, "p");
+                                w.Type(con::kDatabase, "d");
+                                sinceOk.start();
+                                w.Ok();
+                                cancelTook = sinceCancel.elapsed();
+                                for (int id : {con::kHost, con::kPort, con::kUser, con::kPassword, con::kDatabase})
+                                    kept.push_back(w.Text(id).str());
+                                w.Cancel();
+                            }},
+                           {harness::kMessageBox, [&](Window& box) {
+                                progressAfter = sinceOk.elapsed();
+                                progress = box.MessageText();
+                                sinceCancel.start();
+                                Press(box, "取消");
+                            }}}}});
+    EXPECT_EQ(progress.toStdString(), "正在连接…");
+    EXPECT_GE(progressAfter, 300);
+    EXPECT_LT(progressAfter, 2000);
+    EXPECT_GE(cancelTook, 0);
+    EXPECT_LT(cancelTook, 200);
+    EXPECT_EQ(kept, (std::vector<std::string>{"127.0.0.1", silent.Port(), "u", "p", "d"}));
+    EXPECT_EQ(connection::Session().Current(), nullptr);
 }
 
 // Faults at connecting: the message, and the dialog still open with what was typed.

@@ -26,8 +26,7 @@ start_program "$1"
 xdotool key --delay 150 F10 Down Return
 timeout 10 xdotool search --sync --onlyvisible --name '^读取数据库结构$' > /dev/null || fail "no connect dialog"
 sleep 0.3
-# The kind has the focus (no recent connection yet); Down picks MariaDB/MySQL, whose fields
-# follow in the Tab order.
+# The kind has the focus; Down picks MariaDB/MySQL, whose fields follow in the Tab order.
 xdotool key --delay 150 Down Tab
 xdotool type --delay 30 "$QUENLAR_DB_HOST"
 xdotool key Tab
