@@ -100,6 +100,7 @@ bool QtBackend::Wait(DialogPeer* owner, const CString& text, const CString& capt
     });
     QTimer shower;
     shower.setSingleShot(true);
+    shower.setTimerType(Qt::PreciseTimer);
     QObject::connect(&shower, &QTimer::timeout, &progress, [&] {
         if (!state->finished)
             progress.show();
