@@ -5,6 +5,7 @@
 #include "app/GeneratorDlg.h"
 #include "app/ShellIds.h"
 #include "framework/qt/DialogWindow.h"
+#include "serverpages/BoundExecuteDialogs.h"
 #include "serverpages/ExecuteDialogs.h"
 #include "serverpages/ServerPageIds.h"
 #include "sql/Dialect.h"
@@ -19,10 +20,14 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -174,6 +179,44 @@ TEST_F(Connect, TheDialogEnablesTheKindsFieldsAndOffersTheRecentConnection)
     EXPECT_EQ(password, "");
 }
 
+// "浏览…" opens the file chooser at the typed file's folder; the file chosen fills the field, and
+// a cancelled chooser leaves it.
+TEST_F(Connect, BrowseChoosesTheFile)
+{
+    const QString other = m_home.filePath("other.db");
+    QFile(other).open(QIODevice::WriteOnly);
+    std::vector<std::string> shown, folders;
+    QTimer chooser;
+    bool accept = true;
+    int ticks = 0;
+    QObject::connect(&chooser, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        // Acted on once its folder has been read, which selects the starting file.
+        if (!d || ++ticks < 10)
+            return;
+        ticks = 0;
+        folders.push_back(d->directory().absolutePath().toStdString());
+        if (accept) {
+            d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(other);
+            static_cast<QDialog*>(d)->accept();  // QFileDialog::accept, which is protected there
+        } else {
+            d->reject();
+        }
+    });
+    chooser.start(20);
+    harness::RunSession({{cmd::kOpenSchema, con::kTemplate, [&](Window& w) {
+                              w.Type(con::kFile, m_file);
+                              w.Click(con::kBrowse);
+                              shown.push_back(w.Text(con::kFile).str());
+                              accept = false;
+                              w.Click(con::kBrowse);
+                              shown.push_back(w.Text(con::kFile).str());
+                              w.Cancel();
+                          }}});
+    EXPECT_EQ(shown, (std::vector<std::string>{other.toStdString(), other.toStdString()}));
+    EXPECT_EQ(folders, (std::vector<std::string>{m_home.path().toStdString(), m_home.path().toStdString()}));
+}
+
 // A misspelt column: the engine's message, 返回修改 keeps every entry, 仍然使用 gives the text as
 // it is written unconnected; a statement the engine takes closes the builder at once.
 TEST_F(Connect, AStatementTheEngineRefusesIsToldAndTheUserChooses)
@@ -232,6 +275,49 @@ TEST_F(Connect, ANestedBuilderIsCheckedWithItsDialogNotAlone)
                        }});
     EXPECT_EQ(harness::RunDialog(dlg, std::move(windows)), IDOK);
     EXPECT_EQ(message.toStdString(), "数据库不接受这条语句：\n\ntable shop has no column named nmae");
+}
+
+// A statement with bound parameters is checked with the count of its "?": taken, the dialog
+// ends; refused, 返回修改 leaves every entry as it was.
+TEST_F(Connect, AStatementWithParametersIsCheckedWithTheirCount)
+{
+    namespace bound = server_page_ids::bound_execute;
+    ASSERT_TRUE(OpenFile());
+    const auto fill = [](Window& w, const char* sql) {
+        w.Type(bound::kConn, "db");
+        w.Type(bound::kResult, "rs");
+        w.Type(bound::kSql, sql);
+        w.Type(bound::kVariable, "id");
+        w.Click(bound::kAddVariable);
+    };
+    CPdoExecuteDlg taken;
+    EXPECT_EQ(harness::RunDialog(taken, {{bound::kPdoTemplate,
+                                          [&](Window& w) {
+                                              fill(w, "SELECT name FROM shop WHERE id = ?");
+                                              w.Ok();
+                                          }}}),
+              IDOK);
+    CPdoExecuteDlg refused;
+    QString message;
+    std::string sqlAfter;
+    std::vector<std::vector<QString>> variablesAfter;
+    EXPECT_EQ(harness::RunDialog(refused, {{bound::kPdoTemplate,
+                                            [&](Window& w) {
+                                                fill(w, "SELECT nmae FROM shop WHERE id = ?");
+                                                w.Ok();
+                                                sqlAfter = w.Text(bound::kSql).str();
+                                                variablesAfter = w.Rows(bound::kVariables);
+                                                w.Cancel();
+                                            }},
+                                           {harness::kMessageBox,
+                                            [&](Window& box) {
+                                                message = box.MessageText();
+                                                Press(box, "返回修改");
+                                            }}}),
+              IDCANCEL);
+    EXPECT_EQ(message.toStdString(), "数据库不接受这条语句：\n\nno such column: nmae");
+    EXPECT_EQ(sqlAfter, "SELECT nmae FROM shop WHERE id = ?");
+    EXPECT_EQ(variablesAfter, (std::vector<std::vector<QString>>{{"id", "整数"}}));
 }
 
 // A TCP port that takes connections into its backlog and never answers them.
