@@ -5,11 +5,13 @@
 #include "schema/Connection.h"
 #include "schema/Store.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -19,6 +21,30 @@ namespace schema {
 
 namespace {
 
+// The workers' threads still running. A thread closes its connection as it ends, which must
+// happen before the application takes Qt SQL down: the application's end waits for them a
+// while. Never destroyed, as a thread may outlive everything static.
+struct Threads {
+    std::mutex mutex;
+    std::condition_variable ended;
+    int running = 0;
+};
+
+Threads& LiveThreads()
+{
+    static Threads* threads = new Threads;
+    return *threads;
+}
+
+constexpr auto kEndWait = std::chrono::seconds(3);  // for a worker caught in a connect
+
+void AwaitThreads()
+{
+    Threads& t = LiveThreads();
+    std::unique_lock lock(t.mutex);
+    t.ended.wait_for(lock, kEndWait, [&] { return t.running == 0; });
+}
+
 // A thread of its own with one connection; tasks run in order. Abandoned, it drops what is
 // queued and ends once the task under way returns (a connect may hang until its timeout).
 class Worker {
@@ -27,7 +53,16 @@ public:
 
     static std::shared_ptr<Worker> Start()
     {
+        static const bool awaited = [] {
+            qAddPostRoutine(AwaitThreads);
+            return true;
+        }();
+        (void)awaited;
         auto worker = std::make_shared<Worker>();
+        {
+            std::lock_guard lock(LiveThreads().mutex);
+            ++LiveThreads().running;
+        }
         std::thread([worker] { worker->Loop(); }).detach();
         return worker;
     }
@@ -39,12 +74,15 @@ public:
         m_wake.notify_one();
     }
 
-    void Abandon()
+    // Drops the queue and lets the thread end; an idle one is waited for (it ends at once).
+    void Abandon(bool waitIfIdle)
     {
-        std::lock_guard lock(m_mutex);
+        std::unique_lock lock(m_mutex);
         m_tasks.clear();
         m_quit = true;
         m_wake.notify_one();
+        if (waitIfIdle && !m_busy)
+            m_wake.wait(lock, [this] { return m_ended; });
     }
 
 private:
@@ -55,21 +93,34 @@ private:
             Task task;
             {
                 std::unique_lock lock(m_mutex);
+                m_busy = false;
                 m_wake.wait(lock, [this] { return m_quit || !m_tasks.empty(); });
                 if (m_quit)
                     break;
                 task = std::move(m_tasks.front());
                 m_tasks.pop_front();
+                m_busy = true;
             }
             task(connection);
         }
         connection.reset();
+        {
+            std::lock_guard lock(m_mutex);
+            m_ended = true;
+            m_wake.notify_all();
+        }
+        Threads& t = LiveThreads();
+        std::lock_guard lock(t.mutex);
+        --t.running;
+        t.ended.notify_all();
     }
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::deque<Task> m_tasks;
     bool m_quit = false;
+    bool m_busy = false;
+    bool m_ended = false;
 };
 
 // The way back to the caller's thread; closed when the session goes.
@@ -121,17 +172,17 @@ struct Session::State {
         mailbox->receiver = nullptr;
     }
 
-    Worker& Running()
+    Worker& Started()
     {
         if (!worker)
             worker = Worker::Start();
         return *worker;
     }
 
-    void Abandon()
+    void Abandon(bool waitIfIdle = false)
     {
         if (worker)
-            worker->Abandon();
+            worker->Abandon(waitIfIdle);
         worker.reset();
     }
 
@@ -159,8 +210,17 @@ struct Session::State {
             c(checked);
     }
 
-    // A read's result: the schema becomes current, or on a lost connection the last one stays,
-    // marked as read earlier.
+    // The server gone: the last schema stays, marked as read earlier.
+    void KeepAsCached()
+    {
+        if (!current || current->fromCache)
+            return;
+        auto kept = std::make_shared<Schema>(*current);
+        kept->fromCache = true;
+        current = std::move(kept);
+    }
+
+    // A read's result: the schema becomes current, or on a lost connection the last one stays.
     void Read(std::uint64_t call, bool opening, const Outcome& outcome, std::shared_ptr<Schema> schema)
     {
         if (call != pending)
@@ -173,12 +233,19 @@ struct Session::State {
         } else if (opening) {
             open = false;
             current = nullptr;
-        } else if (outcome.failure == FailureKind::Lost && current && !current->fromCache) {
-            auto kept = std::make_shared<Schema>(*current);
-            kept->fromCache = true;
-            current = std::move(kept);
+        } else if (outcome.failure == FailureKind::Lost) {
+            KeepAsCached();
         }
         Finish(call, outcome, {});
+    }
+
+    void Checked(std::uint64_t call, const CheckOutcome& checked)
+    {
+        if (call != pending)
+            return;
+        if (checked.outcome.failure == FailureKind::Lost)
+            KeepAsCached();
+        Finish(call, {}, checked);
     }
 
     // Reads on the worker, connecting first where needed (a new worker after a cancel).
@@ -187,14 +254,8 @@ struct Session::State {
         const ConnectionParams where = params;
         const int limit = timeout;
         std::shared_ptr<Mailbox> box = mailbox;
-        Running().Post([=, this](std::unique_ptr<Connection>& connection) {
-            Outcome o;
-            if (opening || !connection || !connection->IsOpen()) {
-                connection = std::make_unique<Connection>(where, limit);
-                o = connection->Open();
-                if (!opening && o.failure == FailureKind::Unreachable)
-                    o.failure = FailureKind::Lost;
-            }
+        Started().Post([=, this](std::unique_ptr<Connection>& connection) {
+            Outcome o = opening ? Connect(connection, where, limit) : Reconnect(connection, where, limit);
             auto schema = std::make_shared<Schema>();
             if (o.ok())
                 o = connection->Read(schema.get());
@@ -204,6 +265,39 @@ struct Session::State {
                 StoreSchema(where, *schema);
         });
     }
+
+    void PostCheck(std::uint64_t call, const std::string& statement, int parameters)
+    {
+        const ConnectionParams where = params;
+        const int limit = timeout;
+        std::shared_ptr<Mailbox> box = mailbox;
+        Started().Post([=, this](std::unique_ptr<Connection>& connection) {
+            CheckOutcome c;
+            c.outcome = Reconnect(connection, where, limit);
+            if (c.outcome.ok())
+                c = connection->Check(statement, parameters);
+            box->Post([this, call, c] { Checked(call, c); });
+        });
+    }
+
+    // On the worker.
+    static Outcome Connect(std::unique_ptr<Connection>& connection, const ConnectionParams& where, int limit)
+    {
+        connection = std::make_unique<Connection>(where, limit);
+        return connection->Open();
+    }
+
+    // On the worker: the session's connection again where it was lost or abandoned; a server
+    // that does not answer now is one that went away.
+    static Outcome Reconnect(std::unique_ptr<Connection>& connection, const ConnectionParams& where, int limit)
+    {
+        if (connection && connection->IsOpen())
+            return {};
+        Outcome o = Connect(connection, where, limit);
+        if (o.failure == FailureKind::Unreachable)
+            o = {FailureKind::Lost, "与数据库的连接断了，名称取自上次读到的结构。\n" + o.message};
+        return o;
+    }
 };
 
 Session::Session() : m_state(std::make_unique<State>()) {}
@@ -211,7 +305,7 @@ Session::Session() : m_state(std::make_unique<State>()) {}
 Session::~Session()
 {
     m_state->pending = 0;
-    m_state->Abandon();
+    m_state->Abandon(true);
 }
 
 void Session::Open(const ConnectionParams& params, std::function<void(const Outcome&)> done)
@@ -220,6 +314,7 @@ void Session::Open(const ConnectionParams& params, std::function<void(const Outc
     m_state->Abandon();
     m_state->params = params;
     m_state->open = false;
+    m_state->current = nullptr;
     m_state->done = std::move(done);
     m_state->PostRead(m_state->Begin(2), true);
 }
@@ -242,27 +337,13 @@ void Session::Check(const std::string& statement, int parameters, std::function<
     Cancel();
     m_state->checkDone = std::move(done);
     State* state = m_state.get();
-    const std::uint64_t call = state->Begin(1);
+    const std::uint64_t call = state->Begin(2);  // a connection again, then the check
     if (!state->open) {
         const CheckOutcome c{{FailureKind::Other, "还没有连接数据库。"}, false, {}};
         state->mailbox->Post([state, call, c] { state->Finish(call, {}, c); });
         return;
     }
-    const ConnectionParams where = state->params;
-    const int limit = state->timeout;
-    std::shared_ptr<Mailbox> box = state->mailbox;
-    state->Running().Post([=](std::unique_ptr<Connection>& connection) {
-        CheckOutcome c;
-        if (!connection || !connection->IsOpen()) {
-            connection = std::make_unique<Connection>(where, limit);
-            c.outcome = connection->Open();
-            if (c.outcome.failure == FailureKind::Unreachable)
-                c.outcome.failure = FailureKind::Lost;
-        }
-        if (c.outcome.ok())
-            c = connection->Check(statement, parameters);
-        box->Post([state, call, c] { state->Finish(call, {}, c); });
-    });
+    state->PostCheck(call, statement, parameters);
 }
 
 void Session::Cancel()

@@ -4,6 +4,7 @@
 
 #include <QAtomicInteger>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -49,13 +50,13 @@ std::string S(const QString& s) { return s.toStdString(); }
 std::string EngineWords(const QSqlError& error)
 {
     QString text = error.databaseText().trimmed();
-    if (text.isEmpty())
+    if (text.isEmpty() || text == "not an error")  // SQLite's, where the driver refused
         text = error.driverText().trimmed();
     text = text.section('\n', 0, 0).trimmed();
     if (text.startsWith("ERROR:") || text.startsWith("FATAL:"))
         text = text.mid(6).trimmed();
-    if (text.endsWith(')') && text.lastIndexOf('(') == text.size() - 7)  // PostgreSQL's (SQLSTATE)
-        text.chop(7);
+    static const QRegularExpression sqlState(" ?\\([0-9A-Z]{5}\\)$");  // PostgreSQL's, after its message
+    text.remove(sqlState);
     return S(text.trimmed());
 }
 
@@ -270,6 +271,12 @@ Catalogue CatalogueOf(Engine engine)
 
 }  // namespace
 
+std::vector<std::string> CatalogueQueries(Engine engine)
+{
+    const Catalogue c = CatalogueOf(engine);
+    return {c.defaultSchema, c.tables, c.columns};
+}
+
 Outcome Connection::Read(Schema* schema)
 {
     QSqlDatabase db = QSqlDatabase::database(Q(m_name), false);
@@ -340,8 +347,17 @@ CheckOutcome Connection::Check(const std::string& statement, int parameters)
                                                   "这条语句是 " + (first.empty() ? std::string("空的") : first) + "。"};
             return result;
         }
+        // The server runs every statement of a text it is sent: with a semicolon before the end
+        // (even one the quoting may hide), the text is not sent at all.
+        std::string single = statement;
+        while (!single.empty() && (single.back() == ';' || std::isspace(static_cast<unsigned char>(single.back()))))
+            single.pop_back();
+        if (single.find(';') != std::string::npos) {
+            result.outcome = {FailureKind::Other, "没有检查：这段文字里有分号，可能不止一条语句，PostgreSQL 只能一条一条地准备。"};
+            return result;
+        }
         int ignored = 0;
-        const QString prepare = "PREPARE quenlar_check AS " + Q(NumberPlaceholders(statement, &ignored));
+        const QString prepare = "PREPARE quenlar_check AS " + Q(NumberPlaceholders(single, &ignored));
         if (!db.transaction()) {
             result.outcome = Failed(Classify(m_params.engine, db.lastError(), true), true);
             return result;

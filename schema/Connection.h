@@ -5,6 +5,7 @@
 #include "schema/Model.h"
 
 #include <string>
+#include <vector>
 
 namespace schema {
 
@@ -37,6 +38,9 @@ private:
     std::string m_name;
     bool m_open = false;
 };
+
+// The catalogue queries a read issues, in order: the default schema, the tables, the columns.
+std::vector<std::string> CatalogueQueries(Engine engine);
 
 // The statement with each "?" outside quotes and comments written $1, $2 ...; `count` is
 // how many there were.

@@ -4,6 +4,7 @@
 #                             showing, copying, nesting, a large field (Qt's offscreen platform),
 #                             opening dialogs and the instructions of every opening, the
 #                             clipboard: a paste from a silent owner, a 10 MB copy (under Xvfb);
+#                             reading a database schema of 5,000 tables (SQLite, MariaDB, PostgreSQL);
 #                             about 20 minutes
 #   scripts/bench.sh startup  only start-up and memory
 # QUENLAR_BENCH_LARGE (default 100000) sets the large number of entries, QUENLAR_BENCH_RUNS
@@ -110,4 +111,13 @@ start_xvfb "$work/display-clipboard"
 )
 kill "$xvfb" 2>/dev/null || true
 xvfb=""
+echo
+echo "== A database schema of 5,000 tables of 40 columns: the session's read against a bare client's"
+# SQLite on a file, MariaDB and PostgreSQL on servers of the bench's own (the tests' engines);
+# QUENLAR_BENCH_SCHEMA_RUNS (default 5) reads of each.
+for p in mariadb-server postgresql libqt6sql6-sqlite libqt6sql6-mysql libqt6sql6-psql libmariadb-dev libpq-dev libsqlite3-dev; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || { echo "(needs the Debian package $p)"; exit 1; }
+done
+cmake --build "$build" -j 4 --target schema_bench > /dev/null
+(cd "$build/bench" && ./schema_bench)
 echo "(cores: $(nproc))"

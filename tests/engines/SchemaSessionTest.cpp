@@ -89,6 +89,20 @@ Lines Flat(const Catalogue& catalogue)
     return lines;
 }
 
+// The lines of the tables of schema `name`, or of table `name` ("schema.table").
+Lines Part(const Lines& lines, const std::string& name)
+{
+    Lines part;
+    bool in = false;
+    for (const std::string& l : lines) {
+        if (l[0] != ' ')
+            in = l == name || l.starts_with(name + ".");
+        if (in)
+            part.push_back(l);
+    }
+    return part;
+}
+
 Lines Flat(const schema::Schema& s)
 {
     Catalogue catalogue;
@@ -107,7 +121,7 @@ Lines Flat(const schema::Schema& s)
 }
 
 // Rows of "schema, table, view?, column, type, nullable?" in column order.
-[[maybe_unused]] Catalogue FromRows(const engines::Rows& rows)
+Catalogue FromRows(const engines::Rows& rows)
 {
     Catalogue catalogue;
     for (const engines::Row& r : rows) {
@@ -170,6 +184,48 @@ Catalogue SqliteCatalogue(const std::string& file)
     return catalogue;
 }
 
+// Opens and reads: the schema is the engine's catalogue, as read now.
+void ExpectRead(Session& s, const ConnectionParams& p, const char* database, const char* defaultSchema,
+                const std::function<Catalogue()>& now)
+{
+    const Outcome o = OpenWait(s, p);
+    ASSERT_TRUE(o.ok()) << o.message;
+    ASSERT_TRUE(s.Current());
+    EXPECT_EQ(s.Current()->engine, p.engine);
+    EXPECT_EQ(s.Current()->database, database);
+    EXPECT_EQ(s.Current()->defaultSchema, defaultSchema);
+    EXPECT_FALSE(s.Current()->fromCache);
+    EXPECT_EQ(Flat(*s.Current()), Flat(now()));
+}
+
+// Another client's change, then a refresh: the schema is the catalogue's again, with `table` as
+// it is now.
+void ExpectRefreshAfter(Session& s, const std::function<bool()>& alter, const std::function<Catalogue()>& now,
+                        const std::string& table, const Lines& lines)
+{
+    ASSERT_TRUE(alter());
+    ASSERT_TRUE(RefreshWait(s).ok());
+    EXPECT_EQ(Flat(*s.Current()), Flat(now()));
+    EXPECT_EQ(Part(Flat(*s.Current()), table), lines);
+}
+
+// The server gone while connected: the refresh and a check say so, and the last schema stays,
+// marked as read earlier.
+void ExpectLostKeepsSchema(Session& s, const std::function<void()>& stop)
+{
+    ASSERT_TRUE(s.Current());
+    const Lines before = Flat(*s.Current());
+    stop();
+    const Outcome o = RefreshWait(s);
+    EXPECT_EQ(o.failure, FailureKind::Lost) << o.message;
+    EXPECT_EQ(o.message.find("与数据库的连接断了，名称取自上次读到的结构。"), 0u) << o.message;
+    ASSERT_TRUE(s.Current());
+    EXPECT_TRUE(s.Current()->fromCache);
+    EXPECT_EQ(Flat(*s.Current()), before);
+    EXPECT_EQ(CheckWait(s, "SELECT 1", 0).outcome.failure, FailureKind::Lost);
+    EXPECT_TRUE(s.IsOpen());
+}
+
 constexpr const char* kSqliteFixture = R"(
 CREATE TABLE dept(id INTEGER PRIMARY KEY, name VARCHAR(20) NOT NULL);
 CREATE TABLE emp(id INTEGER PRIMARY KEY, dept INTEGER NOT NULL REFERENCES dept(id), salary NUMERIC(8,2), hired DATE);
@@ -225,13 +281,7 @@ protected:
 TEST_F(SchemaSession, SqliteReadEqualsItsCatalogue)
 {
     Session s;
-    const Outcome o = OpenWait(s, SqliteFile());
-    ASSERT_TRUE(o.ok()) << o.message;
-    ASSERT_TRUE(s.Current());
-    EXPECT_EQ(s.Current()->engine, Engine::Sqlite);
-    EXPECT_EQ(s.Current()->defaultSchema, "main");
-    EXPECT_FALSE(s.Current()->fromCache);
-    EXPECT_EQ(Flat(*s.Current()), Flat(SqliteCatalogue(m_file)));
+    ExpectRead(s, SqliteFile(), m_file.c_str(), "main", [&] { return SqliteCatalogue(m_file); });
     EXPECT_EQ(Flat(*s.Current()), (Lines{
                                       "main.dept",
                                       "  id INTEGER",
@@ -267,10 +317,32 @@ TEST_F(SchemaSession, SqliteRefreshShowsAnotherClientsAlterTable)
 {
     Session s;
     ASSERT_TRUE(OpenWait(s, SqliteFile()).ok());
-    EXPECT_EQ(SqliteScript(m_file, "ALTER TABLE dept ADD COLUMN budget INTEGER NOT NULL DEFAULT 0"), "");
-    ASSERT_TRUE(RefreshWait(s).ok());
-    EXPECT_EQ(Flat(*s.Current()), Flat(SqliteCatalogue(m_file)));
-    EXPECT_EQ(s.Current()->tables[0].columns.back().name, "budget");
+    ExpectRefreshAfter(
+        s, [&] { return SqliteScript(m_file, "ALTER TABLE dept ADD COLUMN budget INTEGER NOT NULL DEFAULT 0").empty(); },
+        [&] { return SqliteCatalogue(m_file); }, "main.dept",
+        {"main.dept", "  id INTEGER", "  name VARCHAR(20) NOT NULL", "  budget INTEGER NOT NULL"});
+}
+
+TEST_F(SchemaSession, ACancelledCallLeavesTheSessionUsable)
+{
+    Session s;
+    ASSERT_TRUE(OpenWait(s, SqliteFile()).ok());
+    std::optional<Outcome> cancelled;
+    s.Refresh([&](const Outcome& o) { cancelled = o; });
+    s.Cancel();
+    ASSERT_TRUE(cancelled);
+    EXPECT_EQ(cancelled->failure, FailureKind::Cancelled);
+    EXPECT_TRUE(s.IsOpen());
+    ASSERT_TRUE(s.Current());
+    EXPECT_TRUE(CheckWait(s, "SELECT id FROM dept", 0).accepted);
+
+    // A call made while another is under way cancels that one first.
+    std::optional<Outcome> first;
+    s.Refresh([&](const Outcome& o) { first = o; });
+    EXPECT_TRUE(RefreshWait(s).ok());
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->failure, FailureKind::Cancelled);
+    EXPECT_EQ(s.Current()->tables.size(), 8u);
 }
 
 TEST_F(SchemaSession, RecentConnectionsAndTheCachedSchemaOffline)
@@ -305,15 +377,17 @@ struct CheckCase {
     const char* engineMessage;
 };
 
-// The checks' verdicts, then the rows and the catalogue as they were.
-void ExpectChecks(Session& s, const std::vector<CheckCase>& cases)
+// The checks' verdicts, then the catalogue as it was.
+void ExpectChecks(Session& s, const std::vector<CheckCase>& cases, const std::function<Catalogue()>& now)
 {
+    const Lines before = Flat(now());
     for (const CheckCase& c : cases) {
         const schema::CheckOutcome r = CheckWait(s, c.statement, c.parameters);
         EXPECT_TRUE(r.outcome.ok()) << c.statement << ": " << r.outcome.message;
         EXPECT_EQ(r.accepted, c.accepted) << c.statement;
         EXPECT_EQ(r.engineMessage, c.engineMessage) << c.statement;
     }
+    EXPECT_EQ(Flat(now()), before);
 }
 
 const char* const kWrongCount = "数据库能准备这条语句，但它要 2 个参数（?），不是 1 个。";
@@ -322,21 +396,22 @@ TEST_F(SchemaSession, SqliteChecksPrepareAndChangeNothing)
 {
     Session s;
     ASSERT_TRUE(OpenWait(s, SqliteFile()).ok());
-    const Catalogue before = SqliteCatalogue(m_file);
     ExpectChecks(s, {
                         {"SELECT nme FROM dept", 0, false, "no such column: nme"},
                         {"SELECT id, name FROM dept WHERE id = ?", 1, true, ""},
                         {"SELECT id FROM dept WHERE id = ? AND name = ?", 1, false, kWrongCount},
+                        {"SELECT id FROM dept;", 0, true, ""},
+                        {"SELECT id FROM dept; DELETE FROM emp", 0, false, "无法一次执行多个语句"},
                         {"SELECT \"select\" FROM \"order\" WHERE \"from\" = '?'", 0, true, ""},
                         {"INSERT INTO dept VALUES (?, ?)", 2, true, ""},
                         {"INSERT INTO nosuch VALUES (1)", 0, false, "no such table: nosuch"},
                         {"UPDATE emp SET salary = 0", 0, true, ""},
                         {"DELETE FROM emp", 0, true, ""},
                         {"DROP TABLE task", 0, true, ""},
-                    });
+                    },
+                 [&] { return SqliteCatalogue(m_file); });
     EXPECT_EQ(SqliteRows(m_file, "SELECT (SELECT count(*) FROM dept), (SELECT count(*) FROM emp), (SELECT sum(salary) FROM emp)"),
               (engines::Rows{{"2", "2", "390"}}));
-    EXPECT_EQ(Flat(SqliteCatalogue(m_file)), Flat(before));
 }
 
 // ---- faults --------------------------------------------------------------------------------
@@ -487,6 +562,379 @@ TEST_F(SchemaSession, ARefusedPort)
         EXPECT_EQ(o.message.find("连不上服务器：端口拒绝连接，或服务器没有运行。\n数据库的原话："), 0u) << o.message;
         EXPECT_NE(o.message.find(c.words), std::string::npos) << o.message;
     }
+}
+
+TEST_F(SchemaSession, AnUnknownHost)
+{
+    for (Engine engine : {Engine::MariaDb, Engine::PostgreSql}) {
+        ConnectionParams p;
+        p.engine = engine;
+        p.host = "no-such-host.invalid";
+        p.user = "nobody";
+        p.database = "none";
+        Session s;
+        s.SetTimeout(3000);
+        const Outcome o = OpenWait(s, p);
+        EXPECT_EQ(o.failure, FailureKind::Unreachable) << o.message;
+        EXPECT_EQ(o.message.find("找不到这个主机：主机名不对，或不能解析。\n数据库的原话："), 0u) << o.message;
+        EXPECT_NE(o.message.find("no-such-host.invalid"), std::string::npos) << o.message;
+    }
+}
+
+// ---- MariaDB ---------------------------------------------------------------------------------
+
+constexpr const char* kMariaDbFixture = R"(
+CREATE TABLE dept(id int PRIMARY KEY, name varchar(20) NOT NULL);
+CREATE TABLE emp(id int PRIMARY KEY, dept int NOT NULL, salary decimal(8,2), hired date, FOREIGN KEY (dept) REFERENCES dept(id));
+CREATE TABLE task(id bigint PRIMARY KEY, emp int, note text, FOREIGN KEY (emp) REFERENCES emp(id));
+CREATE TABLE quenlar(id int);
+CREATE TABLE `order`(`select` int NOT NULL, `from` varchar(5));
+CREATE TABLE `my table`(`a b` int, `x``y` int, `q"r` double);
+CREATE TABLE `部门`(`编号` int NOT NULL, `名称` varchar(10));
+CREATE VIEW rich AS SELECT id, salary FROM emp WHERE salary > 100;
+INSERT INTO dept VALUES (1, 'Sales'), (2, 'Labs');
+INSERT INTO emp VALUES (1, 1, 300, '2020-01-01'), (2, 2, 90, NULL);
+CREATE USER 'reader'@'%' IDENTIFIED BY 'Right-Pw-1';
+GRANT ALL ON quenlar.* TO 'reader'@'%';
+)";
+
+class SchemaMariaDb : public SchemaSession {
+protected:
+    void SetUp() override
+    {
+        SchemaSession::SetUp();
+        std::string error;
+        ASSERT_TRUE(m_server.Start(&error)) << error;
+        m_client = std::make_unique<engines::MariaDb>(m_server);
+        ASSERT_TRUE(m_client->Reset(&error)) << error;
+        const engines::Outcome o = m_client->Script(kMariaDbFixture);
+        ASSERT_TRUE(o.ok) << o.error;
+    }
+
+    // As root by the server's socket.
+    ConnectionParams Root() const
+    {
+        ConnectionParams p;
+        p.engine = Engine::MariaDb;
+        p.host = m_server.Socket();
+        p.user = "root";
+        p.database = "quenlar";
+        return p;
+    }
+
+    // As a user with a password, over TCP.
+    ConnectionParams Reader(const char* password) const
+    {
+        ConnectionParams p;
+        p.engine = Engine::MariaDb;
+        p.host = m_server.Address();
+        p.port = 3306;
+        p.user = "reader";
+        p.password = password;
+        p.database = "quenlar";
+        return p;
+    }
+
+    Catalogue Now()
+    {
+        const engines::Outcome o = m_client->Execute(
+            "SELECT c.TABLE_SCHEMA, c.TABLE_NAME, t.TABLE_TYPE, c.COLUMN_NAME, c.COLUMN_TYPE, c.IS_NULLABLE "
+            "FROM information_schema.COLUMNS c JOIN information_schema.TABLES t "
+            "ON t.TABLE_SCHEMA = c.TABLE_SCHEMA AND t.TABLE_NAME = c.TABLE_NAME "
+            "WHERE c.TABLE_SCHEMA = 'quenlar' ORDER BY c.TABLE_NAME, c.ORDINAL_POSITION");
+        EXPECT_TRUE(o.ok) << o.error;
+        return FromRows(o.rows);
+    }
+
+    engines::MariaDbServer m_server;
+    std::unique_ptr<engines::MariaDb> m_client;
+};
+
+TEST_F(SchemaMariaDb, ReadEqualsItsCatalogue)
+{
+    Session s;
+    ExpectRead(s, Root(), "quenlar", "quenlar", [&] { return Now(); });
+    EXPECT_EQ(Flat(*s.Current()), (Lines{
+                                      "quenlar.dept",
+                                      "  id int(11) NOT NULL",
+                                      "  name varchar(20) NOT NULL",
+                                      "quenlar.emp",
+                                      "  id int(11) NOT NULL",
+                                      "  dept int(11) NOT NULL",
+                                      "  salary decimal(8,2)",
+                                      "  hired date",
+                                      "quenlar.my table",
+                                      "  a b int(11)",
+                                      "  x`y int(11)",
+                                      "  q\"r double",
+                                      "quenlar.order",
+                                      "  select int(11) NOT NULL",
+                                      "  from varchar(5)",
+                                      "quenlar.quenlar",
+                                      "  id int(11)",
+                                      "quenlar.rich view",
+                                      "  id int(11) NOT NULL",
+                                      "  salary decimal(8,2)",
+                                      "quenlar.task",
+                                      "  id bigint(20) NOT NULL",
+                                      "  emp int(11)",
+                                      "  note text",
+                                      "quenlar.部门",
+                                      "  编号 int(11) NOT NULL",
+                                      "  名称 varchar(10)",
+                                  }));
+}
+
+TEST_F(SchemaMariaDb, RefreshShowsAnotherClientsAlterTable)
+{
+    Session s;
+    ASSERT_TRUE(OpenWait(s, Root()).ok());
+    ExpectRefreshAfter(
+        s, [&] { return m_client->Execute("ALTER TABLE dept ADD COLUMN budget int NOT NULL DEFAULT 0").ok; },
+        [&] { return Now(); }, "quenlar.dept",
+        {"quenlar.dept", "  id int(11) NOT NULL", "  name varchar(20) NOT NULL", "  budget int(11) NOT NULL"});
+}
+
+TEST_F(SchemaMariaDb, AWrongPassword)
+{
+    Session s;
+    const Outcome o = OpenWait(s, Reader("wrong"));
+    EXPECT_EQ(o.failure, FailureKind::Login);
+    EXPECT_EQ(o.message.find("用户名或密码不对，或这个用户不能访问这个数据库。\n数据库的原话：Access denied for user 'reader'@"), 0u)
+        << o.message;
+    EXPECT_FALSE(s.IsOpen());
+}
+
+TEST_F(SchemaMariaDb, NoPasswordInTheConfigurationOrTheCache)
+{
+    {
+        Session s;
+        ASSERT_TRUE(OpenWait(s, Reader("Right-Pw-1")).ok());
+        SpinUntil([&] { return schema::CachedSchema(Reader("")) != nullptr; }, 5000);
+        EXPECT_EQ(OpenWait(s, Reader("Wrong-Pw-2")).failure, FailureKind::Login);
+    }
+    const std::string stored = Stored();
+    EXPECT_NE(stored.find("reader"), std::string::npos);
+    EXPECT_NE(stored.find("编号"), std::string::npos);
+    EXPECT_EQ(stored.find("Right-Pw-1"), std::string::npos);
+    EXPECT_EQ(stored.find("Wrong-Pw-2"), std::string::npos);
+    ASSERT_EQ(schema::RecentConnections().size(), 1u);
+    EXPECT_EQ(schema::RecentConnections()[0].password, "");
+}
+
+TEST_F(SchemaMariaDb, AServerThatWentAwayLeavesTheLastSchema)
+{
+    Session s;
+    ASSERT_TRUE(OpenWait(s, Root()).ok());
+    ExpectLostKeepsSchema(s, [&] { m_server.Stop(); });
+}
+
+TEST_F(SchemaMariaDb, ChecksPrepareAndChangeNothing)
+{
+    Session s;
+    ASSERT_TRUE(OpenWait(s, Root()).ok());
+    ExpectChecks(s, {
+                        {"SELECT nme FROM dept", 0, false, "Unknown column 'nme' in 'SELECT'"},
+                        {"SELECT id, name FROM dept WHERE id = ?", 1, true, ""},
+                        {"SELECT id FROM dept WHERE id = ? AND name = ?", 1, false, kWrongCount},
+                        {"UPDATE emp SET salary = ? WHERE id = ?", 1, false, kWrongCount},
+                        {"SELECT id FROM dept;", 0, true, ""},
+                        {"SELECT `select` FROM `order` WHERE `from` = '?'", 0, true, ""},
+                        {"INSERT INTO dept VALUES (?, ?)", 2, true, ""},
+                        {"INSERT INTO nosuch VALUES (1)", 0, false, "Table 'quenlar.nosuch' doesn't exist"},
+                        {"UPDATE emp SET salary = 0", 0, true, ""},
+                        {"DELETE FROM emp", 0, true, ""},
+                        {"DROP TABLE task", 0, true, ""},
+                    },
+                 [&] { return Now(); });
+    const engines::Outcome rows = m_client->Execute(
+        "SELECT (SELECT count(*) FROM dept), (SELECT count(*) FROM emp), (SELECT sum(salary) FROM emp)");
+    EXPECT_EQ(rows.rows, (engines::Rows{{"2", "2", "390.00"}}));
+}
+
+// ---- PostgreSQL ------------------------------------------------------------------------------
+
+constexpr const char* kPostgresFixture = R"(
+CREATE TABLE dept(id int PRIMARY KEY, name varchar(20) NOT NULL);
+CREATE TABLE emp(id int PRIMARY KEY, dept int NOT NULL REFERENCES dept(id), salary numeric(8,2), hired date);
+CREATE TABLE task(id bigint PRIMARY KEY, emp int REFERENCES emp(id), note text);
+CREATE SCHEMA sales;
+CREATE TABLE sales.sales(id int, region text NOT NULL);
+CREATE TABLE sales.emp(x int);
+CREATE TABLE "order"("select" int NOT NULL, "from" varchar(5));
+CREATE TABLE "my table"("a b" int, "x`y" int, "q""r" double precision);
+CREATE TABLE "部门"("编号" int NOT NULL, "名称" varchar(10));
+CREATE TABLE "BigName"("MixedCol" boolean);
+CREATE VIEW rich AS SELECT id, salary FROM emp WHERE salary > 100;
+INSERT INTO dept VALUES (1, 'Sales'), (2, 'Labs');
+INSERT INTO emp VALUES (1, 1, 300, '2020-01-01'), (2, 2, 90, NULL);
+CREATE ROLE reader LOGIN PASSWORD 'Right-Pw-1';
+)";
+
+class SchemaPostgres : public SchemaSession {
+protected:
+    void SetUp() override
+    {
+        SchemaSession::SetUp();
+        std::string error;
+        ASSERT_TRUE(m_server.Start(&error)) << error;
+        m_client = std::make_unique<engines::Postgres>(m_server, "postgres");
+        ASSERT_TRUE(m_client->Connected(&error)) << error;
+        const engines::Outcome o = m_client->Script(kPostgresFixture);
+        ASSERT_TRUE(o.ok) << o.error;
+    }
+
+    // By the server's socket, as its superuser.
+    ConnectionParams Owner() const
+    {
+        const std::string info = m_server.ConnectionInfo("postgres");  // host=<folder> port=5432 ...
+        ConnectionParams p;
+        p.engine = Engine::PostgreSql;
+        p.host = info.substr(5, info.find(' ') - 5);
+        p.user = "quenlar";
+        p.database = "postgres";
+        return p;
+    }
+
+    Catalogue Now()
+    {
+        const engines::Outcome o = m_client->Execute(
+            "SELECT c.table_schema, c.table_name, t.table_type, c.column_name, "
+            "CASE WHEN c.character_maximum_length IS NOT NULL THEN c.data_type || '(' || c.character_maximum_length || ')' "
+            "WHEN c.data_type = 'numeric' THEN 'numeric(' || c.numeric_precision || ',' || c.numeric_scale || ')' "
+            "ELSE c.data_type END, c.is_nullable "
+            "FROM information_schema.columns c JOIN information_schema.tables t USING (table_schema, table_name) "
+            "WHERE c.table_schema NOT IN ('pg_catalog', 'information_schema') "
+            "ORDER BY c.table_schema, c.table_name, c.ordinal_position");
+        EXPECT_TRUE(o.ok) << o.error;
+        return FromRows(o.rows);
+    }
+
+    engines::PostgresServer m_server;
+    std::unique_ptr<engines::Postgres> m_client;
+};
+
+TEST_F(SchemaPostgres, ReadEqualsItsCatalogue)
+{
+    Session s;
+    ExpectRead(s, Owner(), "postgres", "public", [&] { return Now(); });
+    EXPECT_EQ(Part(Flat(*s.Current()), "public"), (Lines{
+                                                       "public.BigName",
+                                                       "  MixedCol boolean",
+                                                       "public.dept",
+                                                       "  id integer NOT NULL",
+                                                       "  name character varying(20) NOT NULL",
+                                                       "public.emp",
+                                                       "  id integer NOT NULL",
+                                                       "  dept integer NOT NULL",
+                                                       "  salary numeric(8,2)",
+                                                       "  hired date",
+                                                       "public.my table",
+                                                       "  a b integer",
+                                                       "  x`y integer",
+                                                       "  q\"r double precision",
+                                                       "public.order",
+                                                       "  select integer NOT NULL",
+                                                       "  from character varying(5)",
+                                                       "public.rich view",
+                                                       "  id integer",
+                                                       "  salary numeric(8,2)",
+                                                       "public.task",
+                                                       "  id bigint NOT NULL",
+                                                       "  emp integer",
+                                                       "  note text",
+                                                       "public.部门",
+                                                       "  编号 integer NOT NULL",
+                                                       "  名称 character varying(10)",
+                                                   }));
+    EXPECT_EQ(Part(Flat(*s.Current()), "sales"), (Lines{
+                                                      "sales.emp",
+                                                      "  x integer",
+                                                      "sales.sales",
+                                                      "  id integer",
+                                                      "  region text NOT NULL",
+                                                  }));
+}
+
+TEST_F(SchemaPostgres, RefreshShowsAnotherClientsAlterTable)
+{
+    Session s;
+    ASSERT_TRUE(OpenWait(s, Owner()).ok());
+    ExpectRefreshAfter(
+        s, [&] { return m_client->Execute("ALTER TABLE dept ADD COLUMN budget int NOT NULL DEFAULT 0").ok; },
+        [&] { return Now(); }, "public.dept",
+        {"public.dept", "  id integer NOT NULL", "  name character varying(20) NOT NULL", "  budget integer NOT NULL"});
+}
+
+TEST_F(SchemaPostgres, AWrongPassword)
+{
+    // The server trusts its socket; from here on only its superuser is trusted.
+    const engines::Outcome hba = m_client->Execute("SHOW hba_file");
+    ASSERT_TRUE(hba.ok) << hba.error;
+    ASSERT_TRUE(m_client->Execute("COPY (SELECT l FROM (VALUES (1, 'local all quenlar trust'), (2, 'local all all scram-sha-256')) "
+                                  "v(n, l) ORDER BY n) TO '" + hba.rows[0][0] + "'")
+                    .ok);
+    ASSERT_TRUE(m_client->Execute("SELECT pg_reload_conf()").ok);
+    ConnectionParams p = Owner();
+    p.user = "reader";
+    p.password = "wrong";
+    Session s;
+    const Outcome o = OpenWait(s, p);
+    EXPECT_EQ(o.failure, FailureKind::Login);
+    EXPECT_EQ(o.message, "用户名或密码不对，或服务器上没有这个数据库。\n数据库的原话："
+                         "connection to server on socket \"" + p.host + "/.s.PGSQL.5432\" failed: "
+                         "FATAL:  password authentication failed for user \"reader\"");
+    p.password = "Right-Pw-1";
+    EXPECT_TRUE(OpenWait(s, p).ok());
+    EXPECT_EQ(Stored().find("Right-Pw-1"), std::string::npos);
+}
+
+TEST_F(SchemaPostgres, AServerThatWentAwayLeavesTheLastSchema)
+{
+    Session s;
+    ASSERT_TRUE(OpenWait(s, Owner()).ok());
+    ExpectLostKeepsSchema(s, [&] {
+        m_client.reset();
+        m_server.Stop();
+    });
+}
+
+TEST_F(SchemaPostgres, ChecksPrepareInATransactionAndChangeNothing)
+{
+    Session s;
+    ASSERT_TRUE(OpenWait(s, Owner()).ok());
+    const Lines before = Flat(Now());
+    ExpectChecks(s, {
+                        {"SELECT nme FROM dept", 0, false, "column \"nme\" does not exist"},
+                        {"SELECT id, name FROM dept WHERE id = ?", 1, true, ""},
+                        {"SELECT id FROM dept WHERE id = ? AND name = ?", 1, false, kWrongCount},
+                        {"UPDATE emp SET salary = ? WHERE id = ?", 1, false, kWrongCount},
+                        {"SELECT id FROM dept;", 0, true, ""},
+                        {"SELECT \"select\" FROM \"order\" WHERE \"from\" = '?'", 0, true, ""},
+                        {"SELECT \"MixedCol\" FROM \"BigName\"", 0, true, ""},
+                        {"SELECT * FROM BigName", 0, false, "relation \"bigname\" does not exist"},
+                        {"SELECT region FROM sales.sales", 0, true, ""},
+                        {"INSERT INTO dept VALUES (?, ?)", 2, true, ""},
+                        {"INSERT INTO nosuch VALUES (1)", 0, false, "relation \"nosuch\" does not exist"},
+                        {"UPDATE emp SET salary = 0", 0, true, ""},
+                        {"DELETE FROM emp", 0, true, ""},
+                    },
+                 [&] { return Now(); });
+    const schema::CheckOutcome drop = CheckWait(s, "DROP TABLE task", 0);
+    EXPECT_EQ(drop.outcome.failure, FailureKind::Other);
+    EXPECT_EQ(drop.outcome.message,
+              "没有检查：PostgreSQL 只能不执行地准备 SELECT、INSERT、UPDATE、DELETE 和 VALUES，这条语句是 drop。");
+    EXPECT_FALSE(drop.accepted);
+    for (const char* two : {"SELECT 1; DELETE FROM emp", "SELECT $$--$$; DELETE FROM emp", "SELECT 1 # 1; COMMIT; DELETE FROM emp"}) {
+        const schema::CheckOutcome r = CheckWait(s, two, 0);
+        EXPECT_EQ(r.outcome.failure, FailureKind::Other) << two;
+        EXPECT_EQ(r.outcome.message, "没有检查：这段文字里有分号，可能不止一条语句，PostgreSQL 只能一条一条地准备。") << two;
+    }
+    const engines::Outcome rows = m_client->Execute(
+        "SELECT (SELECT count(*) FROM dept), (SELECT count(*) FROM emp), (SELECT sum(salary) FROM emp), "
+        "(SELECT count(*) FROM pg_prepared_statements)");
+    EXPECT_EQ(rows.rows, (engines::Rows{{"2", "2", "390.00", "0"}}));
+    EXPECT_EQ(Flat(Now()), before);
 }
 
 }  // namespace
