@@ -38,8 +38,9 @@ int AskChoice(const CString& text, const std::vector<CString>& buttons, UINT typ
 BOOL WaitFor(const CString& text, const CString& cancelLabel, const std::function<void(Finish finish)>& start,
              const std::function<void()>& cancel)
 {
-    return GetBackend().Wait(ActivePeer(), text, ProgramTitle(), cancelLabel, kProgressDelayMs, start, cancel) ? TRUE
-                                                                                                             : FALSE;
+    const bool finished =
+        GetBackend().Wait(ActivePeer(), text, ProgramTitle(), cancelLabel, kProgressDelayMs, start, cancel);
+    return finished ? TRUE : FALSE;
 }
 
 void SetCaption(CDialog& dialog, const CString& caption)
