@@ -1,5 +1,7 @@
 #include "app/Commands.h"
 
+#include "app/ConnectDlg.h"
+#include "app/Connection.h"
 #include "app/ShellIds.h"
 #include "framework/ComposingDialog.h"
 #include "framework/Dialog.h"
@@ -59,9 +61,39 @@ CommandAction SetHomePage()
             }};
 }
 
+// The schema commands write no text: they change what the builders know.
+CommandAction OpenSchema()
+{
+    return {CConnectDlg::IDD, []() -> CommandText {
+                CConnectDlg dlg;
+                dlg.DoModal();
+                return std::nullopt;
+            }};
+}
+
+CommandAction RefreshSchema()
+{
+    return {0, []() -> CommandText {
+                const schema::Outcome outcome = connection::Refresh();
+                if (!outcome.ok() && outcome.failure != schema::FailureKind::Cancelled)
+                    AfxMessageBox(outcome.message, MB_ICONEXCLAMATION);
+                return std::nullopt;
+            }};
+}
+
+CommandAction CloseSchema()
+{
+    return {0, []() -> CommandText {
+                connection::Close();
+                return std::nullopt;
+            }};
+}
+
 constexpr bool kAfterSeparator = true;
 
 // The menu's pop-ups; each stands where its first command brings it.
+constexpr const char* kFileLabel = "文件";
+constexpr MenuPlace kFile{kFileLabel};
 constexpr MenuPlace kSql{"SQL代码"};
 constexpr MenuPlace kDefinition{"数据定义语言", &kSql};
 constexpr MenuPlace kManipulation{"数据操作语言", &kSql};
@@ -93,6 +125,10 @@ const std::vector<CommandRecord>& Commands()
 {
     namespace cmd = shell_ids::cmd;
     static const std::vector<CommandRecord> commands = {
+        {"读取数据库结构…", &kFile, cmd::kOpenSchema, OpenSchema()},
+        {"刷新结构", &kFile, cmd::kRefreshSchema, RefreshSchema()},
+        {"关闭数据库结构", &kFile, cmd::kCloseSchema, CloseSchema()},
+
         {"创建数据库", &kDefinition, cmd::kCreateDatabase, Opens<CCreateDatabaseDlg>()},
         {"创建表", &kDefinition, cmd::kCreateTable, Opens<CCreateTableDlg>()},
         {"创建视图", &kDefinition, cmd::kCreateView, Opens<CCreateViewDlg>()},
@@ -170,16 +206,17 @@ int TemplateOf(int commandId)
 const fw::MenuTemplate& MainMenu()
 {
     static const fw::MenuTemplate menu = [] {
-        fw::MenuTemplate m = {
-            .id = shell_ids::kMenu,
-            .items = {fw::tpl::MenuPopup("文件", {fw::tpl::MenuCommand("退出(&X)", ID_APP_EXIT)})},
-        };
+        fw::MenuTemplate m = {.id = shell_ids::kMenu, .items = {fw::tpl::MenuPopup(kFileLabel, {})}};
         for (const CommandRecord& command : Commands()) {
             std::vector<fw::MenuItem>& items = ItemsAt(command.place, m.items);
             if (command.afterSeparator)
                 items.push_back(fw::tpl::MenuSeparator());
             items.push_back(fw::tpl::MenuCommand(command.label, command.id));
         }
+        std::vector<fw::MenuItem>& file = m.items.front().children;
+        if (!file.empty())
+            file.push_back(fw::tpl::MenuSeparator());
+        file.push_back(fw::tpl::MenuCommand("退出(&X)", ID_APP_EXIT));
         return m;
     }();
     return menu;

@@ -42,5 +42,5 @@ const CommandRecord* FindCommand(int id);
 // The template of the dialog that the command `id` opens; 0 for a fixed script or an unknown id.
 int TemplateOf(int commandId);
 
-// The main window's menu: Exit, then every command of Commands() at its place.
+// The main window's menu: every command of Commands() at its place, then Exit last in 文件.
 const fw::MenuTemplate& MainMenu();

@@ -1,6 +1,7 @@
 #include "app/GeneratorApp.h"
 
 #include "app/Commands.h"
+#include "app/Connection.h"
 #include "app/GeneratorDlg.h"
 #include "app/Resources.h"
 #include "app/ShellIds.h"
@@ -35,6 +36,7 @@ BOOL CGeneratorApp::InitInstance()
     m_pMainWnd = &dlg;
     dlg.DoModal();
     m_pMainWnd = nullptr;
+    connection::Shutdown();
 
     fw::SkinStop();
     // The main dialog has closed: no message loop of our own follows.

@@ -2,13 +2,21 @@
 
 #include "app/AboutDlg.h"
 #include "app/Commands.h"
+#include "app/Connection.h"
 #include "framework/Platform.h"
+#include "framework/Prompts.h"
+#include "framework/Template.h"
 
 #include <utility>
 
 namespace ids = shell_ids::main_window;
 
 CGeneratorDlg::CGeneratorDlg() : CDialog(IDD), m_hIcon(shell_ids::kIcon) {}
+
+CGeneratorDlg::~CGeneratorDlg()
+{
+    connection::SetStatusListener({});
+}
 
 void CGeneratorDlg::DoDataExchange(CDataExchange* pDX)
 {
@@ -53,7 +61,25 @@ BOOL CGeneratorDlg::OnInitDialog()
     SetIcon(m_hIcon, TRUE);
     SetIcon(m_hIcon, FALSE);
     m_editOutput.SetModify(FALSE);
+    connection::SetStatusListener([this] { ShowConnection(); });
+    if (!connection::Status().IsEmpty())
+        ShowConnection();
     return TRUE;
+}
+
+void CGeneratorDlg::ShowConnection()
+{
+    const CString status = connection::Status();
+    const fw::DialogTemplate* tmpl = fw::FindDialogTemplate(IDD);
+    const CString caption = tmpl ? CString(tmpl->caption) : CString();
+    if (status.IsEmpty()) {
+        fw::SetCaption(*this, caption);
+        SetDescription(CString());
+        return;
+    }
+    fw::SetCaption(*this, caption + " - " + status);
+    SetDescription("已连接数据库：" + status);
+    AnnounceStatus("已连接数据库：" + status);
 }
 
 void CGeneratorDlg::OnSysCommand(UINT nID, LPARAM lParam)

@@ -11,6 +11,7 @@ public:
     static constexpr int IDD = shell_ids::main_window::kTemplate;
 
     CGeneratorDlg();
+    ~CGeneratorDlg() override;
 
     // The text last produced by a command; what the copy button copies.
     const CString& Output() const { return m_strOutput; }
@@ -26,6 +27,8 @@ protected:
 
     // Shows `text` as the new output: the output pane's one entry point.
     void ShowOutput(CString text);
+    // The caption and the description name the open database; unconnected, the caption alone.
+    void ShowConnection();
 
     CButton m_btnCopy;
     CEdit m_editOutput;

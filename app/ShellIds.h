@@ -20,6 +20,22 @@ enum : int {
 inline constexpr unsigned kAboutCommand = 0x0010;
 }  // namespace main_window
 
+// The dialog that opens a database to read its schema.
+namespace connect_dialog {
+inline constexpr int kTemplate = 190;
+enum : int {
+    kRecent = 1001,
+    kKind = 1002,
+    kFile = 1003,
+    kBrowse = 1004,
+    kHost = 1005,
+    kPort = 1006,
+    kUser = 1007,
+    kPassword = 1008,
+    kDatabase = 1009,
+};
+}  // namespace connect_dialog
+
 // The shell's entries of the string table.
 namespace strings {
 enum : unsigned {
@@ -78,6 +94,9 @@ enum : int {
     kMysqliExecute = 32819,
     kJdbcExecute = 32820,
     kAdoExecute = 32821,
+    kOpenSchema = 32830,
+    kRefreshSchema = 32831,
+    kCloseSchema = 32832,
 };
 }  // namespace cmd
 

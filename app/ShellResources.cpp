@@ -10,6 +10,7 @@ using namespace fw;
 using namespace fw::tpl;
 
 namespace main_window = shell_ids::main_window;
+namespace connect = shell_ids::connect_dialog;
 namespace strings = shell_ids::strings;
 
 const std::vector<DialogTemplate>& ShellTemplates()
@@ -28,6 +29,28 @@ const std::vector<DialogTemplate>& ShellTemplates()
          .controls = {
              Named(Edit(main_window::kOutput, {7, 13, 306, 145}, kMultiLine | kVScroll | kNoHideSel), "生成的代码"),
              Button(main_window::kCopy, "拷贝到剪贴版", {96, 169, 107, 16}),
+         }},
+        {.id = connect::kTemplate, .caption = "读取数据库结构", .cx = 222, .cy = 183, .fontFace = "宋体",
+         .controls = {
+             ComboList(connect::kRecent, {57, 7, 158, 80}, {}),
+             Label("最近的连接", {14, 9, 38, 8}),
+             ComboList(connect::kKind, {57, 25, 158, 60}, {"SQLite 文件", "MariaDB/MySQL", "PostgreSQL"}),
+             Label("类型", {36, 27, 16, 8}),
+             Edit(connect::kFile, {57, 43, 113, 12}),
+             Label("文件", {36, 45, 16, 8}),
+             Button(connect::kBrowse, "浏览…", {173, 42, 42, 14}),
+             Edit(connect::kHost, {57, 61, 158, 12}),
+             Label("服务器地址", {14, 63, 38, 8}),
+             Edit(connect::kPort, {57, 79, 40, 12}),
+             Label("端口", {36, 81, 16, 8}),
+             Edit(connect::kUser, {57, 97, 158, 12}),
+             Label("用户名", {28, 99, 23, 8}),
+             Edit(connect::kPassword, {57, 115, 158, 12}, kPassword),
+             Label("密码", {36, 117, 16, 8}),
+             Edit(connect::kDatabase, {57, 133, 158, 12}),
+             Label("数据库名", {21, 135, 31, 8}),
+             DefButton(IDOK, "确定", {52, 160, 50, 14}),
+             Button(IDCANCEL, "取消", {123, 160, 50, 14}),
          }},
     };
     return dialogs;

@@ -193,6 +193,13 @@ CDialog* CDialog::ActiveDialog()
     return stack.empty() ? nullptr : stack.back();
 }
 
+CDialog* CDialog::OpenedFrom() const
+{
+    const auto& stack = ModalStack();
+    const auto it = std::find(stack.begin(), stack.end(), this);
+    return it == stack.end() || it == stack.begin() ? nullptr : *(it - 1);
+}
+
 int CDialog::DoModal()
 {
     const fw::DialogTemplate* tmpl = fw::FindDialogTemplate(m_templateId);

@@ -113,6 +113,8 @@ public:
 
     // The dialog whose modal loop runs innermost, or nullptr.
     static CDialog* ActiveDialog();
+    // The dialog whose modal loop runs just outside this one's, or nullptr.
+    CDialog* OpenedFrom() const;
 
 protected:
     virtual void DoDataExchange(CDataExchange*) {}

@@ -6,7 +6,9 @@
 #include "framework/Template.h"
 #include "framework/Types.h"
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 class CDialog;
 
@@ -112,6 +114,19 @@ public:
 
     // Whether the installed fonts have a glyph for every character of the text.
     virtual bool FontsCanShow(const CString& text) const = 0;
+
+    // The file chosen in a file chooser (empty when cancelled), starting from `current`.
+    virtual CString ChooseFileToOpen(DialogPeer* owner, const CString& title, const CString& current) = 0;
+    // A message box with one button per label; the index of the one pressed, -1 when closed.
+    virtual int AskChoice(DialogPeer* owner, const CString& text, const CString& caption,
+                          const std::vector<CString>& buttons, UINT type) = 0;
+    // Runs `start` with a call that ends the wait, then answers events until it is made. After
+    // `delayMs` a progress box shows `text` and a button `cancelLabel`: pressed, `cancel` runs
+    // and the wait ends at once. True when the wait ended by the call.
+    virtual bool Wait(DialogPeer* owner, const CString& text, const CString& caption, const CString& cancelLabel,
+                      int delayMs, const std::function<void(std::function<void()> finish)>& start,
+                      const std::function<void()>& cancel) = 0;
+    virtual void SetCaption(DialogPeer& window, const CString& caption) = 0;
 };
 
 Backend& GetBackend();

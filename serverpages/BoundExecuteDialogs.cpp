@@ -6,6 +6,7 @@
 #include "sql/NestedBuilder.h"
 #include "sql/RowLists.h"
 #include "sql/SelectDlg.h"
+#include "sql/StatementCheck.h"
 #include "sql/UpdateDlg.h"
 
 namespace ids = server_page_ids::bound_execute;
@@ -131,6 +132,8 @@ void CBoundExecuteDlg::OnOK()
 {
     UpdateData(TRUE);
     if (!fw::TakeComposition(*this, m_strCode, ComposeBoundExecute(m_language, {m_strConn, m_strResult, m_strSql, m_variables})))
+        return;
+    if (!ConfirmStatement(*this, m_strSql, CountPlaceholders(m_strSql)))
         return;
     if (const std::optional<fw::Refusal> note = BoundExecuteNote(m_language, m_strSql))
         AfxMessageBox(fw::RefusalText(*note), MB_OK);

@@ -2,6 +2,8 @@
 
 #include "framework/Composition.h"
 #include "serverpages/ExecuteComposer.h"
+#include "sql/BoundVariables.h"
+#include "sql/StatementCheck.h"
 
 namespace ids = server_page_ids::execute;
 
@@ -30,6 +32,7 @@ BOOL CAspExecuteDlg::OnInitDialog()
 void CAspExecuteDlg::OnOK()
 {
     UpdateData(TRUE);
-    if (fw::TakeComposition(*this, m_strCode, ComposeAspExecute({m_strConn, m_strSql})))
+    if (fw::TakeComposition(*this, m_strCode, ComposeAspExecute({m_strConn, m_strSql})) &&
+        ConfirmStatement(*this, m_strSql, CountPlaceholders(m_strSql)))
         CDialog::OnOK();
 }

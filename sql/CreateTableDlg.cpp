@@ -1,6 +1,7 @@
 #include "sql/CreateTableDlg.h"
 
 #include "sql/RowLists.h"
+#include "sql/StatementCheck.h"
 
 namespace ids = sql_ids::create_table;
 
@@ -97,5 +98,7 @@ void CCreateTableDlg::OnOK()
     UpdateData(TRUE);
     m_strStatement = ComposeCreateTable(
         {m_strTable, m_strDefinitions, m_strPrimaryKeys, m_strUniqueKeys, m_strForeignKeys}, ActiveDialect());
+    if (!ConfirmStatement(*this, m_strStatement, 0))
+        return;
     CDialog::OnOK();
 }

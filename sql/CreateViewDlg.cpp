@@ -2,6 +2,7 @@
 
 #include "sql/CreateViewComposer.h"
 #include "sql/SelectDlg.h"
+#include "sql/StatementCheck.h"
 
 namespace ids = sql_ids::create_view;
 
@@ -37,5 +38,7 @@ void CCreateViewDlg::OnOK()
 {
     UpdateData(TRUE);
     m_strStatement = ComposeCreateView({m_strViewName, m_strViewSql, m_bCheckOption}, ActiveDialect());
+    if (!ConfirmStatement(*this, m_strStatement, 0))
+        return;
     CDialog::OnOK();
 }

@@ -1,6 +1,7 @@
 #include "sql/DeleteDlg.h"
 
 #include "sql/SelectDlg.h"
+#include "sql/StatementCheck.h"
 
 namespace ids = sql_ids::delete_builder;
 
@@ -70,5 +71,7 @@ void CSqlDeleteDlg::OnOK()
     BoundText statement = ComposeDelete({m_strTable, m_strConditions, m_conditionVariables}, ActiveDialect());
     m_strStatement = std::move(statement.text);
     m_variables = std::move(statement.variables);
+    if (!ConfirmStatement(*this, m_strStatement, static_cast<int>(m_variables.size())))
+        return;
     CDialog::OnOK();
 }

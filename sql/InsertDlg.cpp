@@ -2,6 +2,7 @@
 
 #include "sql/RowLists.h"
 #include "sql/SelectDlg.h"
+#include "sql/StatementCheck.h"
 
 namespace ids = sql_ids::insert_builder;
 
@@ -74,5 +75,7 @@ void CSqlInsertDlg::OnOK()
     BoundText statement = ComposeInsert({m_strTable, m_arrFields, m_arrValues, m_valueVariables}, ActiveDialect());
     m_strStatement = std::move(statement.text);
     m_variables = std::move(statement.variables);
+    if (!ConfirmStatement(*this, m_strStatement, static_cast<int>(m_variables.size())))
+        return;
     CDialog::OnOK();
 }

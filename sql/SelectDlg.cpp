@@ -1,6 +1,7 @@
 #include "sql/SelectDlg.h"
 
 #include "sql/RowLists.h"
+#include "sql/StatementCheck.h"
 
 namespace ids = sql_ids::select_builder;
 
@@ -212,5 +213,7 @@ void CSelectDlg::OnOK()
     BoundText statement = ComposeSelect({m_strColumns, m_strTables, m_strWhere, m_whereVariables}, ActiveDialect());
     m_strStatement = std::move(statement.text);
     m_variables = std::move(statement.variables);
+    if (!ConfirmStatement(*this, m_strStatement, static_cast<int>(m_variables.size())))
+        return;
     CDialog::OnOK();
 }

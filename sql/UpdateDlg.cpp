@@ -2,6 +2,7 @@
 
 #include "sql/RowLists.h"
 #include "sql/SelectDlg.h"
+#include "sql/StatementCheck.h"
 
 namespace ids = sql_ids::update_builder;
 
@@ -96,5 +97,7 @@ void CSqlUpdateDlg::OnOK()
                                         ActiveDialect());
     m_strStatement = std::move(statement.text);
     m_variables = std::move(statement.variables);
+    if (!ConfirmStatement(*this, m_strStatement, static_cast<int>(m_variables.size())))
+        return;
     CDialog::OnOK();
 }

@@ -65,7 +65,7 @@ TEST(Looks, TextsThatStillDoNotFitAreTheKnownOnes)
             lacking += cut.back() + " lacks " + std::to_string(needed - w->width()) + " px\n";
         }
     }
-    EXPECT_EQ(templates, 28u);
+    EXPECT_EQ(templates, 29u);
     EXPECT_EQ(cut, (std::vector<std::string>{
                        "133 SQL数据更新: IS NOT NULL",
                        "133 SQL数据更新: 无（第一个条件）",

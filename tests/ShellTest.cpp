@@ -79,6 +79,10 @@ TEST_F(MainWindow, HasTheWholeMenuEveryItemEnabled)
     EXPECT_TRUE(outputFocused);
     EXPECT_EQ(tree,
               "文件\n"
+              "  读取数据库结构…\n"
+              "  刷新结构\n"
+              "  关闭数据库结构\n"
+              "  <separator>\n"
               "  退出(&X)\n"
               "SQL代码\n"
               "  数据定义语言\n"
@@ -203,6 +207,8 @@ TEST(MenuCommands, AreFoundByIdInTheRegisteredMenu)
 const int kWithoutDialog[] = {cmd::kDigitalClock, cmd::kSixStyleTime,    cmd::kStayTime,
                               cmd::kChineseDate,  cmd::kNoLinkUnderline, cmd::kBackLink,
                               cmd::kProtectPage,  cmd::kFixedFontSize,   cmd::kFullScreen};
+// The commands that open no window and write nothing, unconnected.
+const int kWritingNothing[] = {cmd::kRefreshSchema, cmd::kCloseSchema};
 
 // The dialog's edit boxes that take typing, in template order.
 std::vector<int> Edits(const Window& w)
@@ -283,8 +289,14 @@ TEST(CommandTable, EveryCancelledDialogLeavesTheOutputAsItWas)
         EXPECT_NE(harness::RunSession({{id, harness::Windows{}}}).output.at(0), "");
         EXPECT_EQ(TemplateOf(id), 0);
     }
+    for (int id : kWritingNothing) {
+        SCOPED_TRACE("command " + std::to_string(id) + " writing nothing");
+        EXPECT_EQ(harness::RunSession({seed, {id, harness::Windows{}}}).output, (std::vector<std::string>{before, before}));
+        EXPECT_EQ(TemplateOf(id), 0);
+    }
     for (const CommandRecord& c : Commands()) {
-        if (std::find(std::begin(kWithoutDialog), std::end(kWithoutDialog), c.id) != std::end(kWithoutDialog))
+        if (std::find(std::begin(kWithoutDialog), std::end(kWithoutDialog), c.id) != std::end(kWithoutDialog) ||
+            std::find(std::begin(kWritingNothing), std::end(kWritingNothing), c.id) != std::end(kWritingNothing))
             continue;
         for (Way way : {Way::Button, Way::Escape, Way::CloseBox}) {
             SCOPED_TRACE("command " + std::to_string(c.id) + " way " + std::to_string(static_cast<int>(way)));

@@ -20,6 +20,7 @@
 #include <QBackingStore>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QLabel>
@@ -72,8 +73,14 @@ std::unique_ptr<ControlBase> MakeControl(const ControlTemplate& t, DialogWindow&
         return std::make_unique<StaticControl>(t, &window);
     case ControlKind::ListBox:
         return std::make_unique<ListBoxControl>(t, &window);
-    case ControlKind::ComboBox:
-        return std::make_unique<ComboBoxControl>(t, &window);
+    case ControlKind::ComboBox: {
+        // An item the user picks is told to the dialog as the combo box's command.
+        auto combo = std::make_unique<ComboBoxControl>(t, &window);
+        const int id = t.id;
+        QObject::connect(static_cast<QComboBox*>(combo->Widget()), &QComboBox::activated, &window,
+                         [&window, id] { window.Command(id); });
+        return combo;
+    }
     case ControlKind::ListView:
         return std::make_unique<ListViewControl>(t, &window);
     case ControlKind::UpDown:

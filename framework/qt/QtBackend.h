@@ -33,6 +33,15 @@ public:
     void StopSkin() override;
     bool FontsCanShow(const CString& text) const override;
 
+    // Prompts.cpp
+    CString ChooseFileToOpen(DialogPeer* owner, const CString& title, const CString& current) override;
+    int AskChoice(DialogPeer* owner, const CString& text, const CString& caption, const std::vector<CString>& buttons,
+                  UINT type) override;
+    bool Wait(DialogPeer* owner, const CString& text, const CString& caption, const CString& cancelLabel, int delayMs,
+              const std::function<void(std::function<void()> finish)>& start,
+              const std::function<void()>& cancel) override;
+    void SetCaption(DialogPeer& window, const CString& caption) override;
+
     // Where the skin file is looked for: beside the program, then in its data folder
     // (ToolkitSettings::name).
     QStringList SkinSearchPaths(const QString& fileName) const;

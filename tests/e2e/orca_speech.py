@@ -30,6 +30,24 @@ DIALOGS = {
 SECRET = ["Secret9", "'S'", "'e'", "'c'", "'r'", "'t'", "'9'"]
 
 
+def typed(text):
+    """The keys that type text."""
+    names = {"/": "slash", ".": "period", "-": "minus", "_": "underscore", " ": "space"}
+    return " ".join(names.get(c, c) for c in text)
+
+
+def sqlite_file():
+    """A SQLite file with one table, in the run's home folder."""
+    import sqlite3
+    path = os.path.join(os.environ.get("HOME", "/tmp"), "shop.db")
+    if not os.path.exists(path):
+        db = sqlite3.connect(path)
+        db.execute("CREATE TABLE shop (id INTEGER, name TEXT)")
+        db.commit()
+        db.close()
+    return path
+
+
 def once(text):
     """A text that must be spoken in exactly one utterance of its step."""
     return "\x01" + text
@@ -188,6 +206,11 @@ CASES = [
     ("Right to the next menu", [
         ("F10 Right Down Down Down", ["Select语句"], []),
         ("Right", ["JavaScript代码"], [])]),
+    # 文件 opens on 读取数据库结构…; the kind has the focus, the file is the next field.
+    ("the connected database is told", [
+        ("F10 Down Return", ["读取数据库结构 dialog", "类型"], []),
+        ("Tab " + typed(sqlite_file()) + " Return", ["已连接数据库：SQLite 文件"], []),
+        ("F10 Down Down Down Return", [], ["已连接数据库"])]),
     ("the About box", [
         ("F1", ["Quenlar 1.0 版", "网页与数据库代码生成工具"], [])]),
     ("a command's new text is read once", [

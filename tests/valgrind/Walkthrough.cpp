@@ -65,8 +65,8 @@ public:
 
         for (const std::string& p : driver.Problems())
             std::fprintf(stderr, "walkthrough: %s\n", p.c_str());
-        // The menu has 45 commands besides the exit; the About box is one more window.
-        m_ok = driver.Problems().empty() && picked && commands == 45 && dialogs >= 1;
+        // The menu has 48 commands besides the exit; the About box is one more window.
+        m_ok = driver.Problems().empty() && picked && commands == 48 && dialogs >= 1;
         std::printf("walkthrough: %zu commands, %d dialogs ended with Esc, %s\n", commands, dialogs,
                     m_ok ? "ok" : "FAILED");
         return result;
