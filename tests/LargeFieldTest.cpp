@@ -8,6 +8,7 @@
 #include "tests/harness/Driver.h"
 #include "tests/harness/Runs.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
@@ -249,6 +250,20 @@ TEST_F(LongLine, APastedLongLineGoesInInPiecesAndUndoTakesItBack)
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(m_box->Text(), QStringLiteral("名称"));
     EXPECT_EQ(BlockLengths(), std::vector<int>{2});
+}
+
+TEST_F(LongLine, AScreenReaderGetsThePieceAtTheCaret)
+{
+    m_box->SetText(Tens(250));
+    Caret(1030);
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(m_box)->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->cursorPosition(), 1030);
+    int start = 0, end = 0;
+    const QString line = text->textAtOffset(1030, QAccessible::LineBoundary, &start, &end);
+    EXPECT_EQ(line, QStringLiteral("efghij") + Tens(101) + QStringLiteral("abcdefgh"));
+    EXPECT_EQ(start, 1025);
+    EXPECT_EQ(end, 2049);
 }
 
 // ---- through the CREATE DATABASE builder -------------------------------------------------
