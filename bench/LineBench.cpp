@@ -21,6 +21,7 @@
 #include "sql/SqlIds.h"
 #include "tests/harness/Driver.h"
 #include "bench/BenchCommon.h"
+#include "bench/Ping.h"
 #include "bench/RunEvents.h"
 
 #include <QApplication>
@@ -31,19 +32,10 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include <xcb/xcb.h>
-
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <map>
 #include <malloc.h>
-#include <poll.h>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -51,7 +43,6 @@ namespace {
 using bench::Median;
 
 constexpr std::size_t kBytes = 10u * 1024 * 1024;
-constexpr int kPingEveryMs = 10;
 constexpr char kLongPiece[] = "客户数据_custo, ";   // 20 bytes
 constexpr char kShortLine[] = "客户数据_custo\r\n";  // 20 bytes
 
@@ -70,83 +61,6 @@ double Ms(F&& f)
     f();
     return static_cast<double>(t.nsecsElapsed()) / 1e6;
 }
-
-xcb_atom_t Atom(xcb_connection_t* c, const char* name)
-{
-    xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : XCB_NONE;
-    std::free(reply);
-    return atom;
-}
-
-// Pings a window every kPingEveryMs from its own thread until Stop, which gives the longest
-// answer (a ping still unanswered counts from when it was sent).
-class Pinger {
-public:
-    explicit Pinger(xcb_window_t window) : m_thread([this, window] { Run(window); }) {}
-    double Stop()
-    {
-        m_stop = true;
-        m_thread.join();
-        return m_longest;
-    }
-
-private:
-    void Run(xcb_window_t window)
-    {
-        using Clock = std::chrono::steady_clock;
-        xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-        if (xcb_connection_has_error(c)) {
-            xcb_disconnect(c);
-            return;
-        }
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-        const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;  // the answer goes to the root
-        xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
-        const xcb_atom_t protocols = Atom(c, "WM_PROTOCOLS"), ping = Atom(c, "_NET_WM_PING");
-        std::map<uint32_t, Clock::time_point> sent;
-        uint32_t serial = 0;
-        Clock::time_point next = Clock::now();
-        const auto since = [](Clock::time_point t) {
-            return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
-        };
-        while (!m_stop) {
-            if (Clock::now() >= next) {
-                xcb_client_message_event_t e{};
-                e.response_type = XCB_CLIENT_MESSAGE;
-                e.format = 32;
-                e.window = window;
-                e.type = protocols;
-                e.data.data32[0] = ping;
-                e.data.data32[1] = ++serial;
-                e.data.data32[2] = window;
-                xcb_send_event(c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
-                xcb_flush(c);
-                sent[serial] = Clock::now();
-                next += std::chrono::milliseconds(kPingEveryMs);
-            }
-            pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
-            poll(&fd, 1, 2);
-            while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
-                const auto* m = reinterpret_cast<const xcb_client_message_event_t*>(event);
-                if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE && m->data.data32[0] == ping)
-                    if (auto it = sent.find(m->data.data32[1]); it != sent.end()) {
-                        m_longest = std::max(m_longest.load(), since(it->second));
-                        sent.erase(it);
-                    }
-                std::free(event);
-            }
-        }
-        for (const auto& [_, when] : sent)
-            m_longest = std::max(m_longest.load(), since(when));
-        xcb_disconnect(c);
-    }
-
-    std::atomic<bool> m_stop{false};
-    std::atomic<double> m_longest{0};
-    std::thread m_thread;
-};
 
 struct Steps {
     std::vector<double> show, end, key, pageUp, shiftHome, selectAll, copy, idle, ping;
@@ -167,9 +81,9 @@ bool RunSteps(QWidget* box, const std::function<void()>& show, qsizetype expecte
         show();
         Settle();
     }));
-    std::unique_ptr<Pinger> pinger;
+    std::unique_ptr<bench::Pinger> pinger;
     if (x11)
-        pinger = std::make_unique<Pinger>(static_cast<xcb_window_t>(box->window()->winId()));
+        pinger = std::make_unique<bench::Pinger>(static_cast<xcb_window_t>(box->window()->winId()));
     bench::RunEventsFor(50);
     const auto key = [&](std::vector<double>& into, Qt::Key k, Qt::KeyboardModifiers m) {
         into.push_back(Ms([&] {
@@ -187,7 +101,7 @@ bool RunSteps(QWidget* box, const std::function<void()>& show, qsizetype expecte
     const bool copied = QGuiApplication::clipboard()->text().size() == expectedLength + 1;
     steps.idle.push_back(Ms([] { bench::RunEventsFor(1000); }));
     if (pinger)
-        steps.ping.push_back(pinger->Stop());
+        steps.ping.push_back(pinger->Stop().longestMs);
     return copied;
 }
 

@@ -3,8 +3,8 @@
 #   scripts/bench.sh          start-up and memory (under Xvfb), cost per entry, composing and
 #                             showing, copying, nesting, a large field (Qt's offscreen platform),
 #                             opening dialogs and the instructions of every opening, the
-#                             clipboard: a paste from a silent owner, a 10 MB copy (under Xvfb);
-#                             about 20 minutes
+#                             clipboard: a paste from a silent owner, a 10 MB copy, one 10 MB
+#                             line in the output box (under Xvfb); about 21 minutes
 #   scripts/bench.sh startup  only start-up and memory
 # QUENLAR_BENCH_LARGE (default 100000) sets the large number of entries, QUENLAR_BENCH_RUNS
 # (default 60) how often each program is started. Run it on an otherwise idle machine.
@@ -107,6 +107,19 @@ start_xvfb "$work/display-clipboard"
   bus=()
   command -v dbus-run-session > /dev/null && bus=(dbus-run-session --)
   cd "$build/bench" && "${bus[@]}" ./clipboard_bench 2> >(grep -v "fd limit" >&2)
+)
+kill "$xvfb" 2>/dev/null || true
+xvfb=""
+echo
+echo "== One 10 MB line in the output box: shown, keys, copy, pings, OK; under Xvfb"
+cmake --build "$build" -j 4 --target line_bench > /dev/null
+start_xvfb "$work/display-line"
+(
+  export DISPLAY=":$(head -n1 "$work/display-line")"
+  unset QT_QPA_PLATFORM
+  bus=()
+  command -v dbus-run-session > /dev/null && bus=(dbus-run-session --)
+  cd "$build/bench" && "${bus[@]}" ./line_bench 2> >(grep -v "fd limit" >&2)
 )
 kill "$xvfb" 2>/dev/null || true
 xvfb=""
