@@ -3,6 +3,7 @@
 #include "framework/qt/AccessibilityCore.h"
 #include "framework/qt/ClipboardRead.h"
 #include "framework/qt/Encoding.h"
+#include "framework/qt/MimeTypes.h"
 #include "framework/qt/ToolkitSettings.h"
 #include "framework/qt/UpDownControls.h"
 
@@ -104,6 +105,17 @@ void SplitInPieces(QStringView text, qsizetype length, Piece piece, Cut cut)
     piece(text.mid(start));
 }
 
+bool HasLongLine(QStringView text, qsizetype length)
+{
+    qsizetype run = 0;
+    for (QChar c : text) {
+        run = IsBreak(c.unicode()) ? 0 : run + 1;
+        if (run > length)
+            return true;
+    }
+    return false;
+}
+
 // The document's text as the toolkit gives it as plain text: block ends and line separators
 // as line breaks, no-break spaces as spaces.
 void AsPlainText(QString& text)
@@ -147,13 +159,13 @@ public:
         : m_selected(std::move(selected)), m_breaks(std::move(breaks))
     {
     }
-    QStringList formats() const override { return {QStringLiteral("text/plain")}; }
-    bool hasFormat(const QString& mimeType) const override { return mimeType == QLatin1String("text/plain"); }
+    QStringList formats() const override { return {QString::fromLatin1(kMimeTextPlain)}; }
+    bool hasFormat(const QString& mimeType) const override { return mimeType == QLatin1String(kMimeTextPlain); }
 
 protected:
     QVariant retrieveData(const QString& mimeType, QMetaType type) const override
     {
-        if (mimeType != QLatin1String("text/plain"))
+        if (mimeType != QLatin1String(kMimeTextPlain))
             return {};
         if (!m_text) {
             m_text = Without(m_selected, m_breaks);
@@ -194,14 +206,17 @@ QString MultiLineEdit::Text() const
 
 void MultiLineEdit::SetText(const QString& text)
 {
+    if (!HasLongLine(text, kPiece)) {
+        setPlainText(text);
+        return;
+    }
     QString shown;
+    shown.reserve(text.size() + text.size() / kPiece + 1);
     std::vector<int> goingOn;  // block numbers
     int block = 0;
     SplitInPieces(
         text, kPiece, [&](QStringView piece) { shown.append(piece); },
         [&](bool goesOn) {
-            if (shown.isEmpty())
-                shown.reserve(text.size() + text.size() / kPiece + 1);
             shown.append(u'\n');
             if (goesOn)
                 goingOn.push_back(block + 1);
@@ -305,7 +320,8 @@ void MultiLineEdit::keyPressEvent(QKeyEvent* e)
         (e == QKeySequence::MoveToPreviousChar && MoveOverBreak(QTextCursor::PreviousCharacter, false)) ||
         (e == QKeySequence::SelectNextChar && MoveOverBreak(QTextCursor::NextCharacter, true)) ||
         (e == QKeySequence::SelectPreviousChar && MoveOverBreak(QTextCursor::PreviousCharacter, true)) ||
-        (editable && e->key() == Qt::Key_Backspace && e->modifiers() == Qt::NoModifier && DeleteOverBreak(true)) ||
+        (editable && e->key() == Qt::Key_Backspace && !(e->modifiers() & ~Qt::ShiftModifier) &&
+         DeleteOverBreak(true)) ||
         (editable && e == QKeySequence::Delete && DeleteOverBreak(false))) {
         e->accept();
         return;

@@ -23,7 +23,7 @@ namespace fw::qt {
 // than kPiece characters is shown in pieces of kPiece, a row each: each piece after the first
 // is a block of the document marked as going on from the one before. The text, the caret's
 // moves, the deletions and the copy are of the line as it is; Home and End go to the piece's
-// ends, as in a wrapped line.
+// ends, as in a wrapped line, and a screen reader reads a piece as a line.
 class MultiLineEdit : public QPlainTextEdit {
 public:
     static constexpr qsizetype kPiece = 1024;
