@@ -41,26 +41,12 @@
 namespace {
 
 using bench::Median;
+using bench::MsFromTrimmed;
+using bench::Settle;
 
 constexpr std::size_t kBytes = 10u * 1024 * 1024;
 constexpr char kLongPiece[] = "客户数据_custo, ";   // 20 bytes
 constexpr char kShortLine[] = "客户数据_custo\r\n";  // 20 bytes
-
-void Settle()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-}
-
-template <class F>
-double Ms(F&& f)
-{
-    malloc_trim(0);
-    QElapsedTimer t;
-    t.start();
-    f();
-    return static_cast<double>(t.nsecsElapsed()) / 1e6;
-}
 
 struct Steps {
     std::vector<double> show, end, key, pageUp, shiftHome, selectAll, copy, idle, ping;
@@ -77,7 +63,7 @@ bool RunSteps(QWidget* box, const std::function<void()>& show, qsizetype expecte
     box->setFocus(Qt::OtherFocusReason);
     bench::RunEventsFor(200);  // mapped and painted
     const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
-    steps.show.push_back(Ms([&] {
+    steps.show.push_back(MsFromTrimmed([&] {
         show();
         Settle();
     }));
@@ -86,7 +72,7 @@ bool RunSteps(QWidget* box, const std::function<void()>& show, qsizetype expecte
         pinger = std::make_unique<bench::Pinger>(static_cast<xcb_window_t>(box->window()->winId()));
     bench::RunEventsFor(50);
     const auto key = [&](std::vector<double>& into, Qt::Key k, Qt::KeyboardModifiers m) {
-        into.push_back(Ms([&] {
+        into.push_back(MsFromTrimmed([&] {
             QTest::keyClick(box, k, m);
             Settle();
         }));
@@ -99,7 +85,7 @@ bool RunSteps(QWidget* box, const std::function<void()>& show, qsizetype expecte
     QGuiApplication::clipboard()->clear();
     key(steps.copy, Qt::Key_C, Qt::ControlModifier);
     const bool copied = QGuiApplication::clipboard()->text().size() == expectedLength + 1;
-    steps.idle.push_back(Ms([] { bench::RunEventsFor(1000); }));
+    steps.idle.push_back(MsFromTrimmed([] { bench::RunEventsFor(1000); }));
     if (pinger)
         steps.ping.push_back(pinger->Stop().longestMs);
     return copied;

@@ -47,6 +47,22 @@ start_xvfb() {
   for _ in $(seq 50); do [ -s "$1" ] && break; sleep 0.1; done
 }
 
+# Builds the bench $1 and runs it from the bench folder under an Xvfb of its own, with a
+# session bus.
+bench_under_xvfb() {
+  cmake --build "$build" -j 4 --target "$1" > /dev/null
+  start_xvfb "$work/display-$1"
+  (
+    export DISPLAY=":$(head -n1 "$work/display-$1")"
+    unset QT_QPA_PLATFORM
+    bus=()
+    command -v dbus-run-session > /dev/null && bus=(dbus-run-session --)
+    cd "$build/bench" && "${bus[@]}" "./$1" 2> >(grep -v "fd limit" >&2)
+  )
+  kill "$xvfb" 2>/dev/null || true
+  xvfb=""
+}
+
 echo "== Start-up and memory: process start to the first painted frame, under Xvfb"
 start_xvfb "$work/display"
 (
@@ -99,28 +115,8 @@ xvfb=""
 echo
 echo "== The clipboard: a paste from an owner that never answers, a 10 MB copy, under Xvfb"
 # The X selection protocol is the X platform's (offscreen has a clipboard of its own only).
-cmake --build "$build" -j 4 --target clipboard_bench > /dev/null
-start_xvfb "$work/display-clipboard"
-(
-  export DISPLAY=":$(head -n1 "$work/display-clipboard")"
-  unset QT_QPA_PLATFORM
-  bus=()
-  command -v dbus-run-session > /dev/null && bus=(dbus-run-session --)
-  cd "$build/bench" && "${bus[@]}" ./clipboard_bench 2> >(grep -v "fd limit" >&2)
-)
-kill "$xvfb" 2>/dev/null || true
-xvfb=""
+bench_under_xvfb clipboard_bench
 echo
 echo "== One 10 MB line in the output box: shown, keys, copy, pings, OK; under Xvfb"
-cmake --build "$build" -j 4 --target line_bench > /dev/null
-start_xvfb "$work/display-line"
-(
-  export DISPLAY=":$(head -n1 "$work/display-line")"
-  unset QT_QPA_PLATFORM
-  bus=()
-  command -v dbus-run-session > /dev/null && bus=(dbus-run-session --)
-  cd "$build/bench" && "${bus[@]}" ./line_bench 2> >(grep -v "fd limit" >&2)
-)
-kill "$xvfb" 2>/dev/null || true
-xvfb=""
+bench_under_xvfb line_bench
 echo "(cores: $(nproc))"
