@@ -103,7 +103,7 @@ void CGeneratorDlg::OnCopyOutput()
     if (!fw::OpenClipboard(this))
         return;
     fw::EmptyClipboard();
-    fw::SetClipboardText(m_strOutput);
+    fw::SetClipboardText(m_copyText);
     if (!fw::CloseClipboard()) {
         CString notCopied;
         notCopied.LoadString(shell_ids::strings::kNotCopied);
@@ -119,7 +119,9 @@ void CGeneratorDlg::OnCopyOutput()
 // where the focus goes.
 void CGeneratorDlg::ShowOutput(CString text)
 {
-    m_strOutput = std::move(text);
+    // Kept twice: the copy button hands the shared one over as it is.
+    m_copyText = std::make_shared<const CString>(std::move(text));
+    m_strOutput = *m_copyText;
     UpdateData(FALSE);
     m_editOutput.SetFocus();
 }

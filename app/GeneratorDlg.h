@@ -6,6 +6,8 @@
 #include "app/ShellIds.h"
 #include "framework/Dialog.h"
 
+#include <memory>
+
 class CGeneratorDlg : public CDialog {
 public:
     static constexpr int IDD = shell_ids::main_window::kTemplate;
@@ -33,5 +35,6 @@ protected:
     CButton m_btnCopy;
     CEdit m_editOutput;
     CString m_strOutput;
+    std::shared_ptr<const CString> m_copyText = std::make_shared<const CString>();  // m_strOutput's, for the copy
     HICON m_hIcon;
 };

@@ -25,6 +25,7 @@
 #include "sql/SqlIds.h"
 #include "tests/harness/Driver.h"
 #include "bench/BenchCommon.h"
+#include "bench/Ping.h"
 #include "bench/RunEvents.h"
 
 #include <QApplication>
@@ -63,7 +64,7 @@ using bench::Median;
 
 constexpr int kLeadMs = 200;    // pings before the paste
 constexpr int kWatchMs = 3000;  // and after it
-constexpr int kPingEveryMs = 10;
+constexpr int kPingEveryMs = bench::Pinger::kPingEveryMs;
 constexpr int kPasteTurns = 3;
 constexpr std::size_t kCopyBytes = 10u * 1024 * 1024;
 constexpr char kSilentText[] = "never";
@@ -82,78 +83,19 @@ void Settle()
 
 // ---- a paste from a silent owner: one side, in its own process -----------------------------
 
-xcb_atom_t Atom(xcb_connection_t* c, const char* name)
-{
-    xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : XCB_NONE;
-    std::free(reply);
-    return atom;
-}
-
 // Pings `window` for `ms`, then prints "longest <ms> <1 when a ping was left unanswered>" and
 // ends the process, whatever its main thread is doing.
 [[noreturn]] void PingThenExit(xcb_window_t window, int ms)
 {
-    using Clock = std::chrono::steady_clock;
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(c)) {
+    bench::Pinger pinger(window);
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    const bench::Pinger::Answers answers = pinger.Stop();
+    if (!answers.connected)
         std::fputs("no X display\n", stdout);
-        std::fflush(stdout);
-        _exit(1);
-    }
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    // The toolkit sends its answer to the root window, to those selecting its structure events.
-    const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-    xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
-    const xcb_atom_t protocols = Atom(c, "WM_PROTOCOLS"), ping = Atom(c, "_NET_WM_PING");
-
-    std::map<uint32_t, Clock::time_point> sent;
-    double longest = 0;
-    uint32_t serial = 0;
-    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(ms);
-    Clock::time_point next = Clock::now();
-    const auto since = [](Clock::time_point t) {
-        return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
-    };
-    while (Clock::now() < end) {
-        if (Clock::now() >= next) {
-            xcb_client_message_event_t e{};
-            e.response_type = XCB_CLIENT_MESSAGE;
-            e.format = 32;
-            e.window = window;
-            e.type = protocols;
-            e.data.data32[0] = ping;
-            e.data.data32[1] = ++serial;  // the timestamp field, here a serial number
-            e.data.data32[2] = window;
-            xcb_send_event(c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
-            xcb_flush(c);
-            sent[serial] = Clock::now();
-            next += std::chrono::milliseconds(kPingEveryMs);
-        }
-        pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
-        poll(&fd, 1, 2);
-        while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
-            const auto* m = reinterpret_cast<const xcb_client_message_event_t*>(event);
-            if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE && m->data.data32[0] == ping &&
-                m->data.data32[2] == window) {
-                if (auto it = sent.find(m->data.data32[1]); it != sent.end()) {
-                    longest = std::max(longest, since(it->second));
-                    sent.erase(it);
-                }
-            }
-            std::free(event);
-        }
-    }
-    bool unanswered = false;
-    for (const auto& [_, when] : sent) {
-        const double waited = since(when);
-        longest = std::max(longest, waited);
-        unanswered = unanswered || waited > 4 * kPingEveryMs;
-    }
-    std::printf("longest %.1f %d\n", longest, unanswered ? 1 : 0);
+    else
+        std::printf("longest %.1f %d\n", answers.longestMs, answers.unanswered ? 1 : 0);
     std::fflush(stdout);
-    _exit(0);
+    _exit(answers.connected ? 0 : 1);
 }
 
 // Ctrl+V in `target` with its window pinged from just before; the pinging thread ends the

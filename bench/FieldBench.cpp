@@ -14,6 +14,7 @@
 #include "sql/SqlIds.h"
 #include "tests/harness/Driver.h"
 #include "bench/BenchCommon.h"
+#include "bench/RunEvents.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -31,25 +32,10 @@
 namespace {
 
 using bench::Median;
+using bench::MsFromTrimmed;
+using bench::Settle;
 
 constexpr std::size_t kBytes = 10u * 1024 * 1024;
-
-void Settle()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-}
-
-// Each step starts with the free memory handed back to the system: new buffers are new pages.
-template <class F>
-double Ms(F&& f)
-{
-    malloc_trim(0);
-    QElapsedTimer t;
-    t.start();
-    f();
-    return static_cast<double>(t.nsecsElapsed()) / 1e6;
-}
 
 struct Steps {
     std::vector<double> paste, key, paint, copy, ok;
@@ -67,22 +53,22 @@ bool RunOnce(const QString& text, const CString& expected, Steps& steps)
         QWidget* field = w.Widget(ids::kDatabaseName);
         field->setFocus(Qt::OtherFocusReason);
         Settle();
-        steps.paste.push_back(Ms([&] {
+        steps.paste.push_back(MsFromTrimmed([&] {
             QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
             Settle();
         }));
-        steps.key.push_back(Ms([&] {
+        steps.key.push_back(MsFromTrimmed([&] {
             QTest::keyClick(field, Qt::Key_X);
             Settle();
         }));
-        steps.paint.push_back(Ms([&] {
+        steps.paint.push_back(MsFromTrimmed([&] {
             field->update();
             Settle();
         }));
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
         Settle();
         QGuiApplication::clipboard()->clear();
-        steps.copy.push_back(Ms([&] {
+        steps.copy.push_back(MsFromTrimmed([&] {
             QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
             Settle();
         }));
@@ -121,12 +107,12 @@ int main(int argc, char** argv)
     std::vector<double> stringCopy, byteCopy;
     bool right = true;
     for (int i = 0; i < runs; ++i) {
-        stringCopy.push_back(Ms([&] {
+        stringCopy.push_back(MsFromTrimmed([&] {
             QString copy(text.constData(), text.size());
             if (copy.size() != text.size())
                 right = false;
         }));
-        byteCopy.push_back(Ms([&] {
+        byteCopy.push_back(MsFromTrimmed([&] {
             std::vector<char> buffer(bytes.size());
             std::memcpy(buffer.data(), bytes.data(), bytes.size());
             if (buffer.back() != bytes.back())

@@ -105,7 +105,7 @@ public:
 
     virtual bool OpenClipboard() = 0;
     virtual void EmptyClipboard() = 0;
-    virtual void SetClipboardText(const CString& text) = 0;
+    virtual void SetClipboardText(std::shared_ptr<const CString> text) = 0;
     // True when the clipboard then holds what was put on it.
     virtual bool CloseClipboard() = 0;
 

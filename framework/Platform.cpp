@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <cstdio>
+#include <utility>
 
 namespace fw {
 
@@ -36,9 +37,9 @@ void EmptyClipboard()
     GetBackend().EmptyClipboard();
 }
 
-void SetClipboardText(const CString& text)
+void SetClipboardText(std::shared_ptr<const CString> text)
 {
-    GetBackend().SetClipboardText(text);
+    GetBackend().SetClipboardText(std::move(text));
 }
 
 BOOL CloseClipboard()

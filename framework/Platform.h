@@ -4,16 +4,19 @@
 #include "framework/CString.h"
 #include "framework/Types.h"
 
+#include <memory>
+
 class CDialog;
 
 namespace fw {
 
 // The clipboard: open (FALSE when none can be had), empty, put text, close. The text goes
-// on as UTF-8 and, as a second format of the same copy, in GBK. Close returns FALSE when the
-// clipboard did not take the text (another program kept it), after a second try.
+// on as UTF-8 and, as a second format of the same copy, in GBK. It is shared with the copy,
+// not copied: the caller changes it no more (a new text is a new one). Close returns FALSE
+// when the clipboard did not take the text (another program kept it), after a second try.
 BOOL OpenClipboard(CDialog* owner);
 void EmptyClipboard();
-void SetClipboardText(const CString& text);
+void SetClipboardText(std::shared_ptr<const CString> text);
 BOOL CloseClipboard();
 
 // Window skinning: started with the skin file's name before the main window exists, stopped

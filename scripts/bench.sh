@@ -3,9 +3,9 @@
 #   scripts/bench.sh          start-up and memory (under Xvfb), cost per entry, composing and
 #                             showing, copying, nesting, a large field (Qt's offscreen platform),
 #                             opening dialogs and the instructions of every opening, the
-#                             clipboard: a paste from a silent owner, a 10 MB copy (under Xvfb);
-#                             reading a database schema of 5,000 tables (SQLite, MariaDB, PostgreSQL);
-#                             about 20 minutes
+#                             clipboard: a paste from a silent owner, a 10 MB copy, one 10 MB
+#                             line in the output box (under Xvfb); reading a database schema
+#                             of 5,000 tables (SQLite, MariaDB, PostgreSQL); about 22 minutes
 #   scripts/bench.sh startup  only start-up and memory
 # QUENLAR_BENCH_LARGE (default 100000) sets the large number of entries, QUENLAR_BENCH_RUNS
 # (default 60) how often each program is started. Run it on an otherwise idle machine.
@@ -46,6 +46,22 @@ start_xvfb() {
   Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp -noreset > "$1.log" 2>&1 &
   xvfb=$!
   for _ in $(seq 50); do [ -s "$1" ] && break; sleep 0.1; done
+}
+
+# Builds the bench $1 and runs it from the bench folder under an Xvfb of its own, with a
+# session bus.
+bench_under_xvfb() {
+  cmake --build "$build" -j 4 --target "$1" > /dev/null
+  start_xvfb "$work/display-$1"
+  (
+    export DISPLAY=":$(head -n1 "$work/display-$1")"
+    unset QT_QPA_PLATFORM
+    bus=()
+    command -v dbus-run-session > /dev/null && bus=(dbus-run-session --)
+    cd "$build/bench" && "${bus[@]}" "./$1" 2> >(grep -v "fd limit" >&2)
+  )
+  kill "$xvfb" 2>/dev/null || true
+  xvfb=""
 }
 
 echo "== Start-up and memory: process start to the first painted frame, under Xvfb"
@@ -100,17 +116,10 @@ xvfb=""
 echo
 echo "== The clipboard: a paste from an owner that never answers, a 10 MB copy, under Xvfb"
 # The X selection protocol is the X platform's (offscreen has a clipboard of its own only).
-cmake --build "$build" -j 4 --target clipboard_bench > /dev/null
-start_xvfb "$work/display-clipboard"
-(
-  export DISPLAY=":$(head -n1 "$work/display-clipboard")"
-  unset QT_QPA_PLATFORM
-  bus=()
-  command -v dbus-run-session > /dev/null && bus=(dbus-run-session --)
-  cd "$build/bench" && "${bus[@]}" ./clipboard_bench 2> >(grep -v "fd limit" >&2)
-)
-kill "$xvfb" 2>/dev/null || true
-xvfb=""
+bench_under_xvfb clipboard_bench
+echo
+echo "== One 10 MB line in the output box: shown, keys, copy, pings, OK; under Xvfb"
+bench_under_xvfb line_bench
 echo
 echo "== A database schema of 5,000 tables of 40 columns: the session's read against a bare client's"
 # SQLite on a file, MariaDB and PostgreSQL on servers of the bench's own (the tests' engines);

@@ -1,5 +1,6 @@
-// A single-line edit holding far more than it lays out at once: what is pasted, typed,
-// selected, copied and read back is the whole text.
+// A single-line edit holding far more than it lays out at once, and a multi-line edit showing
+// a long line in pieces: what is pasted, typed, selected, copied and read back is the whole
+// text.
 #include "framework/qt/DialogWindow.h"
 #include "framework/qt/EditControls.h"
 #include "sql/CreateDatabaseDlg.h"
@@ -7,21 +8,30 @@
 #include "tests/harness/Driver.h"
 #include "tests/harness/Runs.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
+#include <QTextBlock>
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
 using fw::qt::FieldEdit;
+using fw::qt::MultiLineEdit;
 
 QString Tens(int count)
 {
     return QStringLiteral("abcdefghij").repeated(count);
+}
+
+QString Clipboard()
+{
+    return QGuiApplication::clipboard()->text();
 }
 
 class LargeField : public ::testing::Test {
@@ -34,7 +44,6 @@ protected:
         m_edit->setFocus();
     }
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { QTest::keyClick(m_edit, key, modifiers); }
-    static QString Clipboard() { return QGuiApplication::clipboard()->text(); }
 
     QWidget m_top;
     FieldEdit* m_edit = new FieldEdit(&m_top);
@@ -130,6 +139,131 @@ TEST_F(LargeField, AMaskedFieldGivesNothingToTheClipboard)
     Key(Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(Clipboard(), QStringLiteral("kept"));
     EXPECT_EQ(m_edit->Whole(), Tens(5000));
+}
+
+// ---- a long line in the multi-line edit ----------------------------------------------------
+
+class LongLine : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_top.resize(300, 200);
+        m_box->resize(280, 180);
+        m_top.show();
+        m_box->setFocus();
+    }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { QTest::keyClick(m_box, key, modifiers); }
+    void Caret(int position)
+    {
+        QTextCursor c = m_box->textCursor();
+        c.setPosition(position);
+        m_box->setTextCursor(c);
+    }
+    std::vector<int> BlockLengths() const
+    {
+        std::vector<int> lengths;
+        for (QTextBlock b = m_box->document()->begin(); b.isValid(); b = b.next())
+            lengths.push_back(b.length() - 1);
+        return lengths;
+    }
+
+    QWidget m_top;
+    MultiLineEdit* m_box = new MultiLineEdit(false, &m_top);
+};
+
+TEST_F(LongLine, ALineLongerThanAPieceIsShownInPiecesAndReadBackWhole)
+{
+    const struct {
+        QString text;
+        std::vector<int> blocks;
+    } cases[] = {
+        {Tens(102) + QStringLiteral("1234"), {1024}},
+        {Tens(103), {1024, 6}},
+        {Tens(250) + QStringLiteral("\nshort"), {1024, 1024, 452, 5}},
+        {QStringLiteral("short\r\n") + Tens(205), {5, 1024, 1024, 2}},
+        // A surrogate pair stays whole.
+        {Tens(102) + QStringLiteral("123😀x"), {1025, 1}},
+    };
+    for (const auto& c : cases) {
+        m_box->SetText(c.text);
+        EXPECT_EQ(BlockLengths(), c.blocks) << c.text.size();
+        QString back = c.text;
+        back.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        EXPECT_EQ(m_box->Text(), back);
+        EXPECT_FALSE(m_box->document()->isModified());
+        EXPECT_FALSE(m_box->document()->isUndoAvailable());
+    }
+}
+
+TEST_F(LongLine, KeysMoveAndDeleteOverAPiecesBreakAsOverACharacter)
+{
+    // Tens(103): the first piece ends at 1024 ("...abcd"), the second starts at 1025 ("efghij").
+    const struct {
+        int caret;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString typed;
+        QString text;
+    } cases[] = {
+        {1024, Qt::Key_Right, Qt::NoModifier, QStringLiteral("#"), Tens(102) + QStringLiteral("abcde#fghij")},
+        {1025, Qt::Key_Left, Qt::NoModifier, QStringLiteral("#"), Tens(102) + QStringLiteral("abc#defghij")},
+        {1024, Qt::Key_Delete, Qt::NoModifier, {}, Tens(102) + QStringLiteral("abcdfghij")},
+        {1025, Qt::Key_Backspace, Qt::NoModifier, {}, Tens(102) + QStringLiteral("abcefghij")},
+        {1024, Qt::Key_Right, Qt::ShiftModifier, QStringLiteral("#"), Tens(102) + QStringLiteral("abcd#fghij")},
+        {1027, Qt::Key_Return, Qt::ControlModifier, {}, Tens(102) + QStringLiteral("abcdef\nghij")},
+    };
+    for (const auto& c : cases) {
+        m_box->SetText(Tens(103));
+        Caret(c.caret);
+        Key(c.key, c.modifiers);
+        QTest::keyClicks(m_box, c.typed);
+        EXPECT_EQ(m_box->Text(), c.text) << c.caret << " " << c.key;
+    }
+}
+
+TEST_F(LongLine, CopyGivesTheSelectionOfTheLineAsItIs)
+{
+    m_box->SetText(QStringLiteral("名") + Tens(103));
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Clipboard(), QStringLiteral("名") + Tens(103));
+    QTextCursor c = m_box->textCursor();
+    c.setPosition(1020);
+    c.setPosition(1030, QTextCursor::KeepAnchor);
+    m_box->setTextCursor(c);
+    Key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Clipboard(), QStringLiteral("jabcdefgh"));
+    // Cut takes the same, and the rest joins up.
+    Key(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(Clipboard(), QStringLiteral("jabcdefgh"));
+    EXPECT_EQ(m_box->Text(), QStringLiteral("名") + Tens(101) + QStringLiteral("abcdefghiij"));
+}
+
+TEST_F(LongLine, APastedLongLineGoesInInPiecesAndUndoTakesItBack)
+{
+    m_box->SetText(QStringLiteral("名称"));
+    Caret(1);
+    QGuiApplication::clipboard()->setText(Tens(300) + QStringLiteral("\n") + Tens(110));
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(m_box->Text(), QStringLiteral("名") + Tens(300) + QStringLiteral("\n") + Tens(110) + QStringLiteral("称"));
+    EXPECT_EQ(BlockLengths(), (std::vector<int>{1025, 1024, 952, 1024, 77}));
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(m_box->Text(), QStringLiteral("名称"));
+    EXPECT_EQ(BlockLengths(), std::vector<int>{2});
+}
+
+TEST_F(LongLine, AScreenReaderGetsThePieceAtTheCaret)
+{
+    m_box->SetText(Tens(250));
+    Caret(1030);
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(m_box)->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->cursorPosition(), 1030);
+    int start = 0, end = 0;
+    const QString line = text->textAtOffset(1030, QAccessible::LineBoundary, &start, &end);
+    EXPECT_EQ(line, QStringLiteral("efghij") + Tens(101) + QStringLiteral("abcdefgh"));
+    EXPECT_EQ(start, 1025);
+    EXPECT_EQ(end, 2049);
 }
 
 // ---- through the CREATE DATABASE builder -------------------------------------------------

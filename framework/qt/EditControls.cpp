@@ -3,6 +3,7 @@
 #include "framework/qt/AccessibilityCore.h"
 #include "framework/qt/ClipboardRead.h"
 #include "framework/qt/Encoding.h"
+#include "framework/qt/MimeTypes.h"
 #include "framework/qt/NameList.h"
 #include "framework/qt/ToolkitSettings.h"
 #include "framework/qt/UpDownControls.h"
@@ -17,6 +18,8 @@
 
 #include <climits>
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace fw::qt {
 
@@ -69,11 +72,227 @@ QMenu* EditMenu(QWidget* edit, const char* context, const std::vector<MenuEntry>
 
 }  // namespace
 
+namespace {
+
+// Marks a block that goes on from the one before it (MultiLineEdit's pieces).
+constexpr int kGoesOnProperty = QTextFormat::UserProperty + 0x51;
+
+bool IsBreak(char16_t c)
+{
+    // What the document takes as the end of a block.
+    return c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator || c == 0xFDD0 || c == 0xFDD1;
+}
+
+// Calls piece(run) for each run of `text` between breaks and cut(goesOn) for each break: a
+// line break, or inside a line after each `length` characters (not between a surrogate pair).
+template <class Piece, class Cut>
+void SplitInPieces(QStringView text, qsizetype length, Piece piece, Cut cut)
+{
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (IsBreak(c)) {
+            piece(text.mid(start, i - start));
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+            cut(false);
+            start = i + 1;
+        } else if (i - start >= length && !text[i].isLowSurrogate()) {
+            piece(text.mid(start, i - start));
+            cut(true);
+            start = i;
+        }
+    }
+    piece(text.mid(start));
+}
+
+bool HasLongLine(QStringView text, qsizetype length)
+{
+    qsizetype run = 0;
+    for (QChar c : text) {
+        run = IsBreak(c.unicode()) ? 0 : run + 1;
+        if (run > length)
+            return true;
+    }
+    return false;
+}
+
+// The document's text as the toolkit gives it as plain text: block ends and line separators
+// as line breaks, no-break spaces as spaces.
+void AsPlainText(QString& text)
+{
+    for (QChar& c : text) {
+        const char16_t u = c.unicode();
+        if (u == QChar::ParagraphSeparator || u == QChar::LineSeparator || u == 0xFDD0 || u == 0xFDD1)
+            c = u'\n';
+        else if (u == QChar::Nbsp)
+            c = u' ';
+    }
+}
+
+// Where in `length` characters of the document from position `from` the breaks of pieces are.
+std::vector<qsizetype> PieceBreaks(const QTextDocument* doc, int from, qsizetype length)
+{
+    std::vector<qsizetype> breaks;
+    for (QTextBlock b = doc->findBlock(from).next(); b.isValid() && b.position() <= from + length; b = b.next())
+        if (MultiLineEdit::GoesOn(b))
+            breaks.push_back(b.position() - 1 - from);
+    return breaks;
+}
+
+QString Without(QStringView text, const std::vector<qsizetype>& breaks)
+{
+    QString out;
+    out.reserve(text.size() - static_cast<qsizetype>(breaks.size()));
+    qsizetype copied = 0;
+    for (qsizetype at : breaks) {
+        out.append(text.mid(copied, at - copied));
+        copied = at + 1;
+    }
+    out.append(text.mid(copied));
+    return out;
+}
+
+// A selection across pieces, its text made when a client first asks for it, then kept.
+class PiecesMimeData : public QMimeData {
+public:
+    PiecesMimeData(QString selected, std::vector<qsizetype> breaks)
+        : m_selected(std::move(selected)), m_breaks(std::move(breaks))
+    {
+    }
+    QStringList formats() const override { return {QString::fromLatin1(kMimeTextPlain)}; }
+    bool hasFormat(const QString& mimeType) const override { return mimeType == QLatin1String(kMimeTextPlain); }
+
+protected:
+    QVariant retrieveData(const QString& mimeType, QMetaType type) const override
+    {
+        if (mimeType != QLatin1String(kMimeTextPlain))
+            return {};
+        if (!m_text) {
+            m_text = Without(m_selected, m_breaks);
+            AsPlainText(*m_text);
+            m_selected.clear();
+        }
+        if (type.id() == QMetaType::QString)
+            return *m_text;
+        return m_text->toUtf8();
+    }
+
+private:
+    mutable QString m_selected;
+    std::vector<qsizetype> m_breaks;
+    mutable std::optional<QString> m_text;
+};
+
+}  // namespace
+
 MultiLineEdit::MultiLineEdit(bool wantReturn, QWidget* parent) : QPlainTextEdit(parent), m_wantReturn(wantReturn)
 {
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setTabChangesFocus(true);
     QObject::connect(document(), &QTextDocument::contentsChange, this, [this] { ++m_changes; });
+}
+
+bool MultiLineEdit::GoesOn(const QTextBlock& block)
+{
+    return block.blockFormat().boolProperty(kGoesOnProperty);
+}
+
+QString MultiLineEdit::Text() const
+{
+    QString text = toPlainText();
+    const std::vector<qsizetype> breaks = PieceBreaks(document(), 0, text.size());
+    return breaks.empty() ? text : Without(text, breaks);
+}
+
+void MultiLineEdit::SetText(const QString& text)
+{
+    if (!HasLongLine(text, kPiece)) {
+        setPlainText(text);
+        return;
+    }
+    QString shown;
+    shown.reserve(text.size() + text.size() / kPiece + 1);
+    std::vector<int> goingOn;  // block numbers
+    int block = 0;
+    SplitInPieces(
+        text, kPiece, [&](QStringView piece) { shown.append(piece); },
+        [&](bool goesOn) {
+            shown.append(u'\n');
+            if (goesOn)
+                goingOn.push_back(block + 1);
+            ++block;
+        });
+    if (goingOn.empty()) {
+        setPlainText(text);
+        return;
+    }
+    setPlainText(shown);
+    // The marks are not edits: nothing to undo, not modified.
+    QTextDocument* doc = document();
+    doc->setUndoRedoEnabled(false);
+    QTextBlockFormat mark;
+    mark.setProperty(kGoesOnProperty, true);
+    QTextCursor c(doc);
+    c.beginEditBlock();
+    for (int number : goingOn) {
+        c.setPosition(doc->findBlockByNumber(number).position());
+        c.mergeBlockFormat(mark);
+    }
+    c.endEditBlock();
+    doc->setUndoRedoEnabled(true);
+    doc->setModified(false);
+}
+
+void MultiLineEdit::Insert(QTextCursor& at, QStringView text) const
+{
+    at.beginEditBlock();
+    at.removeSelectedText();
+    QTextBlockFormat own = at.blockFormat(), goesOn = own;
+    own.clearProperty(kGoesOnProperty);
+    goesOn.setProperty(kGoesOnProperty, true);
+    SplitInPieces(
+        text, kPiece,
+        [&](QStringView piece) {
+            if (!piece.isEmpty())
+                at.insertText(piece.toString());
+        },
+        [&](bool piece) { at.insertBlock(piece ? goesOn : own); });
+    at.endEditBlock();
+}
+
+bool MultiLineEdit::MoveOverBreak(QTextCursor::MoveOperation op, bool select)
+{
+    QTextCursor c = textCursor();
+    if (c.hasSelection() && !select)
+        return false;
+    const bool over = op == QTextCursor::NextCharacter ? c.atBlockEnd() && GoesOn(c.block().next())
+                                                        : c.atBlockStart() && GoesOn(c.block());
+    if (!over)
+        return false;
+    c.movePosition(op, select ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor, 2);
+    setTextCursor(c);
+    ensureCursorVisible();
+    return true;
+}
+
+bool MultiLineEdit::DeleteOverBreak(bool before)
+{
+    QTextCursor c = textCursor();
+    if (c.hasSelection())
+        return false;
+    if (before && c.atBlockStart() && GoesOn(c.block())) {
+        c.movePosition(QTextCursor::PreviousCharacter);
+        c.deletePreviousChar();
+    } else if (!before && c.atBlockEnd() && GoesOn(c.block().next())) {
+        c.movePosition(QTextCursor::NextCharacter);
+        c.deleteChar();
+    } else {
+        return false;
+    }
+    setTextCursor(c);
+    ensureCursorVisible();
+    return true;
 }
 
 void MultiLineEdit::keyPressEvent(QKeyEvent* e)
@@ -85,6 +304,26 @@ void MultiLineEdit::keyPressEvent(QKeyEvent* e)
     }
     if (e == QKeySequence::Paste && !isReadOnly()) {
         Paste();
+        e->accept();
+        return;
+    }
+    // The toolkit's new block would take the piece's mark with its format.
+    if (enter && !(e->modifiers() & Qt::ShiftModifier) && !isReadOnly() && GoesOn(textCursor().block())) {
+        QTextCursor c = textCursor();
+        Insert(c, u"\n");
+        setTextCursor(c);
+        ensureCursorVisible();
+        e->accept();
+        return;
+    }
+    const bool editable = !isReadOnly();
+    if ((e == QKeySequence::MoveToNextChar && MoveOverBreak(QTextCursor::NextCharacter, false)) ||
+        (e == QKeySequence::MoveToPreviousChar && MoveOverBreak(QTextCursor::PreviousCharacter, false)) ||
+        (e == QKeySequence::SelectNextChar && MoveOverBreak(QTextCursor::NextCharacter, true)) ||
+        (e == QKeySequence::SelectPreviousChar && MoveOverBreak(QTextCursor::PreviousCharacter, true)) ||
+        (editable && e->key() == Qt::Key_Backspace && !(e->modifiers() & ~Qt::ShiftModifier) &&
+         DeleteOverBreak(true)) ||
+        (editable && e == QKeySequence::Delete && DeleteOverBreak(false))) {
         e->accept();
         return;
     }
@@ -117,7 +356,9 @@ void MultiLineEdit::Paste(QClipboard::Mode mode)
         }
         if (isReadOnly() || (clip->isEmpty() && !at.hasSelection()))
             return;
-        at.insertText(*clip);
+        QTextCursor c = at;
+        c.setKeepPositionOnInsert(false);
+        Insert(c, *clip);
         ensureCursorVisible();
     });
 }
@@ -151,8 +392,25 @@ bool MultiLineEdit::canInsertFromMimeData(const QMimeData* source) const
 
 void MultiLineEdit::insertFromMimeData(const QMimeData* source)
 {
-    if (source && !source->formats().isEmpty())
+    if (!source || source->formats().isEmpty())
+        return;
+    if (!source->hasText() || isReadOnly()) {
         QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    QTextCursor c = textCursor();
+    Insert(c, source->text());
+    setTextCursor(c);
+    ensureCursorVisible();
+}
+
+QMimeData* MultiLineEdit::createMimeDataFromSelection() const
+{
+    const QTextCursor c = textCursor();
+    std::vector<qsizetype> breaks = PieceBreaks(document(), c.selectionStart(), c.selectionEnd() - c.selectionStart());
+    if (breaks.empty())
+        return QPlainTextEdit::createMimeDataFromSelection();
+    return new PiecesMimeData(c.selectedText(), std::move(breaks));
 }
 
 FieldEdit::FieldEdit(QWidget* parent) : QLineEdit(parent)
@@ -570,7 +828,7 @@ CString EditControl::GetText() const
         return FromQString(whole);
     }
     if (m_multi) {
-        QString text = m_multi->toPlainText();
+        QString text = m_multi->Text();
         text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
         return FromQString(text);
     }
@@ -591,7 +849,7 @@ void EditControl::SetText(const CString& text)
         // focus arriving (or come back from the menu or a dialog), would speak it twice.
         // It reads the line at the caret when the focus is told, which is after this.
         m_multi->setProperty(kQuietTextProperty, true);
-        m_multi->setPlainText(ToQString(text));
+        m_multi->SetText(ToQString(text));
         m_multi->setProperty(kQuietTextProperty, QVariant());
     }
 }

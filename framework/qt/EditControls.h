@@ -7,6 +7,8 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
 
 #include <algorithm>
 
@@ -18,9 +20,24 @@ class NameList;
 
 // Multi-line edit: no line wrapping; Tab moves the focus; without the want-return style
 // Enter is left to the dialog, as a dialog's edit box does.
+//
+// The toolkit lays out a line whole, at each change (one of 10 MB: seconds). A line longer
+// than kPiece characters is shown in pieces of kPiece, a row each: each piece after the first
+// is a block of the document marked as going on from the one before. The text, the caret's
+// moves, the deletions and the copy are of the line as it is; Home and End go to the piece's
+// ends, as in a wrapped line, and a screen reader reads a piece as a line.
 class MultiLineEdit : public QPlainTextEdit {
 public:
+    static constexpr qsizetype kPiece = 1024;
+
     MultiLineEdit(bool wantReturn, QWidget* parent);
+
+    // The text without the pieces' breaks, its line breaks as '\n'.
+    QString Text() const;
+    // As setPlainText.
+    void SetText(const QString& text);
+    // Whether the block goes on from the one before it (a piece of a long line).
+    static bool GoesOn(const QTextBlock& block);
 
     // Asks for the clipboard's text and inserts it, when it comes, where the caret was (over
     // the selection, if nothing was edited since); the window goes on meanwhile.
@@ -35,8 +52,17 @@ protected:
     // would end the program. It inserts nothing.
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
+    // The selection's text as Text() gives it.
+    QMimeData* createMimeDataFromSelection() const override;
 
 private:
+    // Inserts `text` at `at` (over its selection), a long line in pieces; `at` ends after it.
+    void Insert(QTextCursor& at, QStringView text) const;
+    // Left or Right over a piece's break: to the next character of the line.
+    bool MoveOverBreak(QTextCursor::MoveOperation op, bool select);
+    // Backspace or Delete at a piece's break: the character before or after it.
+    bool DeleteOverBreak(bool before);
+
     bool m_wantReturn;
     int m_changes = 0;  // edits of the text so far
 };

@@ -67,13 +67,13 @@ void QtBackend::EmptyClipboard()
     m_pending = Copy{};
 }
 
-void QtBackend::SetClipboardText(const CString& text)
+void QtBackend::SetClipboardText(std::shared_ptr<const CString> text)
 {
     if (!m_clipboardOpen)
         return;
     if (!m_pending)
         m_pending = Copy{};
-    m_pending->text = text;
+    m_pending->text = text ? std::move(text) : std::make_shared<const CString>();
     m_pending->hasText = true;
 }
 
@@ -133,7 +133,7 @@ private:
 // The X server may give the clipboard to another program at the moment it is taken (the
 // toolkit then only prints "Cannot set X11 selection owner"): the copy holds when this
 // program owns the clipboard, or the clipboard offers the copy's text in both formats.
-bool QtBackend::HoldsCopy(const CString& text, bool hasText)
+bool QtBackend::HoldsCopy(const std::shared_ptr<const CString>& text, bool hasText)
 {
     if (m_refusals > 0) {
         --m_refusals;
@@ -145,7 +145,7 @@ bool QtBackend::HoldsCopy(const CString& text, bool hasText)
     const QMimeData* now = clipboard->mimeData();
     if (!hasText)
         return now && now->formats().isEmpty();
-    const CopyData expected(std::make_shared<const CString>(text), true);
+    const CopyData expected(text, true);
     const QString gbk = QString::fromLatin1(kMimeTextGbk);
     return now && now->text() == expected.text() && now->data(gbk) == expected.data(gbk);
 }
@@ -157,12 +157,13 @@ bool QtBackend::CloseClipboard()
     m_clipboardOpen = false;
     if (!m_pending)
         return true;
-    const auto text = std::make_shared<const CString>(std::move(m_pending->text));
+    const std::shared_ptr<const CString> text =
+        m_pending->text ? std::move(m_pending->text) : std::make_shared<const CString>();
     const bool hasText = m_pending->hasText;
     m_pending.reset();
     for (int attempt = 0; attempt < 2; ++attempt) {
         QGuiApplication::clipboard()->setMimeData(new CopyData(text, hasText));
-        if (HoldsCopy(*text, hasText))
+        if (HoldsCopy(text, hasText))
             return true;
     }
     return false;

@@ -26,7 +26,7 @@ public:
 
     bool OpenClipboard() override;
     void EmptyClipboard() override;
-    void SetClipboardText(const CString& text) override;
+    void SetClipboardText(std::shared_ptr<const CString> text) override;
     bool CloseClipboard() override;
 
     void StartSkin(const char* skinFile) override;
@@ -54,10 +54,10 @@ public:
 private:
     // What a copy puts on the clipboard, made again for each hand-over.
     struct Copy {
-        CString text;
+        std::shared_ptr<const CString> text;
         bool hasText = false;
     };
-    bool HoldsCopy(const CString& text, bool hasText);
+    bool HoldsCopy(const std::shared_ptr<const CString>& text, bool hasText);
 
     bool m_clipboardAvailable = true;
     bool m_clipboardOpen = false;
