@@ -329,6 +329,26 @@ TEST_F(NameFields, ANameTheSchemaLacksIsMarkedAndStillTaken)
     EXPECT_EQ(dlg.Composed().str(), "DELETE FROM sales.sales WHERE region=\r\n");
 }
 
+// An add empties its field: the mark of the name it judged goes with the name.
+TEST_F(NameFields, TheMarkGoesWhenTheDialogEmptiesTheField)
+{
+    const CString statement = RunSelect([](Window& w) {
+        TypeKeys(w, sel::kColumn, "totl");
+        w.Widget(sel::kColumnAlias)->setFocus(Qt::TabFocusReason);
+        auto* edit = static_cast<QLineEdit*>(w.Widget(sel::kColumn));
+        ASSERT_EQ(edit->actions().size(), 1);
+        EXPECT_TRUE(edit->actions()[0]->isVisible());
+        w.Click(sel::kAddColumn);
+        EXPECT_EQ(w.Text(sel::kColumn), "");
+        EXPECT_FALSE(edit->actions()[0]->isVisible());
+        EXPECT_EQ(ListOf(w, sel::kColumn)->Note(), "");
+        w.Type(sel::kTable, "orders");
+        w.Click(sel::kAddTable);
+        w.Ok();
+    });
+    EXPECT_EQ(statement.str(), "SELECT \r\ntotl\r\n FROM orders\r\n");
+}
+
 template <class Dialog>
 std::unique_ptr<CDialog> Make()
 {

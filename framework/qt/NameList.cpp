@@ -35,7 +35,12 @@ NameList::NameList(QLineEdit* edit, std::shared_ptr<const NameOffering> offering
         if (m_choosing)
             return;
         Refresh(false);
-        ClearMark();  // judged again when the field is left
+    });
+    // A mark belongs to the text it judged: any change, typed or written by the dialog (an add
+    // empties its fields), takes it away; the text is judged again when the field is left.
+    connect(edit, &QLineEdit::textChanged, this, [this] {
+        if (!m_choosing)
+            ClearMark();
     });
 }
 
