@@ -186,4 +186,26 @@ bool VbScriptReady(std::string* error);
 // way: judge a script by what it printed, never by its exit status.
 Run RunVbScript(const std::string& script);
 
+// A connection to `database` on `server`, which is started at its first use (the suite keeps
+// it and stops it after its last test); nullptr, with the reason in `error`, where either fails.
+template <class Connection, class ServerType>
+std::unique_ptr<SqlEngine> ConnectStartingServer(std::unique_ptr<ServerType>& server, const std::string& database,
+                                                 std::string* error)
+{
+    if (!server) {
+        server = std::make_unique<ServerType>();
+        if (!server->Start(error))
+            server->Stop();
+    }
+    if (!server->Running()) {
+        if (error->empty())
+            *error = "the server did not start";
+        return nullptr;
+    }
+    auto db = std::make_unique<Connection>(*server, database);
+    if (!db->Connected(error))
+        return nullptr;
+    return db;
+}
+
 }  // namespace engines

@@ -33,24 +33,14 @@ using engines::SqlEngine;
 std::unique_ptr<engines::PostgresServer> g_postgres;
 std::unique_ptr<engines::MariaDbServer> g_mariadb;
 
+// A connection on an empty database.
 template <class Connection, class ServerType>
 std::unique_ptr<SqlEngine> Connect(std::unique_ptr<ServerType>& server, const std::string& database, std::string* error)
 {
-    if (!server) {
-        server = std::make_unique<ServerType>();
-        if (!server->Start(error))
-            server->Stop();
-    }
-    if (!server->Running()) {
-        if (error->empty())
-            *error = "the server did not start";
-        return nullptr;
-    }
-    auto db = std::make_unique<Connection>(*server, database);
-    if (!db->Connected(error))
-        return nullptr;
+    std::unique_ptr<SqlEngine> db = engines::ConnectStartingServer<Connection>(server, database, error);
     std::string ignored;
-    db->Reset(&ignored);
+    if (db)
+        db->Reset(&ignored);
     return db;
 }
 

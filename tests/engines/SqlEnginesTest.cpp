@@ -548,26 +548,6 @@ const std::vector<Case>& CreateViewCases()
 std::unique_ptr<engines::PostgresServer> g_postgres;
 std::unique_ptr<engines::MariaDbServer> g_mariadb;
 
-// A connection to `database` on `server`, which is started at its first use and stopped after
-// the suite's last test; nullptr, with the reason in `error`, where either fails.
-template <class Connection, class ServerType>
-std::unique_ptr<SqlEngine> Connect(std::unique_ptr<ServerType>& server, const std::string& database, std::string* error)
-{
-    if (!server) {
-        server = std::make_unique<ServerType>();
-        if (!server->Start(error))
-            server->Stop();
-    }
-    if (!server->Running()) {
-        if (error->empty())
-            *error = "the server did not start";
-        return nullptr;
-    }
-    auto db = std::make_unique<Connection>(*server, database);
-    if (!db->Connected(error))
-        return nullptr;
-    return db;
-}
 
 // One engine: a connection to `database` (empty: where the cases run), nullptr with the
 // reason in `error`; and the query naming the connected database, nullptr for an engine with
@@ -582,13 +562,13 @@ const Engine kEngines[] = {
     // The cases in the maintenance database, each with an empty schema of its own.
     {"PostgreSql",
      [](const std::string& database, std::string* error) {
-         return Connect<engines::Postgres>(g_postgres, database.empty() ? "postgres" : database, error);
+         return engines::ConnectStartingServer<engines::Postgres>(g_postgres, database.empty() ? "postgres" : database, error);
      },
      "SELECT current_database()"},
     // The cases in the database "quenlar", made empty for each case.
     {"MariaDb",
      [](const std::string& database, std::string* error) {
-         return Connect<engines::MariaDb>(g_mariadb, database, error);
+         return engines::ConnectStartingServer<engines::MariaDb>(g_mariadb, database, error);
      },
      "SELECT database()"},
     // In memory; no CREATE DATABASE: a database is a file, or memory.
