@@ -151,7 +151,8 @@ schema::ConnectionParams CConnectDlg::Params() const
     return p;
 }
 
-// Connects; a failure is shown with its cause and the dialog stays as it was, password too.
+// Connects; a failure is shown with its cause and the dialog stays as it was, password too,
+// unless a schema read before is taken in its place.
 void CConnectDlg::OnOK()
 {
     if (connection::Busy() || !UpdateData(TRUE))
@@ -161,12 +162,11 @@ void CConnectDlg::OnOK()
         m_editPort.SetFocus();
         return;
     }
-    const schema::Outcome outcome = connection::Open(Params());
+    const schema::ConnectionParams params = Params();
+    const schema::Outcome outcome = connection::Open(params);
     if (outcome.failure == schema::FailureKind::Cancelled)
         return;
-    if (!outcome.ok()) {
-        AfxMessageBox(outcome.message, MB_ICONEXCLAMATION);
+    if (!outcome.ok() && !connection::TellOpenFailure(params, outcome))
         return;
-    }
     EndDialog(IDOK);
 }

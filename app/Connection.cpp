@@ -7,7 +7,9 @@
 #include "sql/StatementCheck.h"
 
 #include <ctime>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -125,10 +127,47 @@ CString Server(const schema::ConnectionParams& params)
     return server;
 }
 
-}  // namespace
+// A schema from the cache, in use while its connection cannot be made.
+struct Offline {
+    schema::ConnectionParams params;
+    std::shared_ptr<const schema::Schema> schema;
+};
 
-namespace {
 std::unique_ptr<schema::Session> g_session;
+std::optional<Offline> g_offline;
+
+// The server or the file is not there now, which a schema read before may stand in for.
+bool Unreached(const schema::ConnectionParams& params, const schema::Outcome& outcome)
+{
+    switch (outcome.failure) {
+    case schema::FailureKind::Unreachable:
+    case schema::FailureKind::Timeout:
+    case schema::FailureKind::Lost:
+        return true;
+    case schema::FailureKind::NotADatabase: {
+        std::error_code error;
+        return params.engine == schema::Engine::Sqlite && !std::filesystem::exists(params.file, error) && !error;
+    }
+    default:
+        return false;
+    }
+}
+
+// The schema the builders use: the session's, else the cached one; null for none.
+std::shared_ptr<const schema::Schema> InUse()
+{
+    if (std::shared_ptr<const schema::Schema> live = Session().Current())
+        return live;
+    return g_offline ? g_offline->schema : nullptr;
+}
+
+std::pair<bool, schema::Outcome> Connect(const schema::ConnectionParams& params)
+{
+    return WaitForSession<schema::Outcome>("正在连接…", [&](std::function<void(const schema::Outcome&)> done) {
+        Session().Open(params, std::move(done));
+    });
+}
+
 }  // namespace
 
 schema::Session& Session()
@@ -161,18 +200,44 @@ const char* KindName(schema::Engine engine)
 
 schema::Outcome Open(const schema::ConnectionParams& params)
 {
-    const auto [ended, outcome] =
-        WaitForSession<schema::Outcome>("正在连接…", [&](std::function<void(const schema::Outcome&)> done) {
-            Session().Open(params, std::move(done));
-        });
+    g_offline.reset();
+    const auto [ended, outcome] = Connect(params);
     if (!ended)
         return Cancelled();
     SchemaChanged();
     return outcome;
 }
 
+bool TellOpenFailure(const schema::ConnectionParams& params, const schema::Outcome& failure)
+{
+    const std::shared_ptr<const schema::Schema> cached =
+        Unreached(params, failure) ? schema::CachedSchema(params) : nullptr;
+    if (!cached) {
+        AfxMessageBox(failure.message, MB_ICONEXCLAMATION);
+        return false;
+    }
+    const CString at = ReadAt(cached->readAt);
+    const int choice =
+        fw::AskChoice(CString(failure.message) + "\n\n" + at + " 读到的结构还在，可以先用它的名称（不能检查语句）。",
+                      {"返回修改", "使用 " + at + " 读取的结构"}, MB_ICONEXCLAMATION);
+    if (choice != 1)
+        return false;
+    g_offline = Offline{params, cached};
+    SchemaChanged();
+    return true;
+}
+
 schema::Outcome Refresh()
 {
+    if (!Session().IsOpen() && g_offline) {
+        const auto [ended, outcome] = Connect(g_offline->params);
+        if (!ended)
+            return Cancelled();
+        if (outcome.ok())
+            g_offline.reset();
+        SchemaChanged();
+        return outcome;
+    }
     if (!Session().IsOpen())
         return {};
     const auto [ended, outcome] =
@@ -187,6 +252,7 @@ schema::Outcome Refresh()
 
 void Close()
 {
+    g_offline.reset();
     Session().Close();
     SchemaChanged();
 }
@@ -198,10 +264,10 @@ bool Busy()
 
 void SchemaChanged()
 {
-    const std::shared_ptr<const schema::Schema> schema = Session().Current();
+    const std::shared_ptr<const schema::Schema> schema = InUse();
     SetActiveDialect(schema ? DialectOf(schema->engine) : Dialect::Legacy);
     SetKnownNames(schema ? NamesOf(*schema) : KnownNames());
-    SetStatementChecker(schema ? &g_checker : nullptr);
+    SetStatementChecker(Session().Current() ? &g_checker : nullptr);
     OfferSchemaNames(schema);
     if (g_listener)
         g_listener();
@@ -209,10 +275,10 @@ void SchemaChanged()
 
 CString Status()
 {
-    const std::shared_ptr<const schema::Schema> schema = Session().Current();
+    const std::shared_ptr<const schema::Schema> schema = InUse();
     if (!schema)
         return {};
-    const schema::ConnectionParams& params = Session().Params();
+    const schema::ConnectionParams& params = Session().Current() ? Session().Params() : g_offline->params;
     CString status = KindName(schema->engine);
     if (schema->engine == schema::Engine::Sqlite)
         status += " " + CString(params.file.empty() ? schema->database : params.file);

@@ -4,6 +4,7 @@
 #include "app/Connection.h"
 #include "app/GeneratorDlg.h"
 #include "app/ShellIds.h"
+#include "framework/Names.h"
 #include "framework/qt/DialogWindow.h"
 #include "serverpages/BoundExecuteDialogs.h"
 #include "serverpages/ExecuteDialogs.h"
@@ -12,6 +13,7 @@
 #include "sql/SelectDlg.h"
 #include "sql/SqlIds.h"
 #include "sql/StatementCheck.h"
+#include "schema/Session.h"
 #include "tests/engines/Engines.h"
 #include "tests/harness/Driver.h"
 #include "tests/harness/DriverTest.h"
@@ -21,6 +23,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
@@ -37,6 +40,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -61,6 +65,34 @@ void Press(Window& box, const QString& label)
     ADD_FAILURE() << "no button " << label.toStdString();
 }
 
+std::vector<QString> Buttons(Window& box)
+{
+    std::vector<QString> labels;
+    if (QMessageBox* b = box.MessageBox())
+        for (QAbstractButton* button : b->buttons())
+            labels.push_back(button->text());
+    std::sort(labels.begin(), labels.end());
+    return labels;
+}
+
+// The button that takes the schema cached for `where`, named with the time it was read.
+QString UseCachedLabel(const schema::ConnectionParams& where)
+{
+    const auto cached = schema::CachedSchema(where);
+    const QString at = cached ? QDateTime::fromSecsSinceEpoch(cached->readAt).toString("HH:mm") : QString("--:--");
+    return "使用 " + at + " 读取的结构";
+}
+
+// The tables the builders are offered now.
+std::vector<std::string> OfferedTables()
+{
+    std::vector<std::string> names;
+    if (const auto source = fw::CurrentNameSource())
+        for (const fw::NameOffer& offer : source->Match(fw::NameKind::Table, {}, "", 10).offers)
+            names.push_back(offer.text);
+    return names;
+}
+
 // Each test has configuration and cache folders of its own and a SQLite file with two tables,
 // and ends with the schema closed.
 class Connect : public harness::DriverTest {
@@ -71,20 +103,24 @@ protected:
         qputenv("XDG_CONFIG_HOME", m_home.filePath("config").toUtf8());
         qputenv("XDG_CACHE_HOME", m_home.filePath("cache").toUtf8());
         m_file = m_home.filePath("shop.db").toStdString();
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(m_file.c_str(), &db), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(db,
-                               "CREATE TABLE shop (id INTEGER PRIMARY KEY, name TEXT NOT NULL);"
-                               "CREATE TABLE orders (id INTEGER, shop_id INTEGER, total REAL);"
-                               "INSERT INTO shop VALUES (1, 'a');",
-                               nullptr, nullptr, nullptr),
-                  SQLITE_OK);
-        sqlite3_close(db);
+        ASSERT_TRUE(WriteFile("CREATE TABLE shop (id INTEGER PRIMARY KEY, name TEXT NOT NULL);"
+                              "CREATE TABLE orders (id INTEGER, shop_id INTEGER, total REAL);"
+                              "INSERT INTO shop VALUES (1, 'a');"));
     }
     void TearDown() override
     {
         connection::Shutdown();
         harness::DriverTest::TearDown();
+    }
+
+    // Runs `sql` on the SQLite file, making it where there is none.
+    bool WriteFile(const char* sql)
+    {
+        sqlite3* db = nullptr;
+        const bool done = sqlite3_open(m_file.c_str(), &db) == SQLITE_OK &&
+                          sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+        sqlite3_close(db);
+        return done;
     }
 
     // Connects to the SQLite file without a window; true when it did.
@@ -444,10 +480,90 @@ TEST_F(Connect, AMissingDriverNamesThePackageAndTheFieldsStay)
     EXPECT_EQ(kept, m_file);
 }
 
+// A file read before and gone since: connecting to it offers the schema read then. 返回修改
+// leaves the dialog as typed; taken, the builders offer its names for SQLite, the window tells
+// when it was read, and nothing is checked. 刷新结构 connects again: the file still gone, that is
+// told and the cached names stay; the file back, its live schema replaces them.
+TEST_F(Connect, AFileGoneOffersTheSchemaReadBefore)
+{
+    ASSERT_TRUE(OpenFile());
+    connection::Close();
+    schema::ConnectionParams where;
+    where.file = m_file;
+    const QString use = UseCachedLabel(where);
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(m_file)));
+    QString offered, stillGone;
+    Items buttons;
+    std::string kept, declined, cached, stale, live, closed;
+    std::vector<std::string> cachedTables, liveTables, closedTables;
+    Dialect dialect = Dialect::Legacy;
+    bool cachedChecker = true, liveChecker = false;
+    CGeneratorDlg dlg;
+    driver.Expect(kMain, [&](Window& w) {
+        w.MenuCommand(cmd::kOpenSchema);
+        declined = w.Caption().toStdString();
+        w.MenuCommand(cmd::kOpenSchema);
+        cached = w.Caption().toStdString();
+        cachedTables = OfferedTables();
+        dialect = ActiveDialect();
+        cachedChecker = ActiveStatementChecker() != nullptr;
+        w.MenuCommand(cmd::kRefreshSchema);
+        stale = w.Caption().toStdString();
+        ASSERT_TRUE(WriteFile("CREATE TABLE shop (id INTEGER); CREATE TABLE lines (shop_id INTEGER);"));
+        w.MenuCommand(cmd::kRefreshSchema);
+        live = w.Caption().toStdString();
+        liveTables = OfferedTables();
+        liveChecker = ActiveStatementChecker() != nullptr;
+        w.MenuCommand(cmd::kCloseSchema);
+        closed = w.Caption().toStdString();
+        closedTables = OfferedTables();
+        w.Close();
+    });
+    driver.Expect(con::kTemplate, [&](Window& w) {
+        w.Type(con::kFile, m_file);
+        w.Ok();
+        kept = w.Text(con::kFile).str();
+        w.Cancel();
+    });
+    driver.ExpectMessageBox([&](Window& box) {
+        offered = box.MessageText();
+        buttons = Buttons(box);
+        Press(box, "返回修改");
+    });
+    driver.Expect(con::kTemplate, [&](Window& w) {
+        w.Type(con::kFile, m_file);
+        w.Ok();
+    });
+    driver.ExpectMessageBox([&](Window& box) { Press(box, use); });
+    driver.ExpectMessageBox([&](Window& box) {
+        stillGone = box.MessageText();
+        box.Accept();
+    });
+    dlg.DoModal();
+    const std::string at = use.mid(3, 5).toStdString();
+    EXPECT_EQ(offered.toStdString(), "没有这个 SQLite 文件：" + m_file + "\n\n" + at +
+                                         " 读到的结构还在，可以先用它的名称（不能检查语句）。");
+    EXPECT_EQ(buttons, (Items{use, "返回修改"}));
+    EXPECT_EQ(kept, m_file);
+    EXPECT_EQ(declined, "Quenlar");
+    EXPECT_EQ(cached, "Quenlar - SQLite 文件 " + m_file + "，结构读于 " + at);
+    EXPECT_EQ(cachedTables, (std::vector<std::string>{"orders", "shop"}));
+    EXPECT_EQ(dialect, Dialect::Sqlite);
+    EXPECT_FALSE(cachedChecker);
+    EXPECT_EQ(stillGone.toStdString(), "没有这个 SQLite 文件：" + m_file);
+    EXPECT_EQ(stale, cached);
+    EXPECT_EQ(live, "Quenlar - SQLite 文件 " + m_file);
+    EXPECT_EQ(liveTables, (std::vector<std::string>{"lines", "shop"}));
+    EXPECT_TRUE(liveChecker);
+    EXPECT_EQ(closed, "Quenlar");
+    EXPECT_EQ(closedTables, (std::vector<std::string>{}));
+}
+
 // Against the tests' MariaDB server: a user with a password, a wrong password refused with
 // every field kept (the password too), then the right one; the server stopped while connected
 // leaves the last schema, marked with the time it was read, and a check that cannot be made is
-// told and the text used.
+// told and the text used. Closed and connected to again, the stopped server's schema is offered
+// from the cache.
 TEST_F(Connect, AWrongPasswordThenAServerThatGoesAway)
 {
     engines::MariaDbServer server;
@@ -468,8 +584,14 @@ TEST_F(Connect, AWrongPasswordThenAServerThatGoesAway)
         w.Type(con::kPassword, password);
         w.Type(con::kDatabase, "shop");
     };
-    QString refused, stale, lost, notChecked;
-    std::vector<std::string> kept;
+    QString refused, stale, lost, notChecked, offered, offline;
+    std::vector<std::string> kept, offlineTables;
+    schema::ConnectionParams where;
+    where.engine = schema::Engine::MariaDb;
+    where.host = server.Address();
+    where.port = 3306;
+    where.user = "clerk";
+    where.database = "shop";
     CGeneratorDlg dlg;
     driver.Expect(kMain, [&](Window& w) {
         w.MenuCommand(cmd::kOpenSchema);
@@ -477,6 +599,10 @@ TEST_F(Connect, AWrongPasswordThenAServerThatGoesAway)
         w.MenuCommand(cmd::kRefreshSchema);
         stale = w.Caption();
         w.MenuCommand(cmd::kSqlSelect);
+        w.MenuCommand(cmd::kCloseSchema);
+        w.MenuCommand(cmd::kOpenSchema);
+        offline = w.Caption();
+        offlineTables = OfferedTables();
         w.Close();
     });
     driver.Expect(con::kTemplate, [&](Window& w) {
@@ -504,6 +630,14 @@ TEST_F(Connect, AWrongPasswordThenAServerThatGoesAway)
         notChecked = box.MessageText();
         box.Accept();
     });
+    driver.Expect(con::kTemplate, [&](Window& w) {
+        fill(w, "Right-Pass-42");
+        w.Ok();
+    });
+    driver.ExpectMessageBox([&](Window& box) {
+        offered = box.MessageText();
+        Press(box, UseCachedLabel(where));
+    });
     dlg.DoModal();
     EXPECT_TRUE(refused.startsWith("用户名或密码不对")) << refused.toStdString();
     EXPECT_EQ(kept, (std::vector<std::string>{server.Address(), "3306", "clerk", "wrong", "shop"}));
@@ -513,6 +647,12 @@ TEST_F(Connect, AWrongPasswordThenAServerThatGoesAway)
         << stale.toStdString();
     EXPECT_TRUE(notChecked.startsWith("数据库没有检查这条语句：")) << notChecked.toStdString();
     EXPECT_TRUE(notChecked.endsWith("语句照原样使用。")) << notChecked.toStdString();
+    EXPECT_TRUE(offered.startsWith("连不上服务器：端口拒绝连接，或服务器没有运行。")) << offered.toStdString();
+    EXPECT_TRUE(offered.endsWith(" 读到的结构还在，可以先用它的名称（不能检查语句）。")) << offered.toStdString();
+    EXPECT_TRUE(offline.startsWith(QString::fromStdString("Quenlar - MariaDB/MySQL 数据库 shop，服务器 " +
+                                                          server.Address() + ":3306，结构读于 ")))
+        << offline.toStdString();
+    EXPECT_EQ(offlineTables, (std::vector<std::string>{"items"}));
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ import subprocess
 import sys
 import time
 
+import names_fixture
+
 # Steps: (keys, must be spoken, must not be spoken). Keys "start" (re)starts the program;
 # keys "walk" Tabs once round the dialog and fails if two of its text fields, combo boxes
 # or lists are announced alike.
@@ -46,6 +48,10 @@ def sqlite_file():
         db.commit()
         db.close()
     return path
+
+
+# The names cases' SQLite file, in the run's home folder.
+NAMES_FILE = os.path.join(os.environ.get("HOME", "/tmp"), "names.db")
 
 
 def once(text):
@@ -221,23 +227,33 @@ CASES = [
         ("space", ["已拷贝到剪贴版"], [])]),
 ]
 
-# Run instead of CASES when QUENLAR_ORCA_NAMES is set, on a program that has a schema read
-# (tables archive.orders, customers, order_lines, orders, recent_orders).
+
+def connected():
+    """The steps that start the program and read the schema of NAMES_FILE through
+    文件 > 读取数据库结构…: the kind has the focus, the file is the next field."""
+    return [
+        ("start", ["Quenlar frame"], []),
+        ("F10 Down Return", ["读取数据库结构 dialog"], []),
+        ("Tab " + typed(NAMES_FILE) + " Return", ["已连接数据库：SQLite 文件"], [])]
+
+
+# Run instead of CASES when QUENLAR_ORCA_NAMES is set, each in a program that has read the
+# schema of NAMES_FILE (tables archive_orders, customers, order_lines, orders, recent_orders).
 NAMES_CASES = [
     # The field keeps the focus: the list and its row under the cursor are told as notices.
-    ("names offered in the SELECT builder", [
+    ("names offered in the SELECT builder", connected() + [
         dialog("SELECT"),
         ("Tab Tab Tab Tab Tab Tab", ["表名 text"], []),
-        ("Down", ["名称列表，5 项", "archive.orders，第 1 项，共 5 项"], []),
+        ("Down", ["名称列表，5 项", "archive_orders，第 1 项，共 5 项"], []),
         ("Down", ["customers，第 2 项，共 5 项"], []),
         ("Escape", [], ["Quenlar frame"]),
         ("o r d", ["名称列表，5 项"], []),
-        ("Down", ["archive.orders，第 1 项，共 4 项"], []),
-        ("Down", ["order_lines，第 2 项，共 4 项"], []),
+        ("Down", ["order_lines，第 1 项，共 4 项"], []),
+        ("Down", ["orders，第 2 项，共 4 项"], []),
         ("Return", [], ["Quenlar frame"]),
         ("Tab", ["表别名 text"], []),
-        ("shift+Tab", ["表名 text", "order_lines"], [])]),
-    ("a name the schema lacks", [
+        ("shift+Tab", ["表名 text", "orders"], [])]),
+    ("a name the schema lacks", connected() + [
         dialog("SELECT"),
         ("Tab Tab Tab Tab Tab Tab", ["表名 text"], []),
         ("z z Tab", ["数据库中没有表 zz"], [])]),
@@ -449,6 +465,8 @@ def run_all(speech, program):
 def main():
     orca_log, program_log, command = sys.argv[1], sys.argv[2], sys.argv[3:]
     speech, program = Speech(orca_log), Program(command, program_log)
+    if os.environ.get("QUENLAR_ORCA_NAMES"):
+        names_fixture.make(NAMES_FILE)
     speech.poll()
     began = time.time()
     try:
