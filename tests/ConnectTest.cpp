@@ -356,34 +356,11 @@ TEST_F(Connect, AStatementWithParametersIsCheckedWithTheirCount)
     EXPECT_EQ(variablesAfter, (std::vector<std::vector<QString>>{{"id", "整数"}}));
 }
 
-// A TCP port that takes connections into its backlog and never answers them.
-class SilentPort {
-public:
-    SilentPort()
-    {
-        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        ::listen(m_fd, 8);
-        socklen_t n = sizeof a;
-        ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&a), &n);
-        m_port = ntohs(a.sin_port);
-    }
-    ~SilentPort() { ::close(m_fd); }
-    std::string Port() const { return std::to_string(m_port); }
-
-private:
-    int m_fd = -1;
-    int m_port = 0;
-};
-
 // A server that never answers: the progress box comes after 300 ms, its 取消 ends the wait at
 // once, and the dialog is as it was typed.
 TEST_F(Connect, AServerThatNeverAnswersShowsProgressAndCancelAnswersAtOnce)
 {
-    SilentPort silent;
+    engines::SilentPort silent;
     connection::Session().SetTimeout(3000);
     QElapsedTimer sinceOk, sinceCancel;
     qint64 progressAfter = -1, cancelTook = -1;
@@ -394,7 +371,7 @@ TEST_F(Connect, AServerThatNeverAnswersShowsProgressAndCancelAnswersAtOnce)
                             [&](Window& w) {
                                 w.Choose(con::kKind, "PostgreSQL");
                                 w.Type(con::kHost, "127.0.0.1");
-                                w.Type(con::kPort, silent.Port());
+                                w.Type(con::kPort, std::to_string(silent.Port()));
                                 w.Type(con::kUser, "u");
                                 w.Type(con::kPassword, "p");
                                 w.Type(con::kDatabase, "d");
@@ -416,7 +393,7 @@ TEST_F(Connect, AServerThatNeverAnswersShowsProgressAndCancelAnswersAtOnce)
     EXPECT_LT(progressAfter, 2000);
     EXPECT_GE(cancelTook, 0);
     EXPECT_LT(cancelTook, 200);
-    EXPECT_EQ(kept, (std::vector<std::string>{"127.0.0.1", silent.Port(), "u", "p", "d"}));
+    EXPECT_EQ(kept, (std::vector<std::string>{"127.0.0.1", std::to_string(silent.Port()), "u", "p", "d"}));
     EXPECT_EQ(connection::Session().Current(), nullptr);
 }
 

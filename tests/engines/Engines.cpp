@@ -671,4 +671,19 @@ Run RunVbScript(const std::string& script)
     return run;
 }
 
+SilentPort::SilentPort()
+{
+    m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    ::listen(m_fd, 8);
+    socklen_t n = sizeof a;
+    ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&a), &n);
+    m_port = ntohs(a.sin_port);
+}
+
+SilentPort::~SilentPort() { ::close(m_fd); }
+
 }  // namespace engines

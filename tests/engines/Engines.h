@@ -186,6 +186,21 @@ bool VbScriptReady(std::string* error);
 // way: judge a script by what it printed, never by its exit status.
 Run RunVbScript(const std::string& script);
 
+// A TCP port on the loopback address that takes connections into its backlog and never
+// answers them: a server that never replies.
+class SilentPort {
+public:
+    SilentPort();
+    ~SilentPort();
+    SilentPort(const SilentPort&) = delete;
+    SilentPort& operator=(const SilentPort&) = delete;
+    int Port() const { return m_port; }
+
+private:
+    int m_fd = -1;
+    int m_port = 0;
+};
+
 // A connection to `database` on `server`, which is started at its first use (the suite keeps
 // it and stops it after its last test); nullptr, with the reason in `error`, where either fails.
 template <class Connection, class ServerType>

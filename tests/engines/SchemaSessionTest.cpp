@@ -467,32 +467,9 @@ TEST_F(SchemaSession, MissingDriverNamesThePackage)
     }
 }
 
-// A TCP port that takes connections into its backlog and never answers them.
-class SilentPort {
-public:
-    SilentPort()
-    {
-        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        ::listen(m_fd, 8);
-        socklen_t n = sizeof a;
-        ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&a), &n);
-        m_port = ntohs(a.sin_port);
-    }
-    ~SilentPort() { ::close(m_fd); }
-    int Port() const { return m_port; }
-
-private:
-    int m_fd = -1;
-    int m_port = 0;
-};
-
 TEST_F(SchemaSession, CancelOfAConnectThatNeverAnswersReturnsAtOnce)
 {
-    SilentPort silent;
+    engines::SilentPort silent;
     for (Engine engine : {Engine::MariaDb, Engine::PostgreSql}) {
         ConnectionParams p;
         p.engine = engine;
@@ -519,7 +496,7 @@ TEST_F(SchemaSession, CancelOfAConnectThatNeverAnswersReturnsAtOnce)
 
 TEST_F(SchemaSession, AConnectThatNeverAnswersTimesOut)
 {
-    SilentPort silent;
+    engines::SilentPort silent;
     for (Engine engine : {Engine::MariaDb, Engine::PostgreSql}) {
         ConnectionParams p;
         p.engine = engine;
@@ -541,7 +518,7 @@ TEST_F(SchemaSession, ARefusedPort)
 {
     int port = 0;
     {
-        SilentPort closed;
+        engines::SilentPort closed;
         port = closed.Port();
     }
     struct Case {
