@@ -356,6 +356,38 @@ TEST_F(Connect, AStatementWithParametersIsCheckedWithTheirCount)
     EXPECT_EQ(variablesAfter, (std::vector<std::vector<QString>>{{"id", "整数"}}));
 }
 
+// While a connection is waited for, before the progress box shows, a second OK, an Esc or the
+// window's close run nothing of the dialog's: one wait, one progress box, the dialog open.
+TEST_F(Connect, TheDialogTakesNoInputWhileItsConnectionIsWaitedFor)
+{
+    engines::SilentPort silent;
+    connection::Session().SetTimeout(3000);
+    int boxes = 0;
+    bool openAfter = false;
+    harness::RunSession({{cmd::kOpenSchema,
+                          {{con::kTemplate,
+                            [&](Window& w) {
+                                w.Choose(con::kKind, "PostgreSQL");
+                                w.Type(con::kHost, "127.0.0.1");
+                                w.Type(con::kPort, std::to_string(silent.Port()));
+                                QTimer::singleShot(100, [&w] {
+                                    w.Click(IDOK);
+                                    w.Key(con::kHost, Qt::Key_Escape);
+                                    w.Widget(con::kHost)->window()->close();
+                                });
+                                w.Ok();
+                                openAfter = w.Widget(con::kHost)->isVisible();
+                                w.Cancel();
+                            }},
+                           {harness::kMessageBox, [&](Window& box) {
+                                ++boxes;
+                                Press(box, "取消");
+                            }}}}});
+    EXPECT_EQ(boxes, 1);
+    EXPECT_TRUE(openAfter);
+    EXPECT_EQ(connection::Session().Current(), nullptr);
+}
+
 // A server that never answers: the progress box comes after 300 ms, its 取消 ends the wait at
 // once, and the dialog is as it was typed.
 TEST_F(Connect, AServerThatNeverAnswersShowsProgressAndCancelAnswersAtOnce)

@@ -3,6 +3,8 @@
 #include "framework/qt/Encoding.h"
 #include "framework/qt/QtBackend.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -27,6 +29,47 @@ void StyleBox(QMessageBox& box, const char* name)
     box.setObjectName(QLatin1String(name));
     box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 }
+
+// While a wait runs, the windows under it take no input but the progress box's: a second OK,
+// an Esc or a close would run the dialog's handlers again inside the wait, or end the dialog
+// under it. The progress box is modal once it shows; this holds the time before it does.
+class InputHold : public QObject {
+public:
+    explicit InputHold(const QWidget& allowed) : m_allowed(allowed) { qApp->installEventFilter(this); }
+    ~InputHold() override { qApp->removeEventFilter(this); }
+    InputHold(const InputHold&) = delete;
+    InputHold& operator=(const InputHold&) = delete;
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::Close:
+            break;
+        default:
+            return false;
+        }
+        const auto* widget = qobject_cast<const QWidget*>(target);
+        if (!widget && target->isWindowType())
+            return false;  // the window system's object: its widget gets the event next
+        if (widget && (widget == &m_allowed || m_allowed.isAncestorOf(widget)))
+            return false;
+        event->ignore();  // a close asked for is refused, not done
+        return true;
+    }
+
+private:
+    const QWidget& m_allowed;
+};
 
 }  // namespace
 
@@ -93,6 +136,7 @@ bool QtBackend::Wait(DialogPeer* owner, const CString& text, const CString& capt
     progress.setWindowModality(Qt::ApplicationModal);
     QPushButton* cancelButton = progress.addButton(ToQString(cancelLabel), QMessageBox::RejectRole);
     progress.setEscapeButton(cancelButton);
+    const InputHold hold(progress);
     bool cancelled = false;
     QObject::connect(&progress, &QDialog::finished, &progress, [&] {
         cancelled = true;
