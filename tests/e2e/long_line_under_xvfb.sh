@@ -8,17 +8,6 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/program.sh"
 
-# Pings `window` for `seconds` in the background; check_pings reads the longest answer.
-ping_window() { /usr/bin/python3 "$here/ping_window.py" "$1" "$2" > "$work/pings.log" & pinger=$!; }
-check_pings() {
-  wait "$pinger"
-  local longest
-  longest="$(awk '/^longest/ { print $2 }' "$work/pings.log")"
-  [ -n "$longest" ] || fail "no ping figures"
-  echo "$1: longest answer to a ping $longest ms"
-  [ "$longest" -le 500 ] || fail "$1: a ping waited $longest ms"
-}
-
 # Reads the clipboard in `target` into the file $2.
 read_clipboard() { timeout 20 xclip -o -selection clipboard -t "$1" > "$2" || fail "xclip -o -t $1 failed"; }
 same() { cmp -s "$1" "$2" || fail "$3: $(stat -c %s "$1") bytes read, $(stat -c %s "$2") expected"; }

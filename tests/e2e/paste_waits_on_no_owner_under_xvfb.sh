@@ -25,17 +25,6 @@ silent_owner() {
   kill -STOP "${owners[-1]}"
 }
 
-# Pings `window` for `seconds` in the background; check_pings reads the longest answer.
-ping_window() { /usr/bin/python3 "$here/ping_window.py" "$1" "$2" > "$work/pings.log" & pinger=$!; }
-check_pings() {
-  wait "$pinger"
-  local longest
-  longest="$(awk '/^longest/ { print $2 }' "$work/pings.log")"
-  [ -n "$longest" ] || fail "no ping figures"
-  echo "$1: longest answer to a ping $longest ms"
-  [ "$longest" -le 500 ] || fail "$1: a ping waited $longest ms"
-}
-
 wait_given_up() { sleep 2.6; }
 
 start_program "$1"

@@ -1,7 +1,9 @@
 # Sourced by the scripts that drive the real program on an X server (run them with
 # under_xvfb.sh): a work folder, failing with the program's output, starting the program
-# until its window shows, and ending it with Alt+F4 (Esc in the main window ends nothing).
+# until its window shows, ending it with Alt+F4 (Esc in the main window ends nothing), and
+# pinging its window as a window manager does.
 
+e2e="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 work="$(mktemp -d)"
 app=""
 cleanup() {
@@ -43,4 +45,15 @@ end_program() {
   if grep -qiE 'AddressSanitizer|runtime error|LeakSanitizer' "$work/program.log"; then
     fail "a sanitizer report"
   fi
+}
+
+# Pings `window` for `seconds` in the background; check_pings reads the longest answer.
+ping_window() { /usr/bin/python3 "$e2e/ping_window.py" "$1" "$2" > "$work/pings.log" & pinger=$!; }
+check_pings() {
+  wait "$pinger"
+  local longest
+  longest="$(awk '/^longest/ { print $2 }' "$work/pings.log")"
+  [ -n "$longest" ] || fail "no ping figures"
+  echo "$1: longest answer to a ping $longest ms"
+  [ "$longest" -le 500 ] || fail "$1: a ping waited $longest ms"
 }
