@@ -367,12 +367,16 @@ CWinApp* AfxGetApp()
     return TheApp();
 }
 
-int AfxMessageBox(const CString& text, UINT type)
+CString fw::ProgramTitle()
 {
-    fw::Backend& backend = fw::GetBackend();
-    CDialog* owner = CDialog::ActiveDialog();
     CString title;
     if (!title.LoadString(AFX_IDS_APP_TITLE))
-        title = backend.ExecutableName();
-    return backend.MessageBox(owner ? owner->Peer() : nullptr, text, title, type);
+        title = GetBackend().ExecutableName();
+    return title;
+}
+
+int AfxMessageBox(const CString& text, UINT type)
+{
+    CDialog* owner = CDialog::ActiveDialog();
+    return fw::GetBackend().MessageBox(owner ? owner->Peer() : nullptr, text, fw::ProgramTitle(), type);
 }

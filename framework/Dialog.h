@@ -139,6 +139,11 @@ private:
 // AFX_IDS_APP_TITLE), else with the executable's name.
 int AfxMessageBox(const CString& text, UINT type = MB_OK);
 
+namespace fw {
+// The title of the program's message boxes, as AfxMessageBox gives it.
+CString ProgramTitle();
+}  // namespace fw
+
 // The application object. The toolkit layer calls InitInstance and ExitInstance; a FALSE
 // from InitInstance means the work is done and no further message loop runs.
 class CWinApp {

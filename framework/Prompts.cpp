@@ -15,14 +15,6 @@ DialogPeer* ActivePeer()
     return active ? active->Peer() : nullptr;
 }
 
-CString ProgramTitle()
-{
-    CString title;
-    if (!title.LoadString(AFX_IDS_APP_TITLE))
-        title = GetBackend().ExecutableName();
-    return title;
-}
-
 }  // namespace
 
 CString ChooseFileToOpen(CDialog* owner, const CString& title, const CString& current)
