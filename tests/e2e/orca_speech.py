@@ -217,6 +217,17 @@ CASES = [
         ("F10 Down Return", ["读取数据库结构 dialog", "类型"], []),
         ("Tab " + typed(sqlite_file()) + " Return", ["已连接数据库：SQLite 文件"], []),
         ("F10 Down Down Down Return", [], ["已连接数据库"])]),
+    # The caret moved through each field of the connect dialog, the kind changed on the way.
+    ("the caret through the connect dialog's fields", [
+        ("F10 Down Return", ["读取数据库结构 dialog", "类型"], []),
+        ("Tab " + typed("/tmp/a b.db") + " Home End ctrl+Left ctrl+Left Home ctrl+Right", [], []),
+        ("shift+Tab Down", ["MariaDB/MySQL"], []),
+        ("Tab", ["服务器地址 text"], []),
+        ("l o c a l h o s t Home End ctrl+Left Tab", ["端口 text"], []),
+        ("3 3 0 6 Home End Left Tab", ["用户名 text"], []),
+        ("r o o t Home ctrl+Right Tab", ["密码 password text"], []),
+        ("a b c Home End ctrl+Left Tab", ["数据库名 text"], ["abc"]),
+        ("Escape", ["生成的代码 text"], [])]),
     ("the About box", [
         ("F1", ["Quenlar 1.0 版", "网页与数据库代码生成工具"], [])]),
     ("a command's new text is read once", [
@@ -253,6 +264,14 @@ NAMES_CASES = [
         ("Return", [], ["Quenlar frame"]),
         ("Tab", ["表别名 text"], []),
         ("shift+Tab", ["表名 text", "orders"], [])]),
+    # The caret moves in the field while its list is open; the list closes with Esc.
+    ("the caret in a name field with its list open", connected() + [
+        dialog("SELECT"),
+        ("Tab Tab Tab Tab Tab Tab", ["表名 text"], []),
+        ("o r d", ["名称列表，5 项"], []),
+        ("Home End ctrl+Left ctrl+Right Left Home", [], []),
+        ("Escape", [], ["Quenlar frame"]),
+        ("Tab", ["表别名 text"], [])]),
     ("a name the schema lacks", connected() + [
         dialog("SELECT"),
         ("Tab Tab Tab Tab Tab Tab", ["表名 text"], []),
