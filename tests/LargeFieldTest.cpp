@@ -4,6 +4,7 @@
 #include "framework/qt/DialogWindow.h"
 #include "framework/qt/EditControls.h"
 #include "sql/CreateDatabaseDlg.h"
+#include "sql/SelectDlg.h"
 #include "sql/SqlIds.h"
 #include "tests/harness/Driver.h"
 #include "tests/harness/Runs.h"
@@ -11,6 +12,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTextBlock>
 
@@ -330,6 +332,34 @@ TEST(LargeFieldDialog, TypingIntoTheFieldAfterTabbingInReplacesALargeName)
                                   w.Ok();
                               }}});
     EXPECT_EQ(dlg.Composed().str(), "CREATE DATABASE shop;");
+}
+
+// A 10 MB name pasted and added as a column and as a table: its grid row and list entry are
+// painted at once, and the statement holds the whole name.
+TEST(LargeFieldDialog, ATenMegabyteNameInAListAndAGridPaintsAtOnce)
+{
+    namespace sel = sql_ids::select_builder;
+    const std::string name = QString(QStringLiteral("客户数据_custo")).repeated(599186).toStdString();  // 10 MB
+    qint64 slowest = 0;
+    CSelectDlg dlg;
+    harness::RunDialog(dlg, {{CSelectDlg::IDD, [&](harness::Window& w) {
+                                  for (const auto& [field, add] : {std::pair{sel::kColumn, sel::kAddColumn},
+                                                                   std::pair{sel::kTable, sel::kAddTable}}) {
+                                      QElapsedTimer timer;
+                                      timer.start();
+                                      QGuiApplication::clipboard()->setText(QString::fromStdString(name));
+                                      w.Widget(field)->setFocus();
+                                      QTest::keyClick(w.Widget(field), Qt::Key_V, Qt::ControlModifier);
+                                      w.Click(add);
+                                      QCoreApplication::processEvents();
+                                      w.Widget(IDOK)->window()->repaint();
+                                      slowest = std::max(slowest, timer.elapsed());
+                                  }
+                                  w.Ok();
+                              }}});
+    EXPECT_LT(slowest, 3000) << "ms to add and paint (273 in a plain build; 9,400 when a cell shaped it all)";
+    EXPECT_TRUE(dlg.Composed().str() == "SELECT \r\n" + name + "\r\n FROM " + name + "\r\n")
+        << dlg.Composed().GetLength() << " bytes";
 }
 
 }  // namespace

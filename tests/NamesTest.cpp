@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
@@ -33,6 +34,13 @@ namespace sel = sql_ids::select_builder;
 namespace del = sql_ids::delete_builder;
 using fw::NameKind;
 using harness::Window;
+
+// The memory checkers slow every allocation several times; the bounds hold in a plain build.
+#ifdef __SANITIZE_ADDRESS__
+constexpr qint64 kSlowdown = 5;
+#else
+constexpr qint64 kSlowdown = 1;
+#endif
 
 std::shared_ptr<const schema::Schema> Shop()
 {
@@ -349,6 +357,34 @@ TEST_F(NameFields, TheMarkGoesWhenTheDialogEmptiesTheField)
     EXPECT_EQ(statement.str(), "SELECT \r\ntotl\r\n FROM orders\r\n");
 }
 
+// A 10 MB line pasted into a name field: each key after it is answered at once, the list
+// offers the word at the caret, and the statement keeps the whole line.
+TEST_F(NameFields, ATenMegabyteLineInANameFieldAnswersEachKey)
+{
+    const std::string line = QString(QStringLiteral("客户数据_custo, ")).repeated(524288).toStdString();  // 10 MB
+    qint64 slowest = 0;
+    const CString statement = RunSelect([&](Window& w) {
+        w.Widget(sel::kColumn)->setFocus(Qt::TabFocusReason);
+        QGuiApplication::clipboard()->setText(QString::fromStdString(line));
+        w.Key(sel::kColumn, Qt::Key_V, Qt::ControlModifier);
+        for (const char key : std::string(" cu")) {
+            QElapsedTimer timer;
+            timer.start();
+            QTest::keyClick(w.Widget(sel::kColumn), key);
+            slowest = std::max(slowest, timer.elapsed());
+        }
+        EXPECT_EQ(Entries(ListOf(w, sel::kColumn)), (std::vector<QString>{"customer_id  (orders integer)"}));
+        w.Key(sel::kColumn, Qt::Key_Escape);
+        w.Click(sel::kAddColumn);
+        w.Type(sel::kTable, "orders");
+        w.Click(sel::kAddTable);
+        w.Ok();
+    });
+    EXPECT_LT(slowest, kSlowdown * 50) << "ms";
+    EXPECT_TRUE(statement.str() == "SELECT \r\n" + line + " cu\r\n FROM orders\r\n")
+        << statement.GetLength() << " bytes";
+}
+
 template <class Dialog>
 std::unique_ptr<CDialog> Make()
 {
@@ -415,13 +451,6 @@ TEST(NoNameSource, FieldsOfferNothing)
         w.Cancel();
     });
 }
-
-// The memory checkers slow every allocation several times; the bounds hold in a plain build.
-#ifdef __SANITIZE_ADDRESS__
-constexpr qint64 kSlowdown = 5;
-#else
-constexpr qint64 kSlowdown = 1;
-#endif
 
 // Each key in a column field, every table's columns in scope: 200,000 names.
 TEST(NamesAtScale, EachKeyAnsweredWithin10Ms)

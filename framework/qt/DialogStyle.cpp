@@ -7,7 +7,25 @@
 #include <QPushButton>
 #include <QStyleOption>
 
+#include <algorithm>
+
 namespace fw::qt {
+
+namespace {
+
+// The part of a text that a line `width` pixels wide can show: no glyph is narrower than half
+// a pixel, so the rest is never seen. The toolkit shapes a text whole to elide it, which for a
+// value of megabytes takes seconds at every paint.
+QString ShownPart(const QString& text, int width)
+{
+    const qsizetype room = 2 * static_cast<qsizetype>(std::max(width, 0)) + 16;
+    if (text.size() <= room)
+        return text;
+    const qsizetype cut = text.at(room - 1).isHighSurrogate() ? room - 1 : room;
+    return text.left(cut);
+}
+
+}  // namespace
 
 void DialogStyle::polish(QPalette& palette)
 {
@@ -72,12 +90,23 @@ void DialogStyle::drawControl(ControlElement element, const QStyleOption* option
             return;
         }
     }
+    if (element == CE_ItemViewItem) {
+        // A list or grid cell draws only what it can show of a long value.
+        if (const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+            item && ShownPart(item->text, item->rect.width()).size() < item->text.size()) {
+            QStyleOptionViewItem shown(*item);
+            shown.text = ShownPart(item->text, item->rect.width());
+            QProxyStyle::drawControl(element, &shown, painter, widget);
+            return;
+        }
+    }
     if (element == CE_ComboBoxLabel) {
         // A current item wider than the box ends in an ellipsis instead of half a glyph.
         if (const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option); combo && !combo->editable) {
             QStyleOptionComboBox shown(*combo);
             const QRect field = subControlRect(CC_ComboBox, combo, SC_ComboBoxEditField, widget).adjusted(1, 0, -1, 0);
-            shown.currentText = combo->fontMetrics.elidedText(combo->currentText, Qt::ElideRight, field.width());
+            shown.currentText = combo->fontMetrics.elidedText(ShownPart(combo->currentText, field.width()),
+                                                              Qt::ElideRight, field.width());
             QProxyStyle::drawControl(element, &shown, painter, widget);
             return;
         }
