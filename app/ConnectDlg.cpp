@@ -1,6 +1,7 @@
 #include "app/ConnectDlg.h"
 
 #include "app/Connection.h"
+#include "framework/Composition.h"
 #include "framework/Prompts.h"
 #include "schema/Session.h"
 
@@ -158,8 +159,7 @@ void CConnectDlg::OnOK()
     if (connection::Busy() || !UpdateData(TRUE))
         return;
     if (KindOf(m_strKind) != schema::Engine::Sqlite && PortOf(m_strPort) < 0) {
-        AfxMessageBox("端口是一个数，空着为默认端口。", MB_ICONEXCLAMATION);
-        m_editPort.SetFocus();
+        fw::ShowRefusal(*this, {shell_ids::strings::kBadPort, {}, ids::kPort});
         return;
     }
     const schema::ConnectionParams params = Params();

@@ -43,6 +43,7 @@ enum : unsigned {
     kCopied = 107,     // told to screen readers after a copy
     kNotCopied = 108,  // shown when the clipboard did not take the copy
     kNoFont = 109,     // shown at start when no font can draw the interface's texts
+    kBadPort = 110,    // the connect dialog's port is not a number
 };
 }  // namespace strings
 

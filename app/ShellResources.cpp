@@ -63,6 +63,7 @@ const std::vector<StringEntry>& StringTable()
         {strings::kAboutMenu, "关于 Quenlar(&A)..."},
         {strings::kCopied, "已拷贝到剪贴版"},
         {strings::kNotCopied, "没有拷贝到剪贴版：另一个程序占着剪贴版。请再拷贝一次。"},
+        {strings::kBadPort, "端口是一个数，空着为默认端口。"},
         // Said in English too: without such a font the Chinese lines show as boxes.
         {strings::kNoFont,
          "没有能显示中文的字体：界面上的文字会显示为方框。请安装一个中文字体，例如 Debian 的 fonts-arphic-uming 软件包。\n\n"

@@ -215,6 +215,33 @@ TEST_F(Connect, TheDialogEnablesTheKindsFieldsAndOffersTheRecentConnection)
     EXPECT_EQ(password, "");
 }
 
+// A port that is no number is refused before anything is asked of the server: the field gets
+// the focus with its text selected, and the dialog stays.
+TEST_F(Connect, APortThatIsNoNumberIsRefusedInTheField)
+{
+    QString message, selected;
+    bool portHasFocus = false;
+    harness::RunSession({{cmd::kOpenSchema,
+                          {{con::kTemplate,
+                            [&](Window& w) {
+                                w.Choose(con::kKind, "MariaDB/MySQL");
+                                w.Type(con::kHost, "127.0.0.1");
+                                w.Type(con::kPort, "33o6");
+                                w.Ok();
+                                portHasFocus = w.HasFocus(con::kPort);
+                                selected = static_cast<QLineEdit*>(w.Widget(con::kPort))->selectedText();
+                                w.Cancel();
+                            }},
+                           {harness::kMessageBox, [&](Window& box) {
+                                message = box.MessageText();
+                                box.Accept();
+                            }}}}});
+    EXPECT_EQ(message.toStdString(), "端口是一个数，空着为默认端口。");
+    EXPECT_TRUE(portHasFocus);
+    EXPECT_EQ(selected.toStdString(), "33o6");
+    EXPECT_EQ(connection::Session().Current(), nullptr);
+}
+
 // "浏览…" opens the file chooser at the typed file's folder; the file chosen fills the field, and
 // a cancelled chooser leaves it.
 TEST_F(Connect, BrowseChoosesTheFile)
